@@ -1,0 +1,60 @@
+#pragma once
+// The platform preference store: 32-bit ints and strings under string keys, a has-key
+// test and an explicit flush. Game code calls the static Prefs operations; the backend
+// behind them is a SQLite file in the player's data folder, or memory in tests.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class PrefBackend {
+ public:
+  virtual ~PrefBackend() = default;
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual int32_t GetInt(const std::string& key, int32_t defaultValue) const = 0;
+  virtual void SetInt(const std::string& key, int32_t value) = 0;
+  virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  // Commits every write so far to storage; false when that failed (the values stay
+  // in memory and the next flush retries).
+  virtual bool Flush() = 0;
+  // Called from the frame loop; a backend may commit pending writes on its own here.
+  virtual void Tick() {}
+};
+
+// Keeps everything in memory; the default backend until a file store is installed.
+class MemoryPrefBackend final : public PrefBackend {
+ public:
+  bool HasKey(const std::string& key) const override;
+  int32_t GetInt(const std::string& key, int32_t defaultValue) const override;
+  void SetInt(const std::string& key, int32_t value) override;
+  std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool Flush() override { return true; }
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_ = MakeImpl();
+  static std::shared_ptr<Impl> MakeImpl();
+};
+
+class Prefs {
+ public:
+  static bool HasKey(const std::string& key) { return Backend().HasKey(key); }
+  static int32_t GetInt(const std::string& key, int32_t defaultValue = 0) { return Backend().GetInt(key, defaultValue); }
+  static void SetInt(const std::string& key, int32_t value) { Backend().SetInt(key, value); }
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
+    return Backend().GetString(key, defaultValue);
+  }
+  static void SetString(const std::string& key, const std::string& value) { Backend().SetString(key, value); }
+  static bool Save() { return Backend().Flush(); }
+
+  static PrefBackend& Backend();
+  // Replaces the backend (the old one is destroyed); nullptr installs a fresh memory store.
+  static void Install(std::unique_ptr<PrefBackend> backend);
+  // A fresh, empty memory store: the one reset used by tests.
+  static void ResetForTests() { Install(nullptr); }
+};
+
+}  // namespace eng
