@@ -1,0 +1,49 @@
+#include "engine/display/Display.h"
+
+#include <SDL.h>
+
+#include "engine/display/Screenshot.h"
+
+namespace eng {
+
+namespace {
+// Letterbox bars: a dark warm brown that frames the canteen's cream background.
+constexpr SDL_Color kLetterbox{0x3b, 0x2a, 0x22, 0xff};
+constexpr SDL_Color kBackground{0xf6, 0xe7, 0xc8, 0xff};
+}  // namespace
+
+void Display::SetViewport(const Viewport& view) {
+  if (view.Scale() != view_.Scale()) ++scaleGeneration_;
+  view_ = view;
+}
+
+void Display::BeginFrame() {
+  SDL_Renderer* r = Renderer();
+  if (!r) return;
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+  SDL_RenderClear(r);
+  const PixelRect c = view_.CanvasRect();
+  const SDL_Rect canvas{c.x, c.y, c.w, c.h};
+  SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderFillRect(r, &canvas);
+}
+
+bool Display::SaveScreenshot(const std::string& path, std::string& error) {
+  SDL_Renderer* r = Renderer();
+  if (!r) {
+    error = "no frame to save: the display is headless";
+    return false;
+  }
+  return SaveRendererPng(r, path, error);
+}
+
+std::string Display::RendererName() {
+  SDL_Renderer* r = Renderer();
+  if (!r) return "none";
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0) return "unknown";
+  return info.name;
+}
+
+}  // namespace eng

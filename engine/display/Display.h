@@ -1,0 +1,60 @@
+#pragma once
+// A place frames are drawn to: a real window, an offscreen software surface, or nothing at all
+// (headless). The game and the engine see only this interface.
+#include <cstdint>
+#include <string>
+
+#include "engine/display/Viewport.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class PlatformEvents;
+
+struct WindowOptions {
+  std::string title = "Idle Canteen";
+  int width = 540;  // window points
+  int height = 960;
+  bool resizable = true;
+  bool vsync = true;
+  // Skip the hardware renderer even when one is available.
+  bool forceSoftware = false;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // Null when nothing is drawn (headless).
+  virtual SDL_Renderer* Renderer() = 0;
+  bool IsHeadless() { return Renderer() == nullptr; }
+
+  const Viewport& View() const { return view_; }
+  // Bumped whenever the viewport's scale changes, so caches of rasterised art know to renew.
+  uint32_t ScaleGeneration() const { return scaleGeneration_; }
+
+  // Hands pending window events to the listener (may be null). False once the user asked to quit.
+  virtual bool PumpEvents(PlatformEvents* listener) = 0;
+  // Clears the frame: letterbox colour outside the canvas, background inside.
+  virtual void BeginFrame();
+  virtual void Present() {}
+  // Writes the frame drawn so far (call before Present) as PNG. False with `error` filled otherwise.
+  virtual bool SaveScreenshot(const std::string& path, std::string& error);
+  // Starts or stops SDL text input (on-screen keyboard, IME) for an input field.
+  virtual void SetTextInput(bool /*on*/) {}
+  // A short name of the renderer in use ("opengl", "software", "none"), for logs and benchmarks.
+  virtual std::string RendererName();
+
+ protected:
+  Display() = default;
+  void SetViewport(const Viewport& view);
+
+ private:
+  Viewport view_;
+  uint32_t scaleGeneration_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,186 @@
+#include "engine/display/WindowDisplay.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/display/PlatformEvents.h"
+
+namespace eng {
+
+namespace {
+
+bool MapKey(SDL_Keycode code, Key& key) {
+  switch (code) {
+    case SDLK_BACKSPACE: key = Key::Backspace; return true;
+    case SDLK_DELETE: key = Key::Delete; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: key = Key::Enter; return true;
+    case SDLK_ESCAPE: key = Key::Escape; return true;
+    case SDLK_LEFT: key = Key::Left; return true;
+    case SDLK_RIGHT: key = Key::Right; return true;
+    case SDLK_HOME: key = Key::Home; return true;
+    case SDLK_END: key = Key::End; return true;
+    case SDLK_TAB: key = Key::Tab; return true;
+    case SDLK_AC_BACK: key = Key::Back; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("could not start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<WindowDisplay> d(new WindowDisplay());
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+  if (!d->window_) {
+    error = std::string("could not open a window: ") + SDL_GetError();
+    return nullptr;  // the destructor quits the video system again
+  }
+  if (!options.forceSoftware) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, rflags);
+  }
+  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!d->renderer_) {
+    error = std::string("could not create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+  // Text input starts on by default in SDL; only input fields want it.
+  SDL_StopTextInput();
+  d->RefreshViewport();
+  Log::Info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", renderer " +
+            d->RendererName());
+  return d;
+}
+
+WindowDisplay::~WindowDisplay() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowDisplay::RefreshViewport() {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const float ppp = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+  SetViewport(Viewport(pw, ph, ppp));
+}
+
+int WindowDisplay::PointerIdForFinger(long long fingerId, bool allocate) {
+  auto it = fingers_.find(fingerId);
+  if (it != fingers_.end()) return it->second;
+  if (!allocate) return -1;
+  // The lowest free id, so a second finger is 2 while the first is still down.
+  auto taken = [this](int id) {
+    for (const auto& entry : fingers_)
+      if (entry.second == id) return true;
+    return false;
+  };
+  int id = 1;
+  while (taken(id)) ++id;
+  fingers_[fingerId] = id;
+  return id;
+}
+
+bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
+  bool keepRunning = true;
+  const Viewport& v = View();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        keepRunning = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          RefreshViewport();
+          if (listener) listener->OnResize();
+        } else if (listener && (e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+          listener->OnPause(true);
+        } else if (listener && (e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+          listener->OnPause(false);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events; their synthesised mouse copies would double them.
+        if (!listener || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          listener->OnPointerDown(0, v.PointToReferenceX(e.button.x), v.PointToReferenceY(e.button.y));
+        else
+          listener->OnPointerUp(0, v.PointToReferenceX(e.button.x), v.PointToReferenceY(e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (!listener || e.motion.which == SDL_TOUCH_MOUSEID) break;
+        listener->OnPointerMove(0, v.PointToReferenceX(e.motion.x), v.PointToReferenceY(e.motion.y));
+        break;
+      case SDL_MOUSEWHEEL: {
+        if (!listener || e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        listener->OnWheel(e.wheel.preciseX, e.wheel.preciseY, v.PointToReferenceX(static_cast<float>(mx)),
+                          v.PointToReferenceY(static_cast<float>(my)));
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (!listener) break;
+        // Finger positions are normalised to the window; scale to drawable pixels.
+        const float px = e.tfinger.x * static_cast<float>(v.PixelWidth());
+        const float py = e.tfinger.y * static_cast<float>(v.PixelHeight());
+        const float x = v.FromPixelX(px), y = v.FromPixelY(py);
+        const int id = PointerIdForFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (id < 0) break;
+        if (e.type == SDL_FINGERDOWN) {
+          listener->OnPointerDown(id, x, y);
+        } else if (e.type == SDL_FINGERMOTION) {
+          listener->OnPointerMove(id, x, y);
+        } else {
+          listener->OnPointerUp(id, x, y);
+          fingers_.erase(e.tfinger.fingerId);
+        }
+        break;
+      }
+      case SDL_TEXTINPUT:
+        if (listener && textInput_) listener->OnTextInput(e.text.text);
+        break;
+      case SDL_KEYDOWN: {
+        Key key;
+        if (listener && MapKey(e.key.keysym.sym, key)) listener->OnKeyDown(key);
+        break;
+      }
+      case SDL_APP_WILLENTERBACKGROUND:
+        if (listener) listener->OnPause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (listener) listener->OnPause(false);
+        break;
+      default:
+        break;
+    }
+  }
+  return keepRunning;
+}
+
+void WindowDisplay::Present() { SDL_RenderPresent(renderer_); }
+
+void WindowDisplay::SetTextInput(bool on) {
+  if (on == textInput_) return;
+  textInput_ = on;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+}  // namespace eng

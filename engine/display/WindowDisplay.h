@@ -1,0 +1,39 @@
+#pragma once
+// A real SDL window (any video driver, including "offscreen" for CI) with a hardware renderer
+// when one works and the software renderer otherwise.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/display/Display.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class WindowDisplay final : public Display {
+ public:
+  // Null with `error` filled when no window or renderer can be made.
+  static std::unique_ptr<WindowDisplay> Open(const WindowOptions& options, std::string& error);
+  ~WindowDisplay() override;
+
+  SDL_Renderer* Renderer() override { return renderer_; }
+  SDL_Window* Window() { return window_; }
+  bool PumpEvents(PlatformEvents* listener) override;
+  void Present() override;
+  void SetTextInput(bool on) override;
+
+  // Re-reads the drawable size (after a resize, or when a test resizes the window).
+  void RefreshViewport();
+
+ private:
+  WindowDisplay() = default;
+  int PointerIdForFinger(long long fingerId, bool allocate);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool textInput_ = false;
+  std::map<long long, int> fingers_;  // SDL finger id -> our pointer id
+};
+
+}  // namespace eng
