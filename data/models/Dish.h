@@ -1,0 +1,41 @@
+#pragma once
+// The dish catalogue: what the player owns, guest orders, the menu and the shop offer.
+#include <string>
+#include <vector>
+
+#include "data/models/DishHindle.h"
+#include "data/models/DishOrder.h"
+#include "data/models/Modle.h"
+#include "data/models/OrderedMap.h"
+#include "data/tables/TableEnums.h"
+
+class Dish : public Modle {
+ public:
+  using FoodType = ::FoodType;
+  using DishSystem = ::DishSystem;
+
+  static constexpr int MaxLevel = 5;
+  // Owned from the start, at level 0.
+  static const std::vector<std::string> exitMenu;
+  // The recipe the shop offers first while the tutorial runs.
+  static constexpr const char* kGuideDish = "my_dzxlp";
+
+  OrderedMap<std::string, DishHindle> data;  // by id, table order
+  int totalScore = 0;
+
+  // Builds the handles, counts the score and plugs the shop roll into the profile.
+  void Init() override;
+  void CountScore();
+  int OwnDishNum() const;
+  // Nullptr for an unknown id.
+  DishHindle* Find(const std::string& id) const { return data.Find(id); }
+
+  // One guest's order of `dishNum` portions.
+  DishOrder GetDish(int dishNum) const;
+  // The menu of one group (every dish for All): owned first, then the others, each in
+  // table order.
+  std::vector<DishHindle*> GetDishByDishSystem(DishSystem system) const;
+  // `num` distinct dish ids for the recipe shop: new dishes first, owned ones when
+  // too few new ones remain.
+  std::vector<std::string> GetRandomDish(int num) const;
+};
