@@ -1,0 +1,21 @@
+#pragma once
+// Axis-aligned rectangle: x, y is the bottom-left corner (y grows upwards).
+#include "engine/core/Vec2.h"
+
+namespace eng {
+
+struct Rect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+
+  constexpr Vec2 Min() const { return {x, y}; }
+  constexpr Vec2 Max() const { return {x + width, y + height}; }
+  constexpr Vec2 Size() const { return {width, height}; }
+  constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+}  // namespace eng
