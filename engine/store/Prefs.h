@@ -1,7 +1,9 @@
 #pragma once
 // The platform preference store: 32-bit ints and strings under string keys, a has-key
 // test and an explicit flush. Game code calls the static Prefs operations; the backend
-// behind them is a SQLite file in the player's data folder, or memory in tests.
+// behind them is a SQLite file in the player's data folder (SqlitePrefBackend), or
+// memory in tests. The app calls Tick() every frame, Save() when it goes to the
+// background, and Close() when it quits.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +23,8 @@ class PrefBackend {
   virtual bool Flush() = 0;
   // Called from the frame loop; a backend may commit pending writes on its own here.
   virtual void Tick() {}
+  // A clean quit: commits and releases the storage.
+  virtual bool Close() { return Flush(); }
 };
 
 // Keeps everything in memory; the default backend until a file store is installed.
@@ -49,6 +53,8 @@ class Prefs {
   }
   static void SetString(const std::string& key, const std::string& value) { Backend().SetString(key, value); }
   static bool Save() { return Backend().Flush(); }
+  static void Tick() { Backend().Tick(); }
+  static bool Close() { return Backend().Close(); }
 
   static PrefBackend& Backend();
   // Replaces the backend (the old one is destroyed); nullptr installs a fresh memory store.

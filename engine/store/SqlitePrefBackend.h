@@ -1,0 +1,90 @@
+#pragma once
+// The preference store as one SQLite file (WAL journal) in the player's data folder.
+//
+// Reads come from an in-memory copy of every value, so a write is a map update. Writes
+// since the last commit are kept pending and committed as one transaction (synchronous
+// FULL) by Flush(), by Tick() at least once a second, and by Close(). A failed commit
+// (disk full, read-only folder, folder missing) keeps the values in memory and the next
+// Flush or Tick tries again, reopening the file if it could not be opened before.
+//
+// At open, a file that is not a database or fails its integrity check is moved aside
+// under a timestamped name and an error is logged; the store then starts from the
+// rolling backup copy (made at each clean Close) when that copy is sound, else empty.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/store/Prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+class SqlitePrefBackend final : public PrefBackend {
+  struct Token {
+    explicit Token() = default;
+  };
+
+ public:
+  static constexpr const char* kFileName = "prefs.db";
+  static constexpr const char* kBackupName = "prefs-backup.db";
+
+  // Opens (creating when needed) the store in `dataDir`. Never fails: when the folder
+  // or file cannot be used the store runs in memory and keeps trying at each flush.
+  static std::unique_ptr<SqlitePrefBackend> Open(const std::string& dataDir);
+  SqlitePrefBackend(Token, std::string dataDir);
+  ~SqlitePrefBackend() override;
+  SqlitePrefBackend(const SqlitePrefBackend&) = delete;
+  SqlitePrefBackend& operator=(const SqlitePrefBackend&) = delete;
+
+  bool HasKey(const std::string& key) const override;
+  int32_t GetInt(const std::string& key, int32_t defaultValue) const override;
+  void SetInt(const std::string& key, int32_t value) override;
+  std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool Flush() override;
+  void Tick() override;
+  // Commits, refreshes the backup copy when the file checks sound, and closes the file.
+  // Writes after Close stay in memory until the next Flush reopens it.
+  bool Close() override;
+
+  // Whether the database file is open (false while running in memory after a failure).
+  bool IsAttached() const { return db_ != nullptr; }
+  bool HasPendingWrites() const { return !dirty_.empty(); }
+  const std::string& FilePath() const { return path_; }
+  const std::string& BackupPath() const { return backupPath_; }
+
+ private:
+  enum class OpenResult { Ok, Damaged, Unavailable };
+
+  bool Attach();
+  OpenResult OpenMain(std::string& reason);
+  bool MoveAside(const std::string& reason);
+  bool RestoreBackup();
+  void LoadReadOnly();
+  void LoadRows(sqlite3* db, bool keepDirty);
+  bool Commit();
+  bool CommitSucceeded();
+  bool CommitFailed(const std::string& what);
+  void MakeBackup();
+  void Detach();
+  void MarkDirty(const std::string& key);
+
+  using Value = std::variant<int32_t, std::string>;
+  std::string dir_;
+  std::string path_;
+  std::string backupPath_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  std::unordered_map<std::string, Value> values_;
+  std::unordered_set<std::string> dirty_;
+  std::chrono::steady_clock::time_point lastAttempt_;
+  bool failing_ = false;  // logs a failure once, not at every retry
+  bool loaded_ = false;   // the file's values are in memory
+};
+
+}  // namespace eng
