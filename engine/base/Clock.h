@@ -35,11 +35,18 @@ class FakeClock final : public Clock {
 // Installs a fake clock for the lifetime of a scope (tests).
 class ScopedFakeClock {
  public:
-  explicit ScopedFakeClock(DateTime start = DateTime(2026, 1, 1, 12, 0, 0)) : clock(start) { Clock::Use(&clock); }
-  ~ScopedFakeClock() { Clock::Use(nullptr); }
+  explicit ScopedFakeClock(DateTime start = DateTime(2026, 1, 1, 12, 0, 0))
+      : clock(start), previous_(&Clock::Current()) {
+    Clock::Use(&clock);
+  }
+  // Puts back the clock that was current before, so scopes nest.
+  ~ScopedFakeClock() { Clock::Use(previous_); }
   ScopedFakeClock(const ScopedFakeClock&) = delete;
   ScopedFakeClock& operator=(const ScopedFakeClock&) = delete;
   FakeClock clock;
+
+ private:
+  const Clock* previous_;
 };
 
 }  // namespace eng

@@ -45,6 +45,7 @@ int64_t Clamp(int64_t ticks) {
 DateTime AddDouble(const DateTime& t, double value, double ticksPerUnit) {
   // Rounded to the millisecond, as .NET does.
   double ms = value * (ticksPerUnit / TimeSpan::TicksPerMillisecond);
+  if (std::isnan(ms)) return t;
   ms = std::round(ms);
   if (ms > 3.2e14) ms = 3.2e14;
   if (ms < -3.2e14) ms = -3.2e14;
@@ -111,7 +112,7 @@ int DateTime::DayOfYear() const {
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
   if (ticks > 0 && ticks_ > MaxTicks - ticks) return MaxValue();
-  if (ticks < 0 && ticks_ < -ticks) return MinValue();
+  if (ticks < 0 && ticks_ + ticks < 0) return MinValue();
   return DateTime(Clamp(ticks_ + ticks));
 }
 

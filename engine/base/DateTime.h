@@ -19,7 +19,8 @@ class DateTime {
   static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999LL;  // 9999-12-31 23:59:59.9999999
 
   constexpr DateTime() = default;  // the minimum value
-  constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {}
+  // Ticks outside the calendar are clamped to the minimum or maximum value.
+  constexpr explicit DateTime(int64_t ticks) : ticks_(ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks) {}
   // Fields out of range give the minimum value; use IsValidDate to test first.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
            int millisecond = 0);
@@ -56,7 +57,9 @@ class DateTime {
   DateTime AddSeconds(double seconds) const;
   DateTime AddMilliseconds(double ms) const;
   DateTime AddMonths(int months) const;
-  DateTime AddYears(int years) const { return AddMonths(years * 12); }
+  DateTime AddYears(int years) const {
+    return AddMonths(years > 10000 ? 120000 : years < -10000 ? -120000 : years * 12);
+  }
 
   TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
   DateTime operator-(TimeSpan span) const { return AddTicks(-span.Ticks()); }

@@ -17,8 +17,9 @@ struct LogState {
 };
 
 LogState& State() {
-  static LogState state;
-  return state;
+  // Never destroyed: objects torn down at exit (the store among them) still log.
+  static LogState* state = new LogState();
+  return *state;
 }
 
 const char* LevelName(LogLevel level) {
