@@ -1,0 +1,44 @@
+#pragma once
+// A premultiplied floating-point RGBA image that sprite recipes are composed in before they
+// become textures. Composition is "over"; resampling is separable with a tent filter (bilinear
+// when enlarging, area-like when shrinking, so a 136 px emoji stays clean at 40 px).
+#include <cstddef>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace eng {
+
+struct Premul {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height);
+
+  int Width() const { return w_; }
+  int Height() const { return h_; }
+  bool Empty() const { return w_ == 0 || h_ == 0; }
+  const Premul& At(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
+  Premul& At(int x, int y) { return px_[static_cast<size_t>(y) * w_ + x]; }
+  // `c` over the pixel; ignores coordinates outside.
+  void Blend(int x, int y, const Premul& c);
+
+  Bitmap Resampled(int width, int height) const;
+  // Draws `src` with its top-left at (x, y), rotated by `degrees` about its centre, mirrored
+  // when `flipX`, at `opacity`.
+  void Draw(const Bitmap& src, int x, int y, float opacity, float degrees = 0.0f, bool flipX = false);
+
+  // Converts straight-alpha pixels of any format into a bitmap.
+  static Bitmap FromSurface(SDL_Surface* surface);
+  // A new straight-alpha ARGB8888 surface (caller frees), or null when out of memory.
+  SDL_Surface* ToSurface() const;
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::vector<Premul> px_;
+};
+
+}  // namespace eng

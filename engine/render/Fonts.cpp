@@ -1,0 +1,113 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<Fonts>& Slot() {
+  static std::unique_ptr<Fonts> inst;
+  return inst;
+}
+}  // namespace
+
+Fonts& Fonts::Inst() {
+  if (!Slot()) Slot() = std::make_unique<Fonts>();
+  return *Slot();
+}
+
+void Fonts::Reset() { Slot().reset(); }
+
+Fonts::~Fonts() {
+  for (auto& [key, font] : text_) TTF_CloseFont(font);
+  if (emoji_) TTF_CloseFont(emoji_);
+  if (ttfStarted_) TTF_Quit();
+}
+
+std::string Fonts::Locate(const char* relative, const char* package, std::string& error) const {
+  const std::string path = Assets::Path(relative);
+  if (std::filesystem::is_regular_file(path)) return path;
+  error = "font " + path + " is missing: install the Debian package " + package + " (the build copies it into assets/fonts)";
+  return {};
+}
+
+bool Fonts::Check(std::string& error) {
+  if (!Ready()) {
+    error = std::string("could not start SDL_ttf: ") + TTF_GetError();
+    return false;
+  }
+  if (textPath_.empty()) textPath_ = Locate(kTextFont, "fonts-wqy-microhei", error);
+  if (textPath_.empty()) return false;
+  if (emojiPath_.empty()) emojiPath_ = Locate(kEmojiFont, "fonts-noto-color-emoji", error);
+  if (emojiPath_.empty()) return false;
+  if (!Text(32)) {
+    error = "font " + textPath_ + " cannot be opened: " + TTF_GetError() + " (Debian package fonts-wqy-microhei)";
+    return false;
+  }
+  if (!Emoji()) {
+    error = "font " + emojiPath_ + " cannot be opened: " + TTF_GetError() + " (Debian package fonts-noto-color-emoji)";
+    return false;
+  }
+  return true;
+}
+
+bool Fonts::Ready() {
+  if (!ttfStarted_) ttfStarted_ = TTF_Init() == 0;
+  return ttfStarted_;
+}
+
+TTF_Font* Fonts::Open(const std::string& path, int size) {
+  if (path.empty() || !Ready()) return nullptr;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  if (!f && !reported_) {
+    reported_ = true;
+    Log::Error("font " + path + " cannot be opened: " + TTF_GetError());
+  }
+  return f;
+}
+
+TTF_Font* Fonts::Text(int pixelSize, bool bold, bool italic) {
+  pixelSize = std::max(pixelSize, 1);
+  const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+  const auto key = std::make_pair(pixelSize, style);
+  if (auto it = text_.find(key); it != text_.end()) return it->second;
+  if (textPath_.empty()) {
+    std::string error;
+    textPath_ = Locate(kTextFont, "fonts-wqy-microhei", error);
+    if (textPath_.empty()) {
+      if (!reported_) Log::Error(error);
+      reported_ = true;
+      return nullptr;
+    }
+  }
+  TTF_Font* f = Open(textPath_, pixelSize);
+  if (!f) return nullptr;
+  TTF_SetFontStyle(f, style);
+  // Light hinting keeps CJK strokes even without squashing Latin glyphs.
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  text_[key] = f;
+  return f;
+}
+
+TTF_Font* Fonts::Emoji() {
+  if (emoji_) return emoji_;
+  if (emojiPath_.empty()) {
+    std::string error;
+    emojiPath_ = Locate(kEmojiFont, "fonts-noto-color-emoji", error);
+    if (emojiPath_.empty()) {
+      if (!reported_) Log::Error(error);
+      reported_ = true;
+      return nullptr;
+    }
+  }
+  emoji_ = Open(emojiPath_, kEmojiStrike);
+  return emoji_;
+}
+
+}  // namespace eng

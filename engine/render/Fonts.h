@@ -1,0 +1,47 @@
+#pragma once
+// The two fonts of the game, opened once per pixel size: WenQuanYi Micro Hei for every text in
+// every language, Noto Color Emoji for sprite glyphs. Both come from Debian packages that the
+// build copies into the assets; a missing one is a start-up error naming its package.
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Fonts {
+ public:
+  // Noto Color Emoji is a bitmap font with a single strike at this size.
+  static constexpr int kEmojiStrike = 109;
+  static constexpr const char* kTextFont = "fonts/wqy-microhei.ttc";
+  static constexpr const char* kEmojiFont = "fonts/NotoColorEmoji.ttf";
+
+  static Fonts& Inst();
+  // Closes every font and forgets where they were found (tests).
+  static void Reset();
+
+  // Opens both fonts; false with an error naming the missing file and its Debian package.
+  bool Check(std::string& error);
+  // The text font at a pixel size, bold synthesised; null (logged once) when it cannot be opened.
+  TTF_Font* Text(int pixelSize, bool bold = false, bool italic = false);
+  TTF_Font* Emoji();
+
+  Fonts() = default;
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+ private:
+  bool Ready();
+  std::string Locate(const char* relative, const char* package, std::string& error) const;
+  TTF_Font* Open(const std::string& path, int size);
+
+  bool ttfStarted_ = false;
+  bool reported_ = false;
+  std::string textPath_, emojiPath_;
+  std::map<std::pair<int, int>, TTF_Font*> text_;  // (size, style) -> font
+  TTF_Font* emoji_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,424 @@
+#include "engine/render/SpriteCatalog.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+std::unique_ptr<SpriteCatalog>& Slot() {
+  static std::unique_ptr<SpriteCatalog> inst;
+  return inst;
+}
+
+constexpr Rgba kMagenta{255, 0, 255, 255};
+
+// Parses one recipe; every problem is reported with the sprite's name and the layer index.
+class RecipeReader {
+ public:
+  RecipeReader(const Palette& palette, std::string where, std::vector<std::string>& problems)
+      : palette_(palette), where_(std::move(where)), problems_(problems) {}
+
+  SpriteRecipe Read(const std::string& name, const json& j) {
+    SpriteRecipe r;
+    r.name = name;
+    if (j.is_string()) {  // shorthand: a single emoji
+      SpriteLayer l;
+      l.kind = LayerKind::Emoji;
+      l.glyph = j.get<std::string>();
+      l.w = r.width;
+      l.h = r.height;
+      r.layers.push_back(l);
+      return r;
+    }
+    if (!j.is_object()) {
+      Problem("a sprite is a string (one emoji) or an object");
+      return r;
+    }
+    if (j.contains("size")) ReadSize(j["size"], r.width, r.height);
+    if (j.contains("slice")) ReadFour(j["slice"], r.slice, "slice");
+    if (j.contains("layers")) {
+      const json& layers = j["layers"];
+      if (!layers.is_array()) {
+        Problem("\"layers\" must be an array");
+      } else {
+        for (size_t i = 0; i < layers.size(); ++i) {
+          layer_ = static_cast<int>(i) + 1;
+          r.layers.push_back(ReadLayer(layers[i], r));
+        }
+        layer_ = 0;
+      }
+    } else {
+      // Shorthand: the sprite's own keys describe its only layer.
+      json single = j;
+      single.erase("size");
+      single.erase("slice");
+      r.layers.push_back(ReadLayer(single, r));
+    }
+    return r;
+  }
+
+ private:
+  void Problem(const std::string& what) {
+    std::string msg = where_;
+    if (layer_ > 0) msg += " layer " + std::to_string(layer_);
+    problems_.push_back(msg + ": " + what);
+  }
+
+  float Number(const json& j, const char* key, float fallback) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_number()) {
+      Problem(std::string("\"") + key + "\" must be a number");
+      return fallback;
+    }
+    return j[key].get<float>();
+  }
+
+  bool Flag(const json& j, const char* key) {
+    if (!j.contains(key)) return false;
+    if (!j[key].is_boolean()) {
+      Problem(std::string("\"") + key + "\" must be true or false");
+      return false;
+    }
+    return j[key].get<bool>();
+  }
+
+  Rgba Color(const json& j, const char* what) {
+    if (j.is_string()) {
+      if (auto c = palette_.Resolve(j.get<std::string>())) return *c;
+      Problem(std::string("unknown colour \"") + j.get<std::string>() + "\" in \"" + what + "\"");
+    } else {
+      Problem(std::string("\"") + what + "\" must be a colour name or \"#RRGGBB\"");
+    }
+    return kMagenta;
+  }
+
+  void ReadSize(const json& j, float& w, float& h) {
+    if (j.is_number()) {
+      w = h = j.get<float>();
+    } else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+      w = j[0].get<float>();
+      h = j[1].get<float>();
+    } else {
+      Problem("\"size\" must be a number or [width, height]");
+    }
+    if (w <= 0 || h <= 0) {
+      Problem("\"size\" must be positive");
+      w = h = 128;
+    }
+  }
+
+  void ReadFour(const json& j, float out[4], const char* key) {
+    if (j.is_number()) {
+      out[0] = out[1] = out[2] = out[3] = j.get<float>();
+    } else if (j.is_array() && j.size() == 4 && std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); })) {
+      for (int i = 0; i < 4; ++i) out[i] = j[static_cast<size_t>(i)].get<float>();
+    } else {
+      Problem(std::string("\"") + key + "\" must be a number or [left, top, right, bottom]");
+    }
+  }
+
+  SpriteLayer ReadLayer(const json& j, const SpriteRecipe& r) {
+    SpriteLayer l;
+    l.w = r.width;
+    l.h = r.height;
+    if (!j.is_object()) {
+      Problem("a layer must be an object");
+      return l;
+    }
+    static const std::set<std::string> kKnown = {
+        "shape", "emoji", "text", "sprite", "rect", "inset", "offset", "fill", "gradient", "outline", "outlineWidth",
+        "shadow", "opacity", "rotation", "flipX", "radius", "thickness", "start", "sweep", "points", "inner",
+        "direction", "tail", "tailSize", "tailAt", "vertices", "fontSize", "bold", "tint", "gray", "color"};
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (!kKnown.count(it.key())) Problem("unknown key \"" + it.key() + "\"");
+
+    if (j.contains("shape")) {
+      static const std::map<std::string, LayerKind> kShapes = {
+          {"rect", LayerKind::Rect},         {"roundrect", LayerKind::Rect}, {"circle", LayerKind::Circle},
+          {"ellipse", LayerKind::Circle},    {"ring", LayerKind::Ring},      {"star", LayerKind::Star},
+          {"bar", LayerKind::Bar},           {"bubble", LayerKind::Bubble},  {"triangle", LayerKind::Triangle},
+          {"polygon", LayerKind::Polygon}};
+      const std::string shape = j["shape"].is_string() ? j["shape"].get<std::string>() : "";
+      auto it = kShapes.find(shape);
+      if (it == kShapes.end())
+        Problem("unknown shape \"" + shape + "\"");
+      else
+        l.kind = it->second;
+    } else if (j.contains("emoji")) {
+      l.kind = LayerKind::Emoji;
+      l.glyph = j["emoji"].is_string() ? j["emoji"].get<std::string>() : "";
+    } else if (j.contains("text")) {
+      l.kind = LayerKind::Text;
+      l.glyph = j["text"].is_string() ? j["text"].get<std::string>() : "";
+    } else if (j.contains("sprite")) {
+      l.kind = LayerKind::Sprite;
+      l.glyph = j["sprite"].is_string() ? j["sprite"].get<std::string>() : "";
+    } else {
+      Problem("a layer needs \"shape\", \"emoji\", \"text\" or \"sprite\"");
+    }
+    if ((l.kind == LayerKind::Emoji || l.kind == LayerKind::Text || l.kind == LayerKind::Sprite) && l.glyph.empty())
+      Problem("empty glyph or sprite name");
+
+    if (j.contains("rect")) {
+      float box[4] = {0, 0, r.width, r.height};
+      ReadFour(j["rect"], box, "rect");
+      l.x = box[0];
+      l.y = box[1];
+      l.w = box[2];
+      l.h = box[3];
+    }
+    if (j.contains("inset")) {
+      float in[4] = {0, 0, 0, 0};
+      ReadFour(j["inset"], in, "inset");
+      l.x += in[0];
+      l.y += in[1];
+      l.w -= in[0] + in[2];
+      l.h -= in[1] + in[3];
+    }
+    if (j.contains("offset")) {
+      const json& o = j["offset"];
+      if (o.is_array() && o.size() == 2 && o[0].is_number() && o[1].is_number()) {
+        l.x += o[0].get<float>();
+        l.y += o[1].get<float>();
+      } else {
+        Problem("\"offset\" must be [dx, dy]");
+      }
+    }
+    if (l.w <= 0 || l.h <= 0) Problem("the layer's box is empty");
+
+    if (j.contains("fill")) {
+      const json& f = j["fill"];
+      if (f.is_array()) {
+        if (f.size() != 2) {
+          Problem("a gradient \"fill\" is [from, to]");
+        } else {
+          SpriteGradient g;
+          g.from = Color(f[0], "fill");
+          g.to = Color(f[1], "fill");
+          l.gradient = g;
+        }
+      } else {
+        l.fill = Color(f, "fill");
+      }
+    }
+    if (j.contains("color")) l.fill = Color(j["color"], "color");  // reads better for text layers
+    if (j.contains("gradient")) {
+      const std::string dir = j["gradient"].is_string() ? j["gradient"].get<std::string>() : "";
+      if (!l.gradient) Problem("\"gradient\" needs a two-colour \"fill\"");
+      else if (dir == "down") l.gradient->direction = SpriteGradient::Direction::Down;
+      else if (dir == "right") l.gradient->direction = SpriteGradient::Direction::Right;
+      else if (dir == "radial") l.gradient->direction = SpriteGradient::Direction::Radial;
+      else Problem("\"gradient\" is \"down\", \"right\" or \"radial\"");
+    }
+    if (j.contains("outline")) {
+      l.outline = Color(j["outline"], "outline");
+      l.outlineWidth = 4;
+    }
+    l.outlineWidth = Number(j, "outlineWidth", l.outlineWidth);
+    if (j.contains("shadow")) {
+      const json& s = j["shadow"];
+      SpriteShadow sh;
+      if (s.is_boolean()) {
+        if (s.get<bool>()) l.shadow = sh;
+      } else if (s.is_string()) {
+        sh.color = Color(s, "shadow");
+        l.shadow = sh;
+      } else if (s.is_object()) {
+        if (s.contains("color")) sh.color = Color(s["color"], "shadow");
+        if (s.contains("offset")) {
+          const json& o = s["offset"];
+          if (o.is_array() && o.size() == 2 && o[0].is_number() && o[1].is_number()) {
+            sh.dx = o[0].get<float>();
+            sh.dy = o[1].get<float>();
+          } else {
+            Problem("the shadow's \"offset\" must be [dx, dy]");
+          }
+        }
+        sh.blur = Number(s, "blur", sh.blur);
+        l.shadow = sh;
+      } else {
+        Problem("\"shadow\" is true, a colour or {\"color\", \"offset\", \"blur\"}");
+      }
+    }
+    l.opacity = std::clamp(Number(j, "opacity", 1.0f), 0.0f, 1.0f);
+    l.rotation = Number(j, "rotation", 0);
+    l.flipX = Flag(j, "flipX");
+    l.radius = Number(j, "radius", l.kind == LayerKind::Bubble ? std::min(l.w, l.h) * 0.25f : 0.0f);
+    l.thickness = Number(j, "thickness", std::min(l.w, l.h) * 0.15f);
+    l.start = Number(j, "start", 0);
+    l.sweep = Number(j, "sweep", 360);
+    l.points = static_cast<int>(Number(j, "points", 5));
+    l.inner = std::clamp(Number(j, "inner", 0.45f), 0.05f, 1.0f);
+    const char* dirKey = j.contains("tail") ? "tail" : "direction";
+    if (j.contains(dirKey)) {
+      l.direction = j[dirKey].is_string() ? j[dirKey].get<std::string>() : "";
+      if (l.direction != "up" && l.direction != "down" && l.direction != "left" && l.direction != "right")
+        Problem(std::string("\"") + dirKey + "\" is \"up\", \"down\", \"left\" or \"right\"");
+    } else if (l.kind == LayerKind::Bubble) {
+      l.direction = "down";
+    }
+    l.tailSize = Number(j, "tailSize", std::min(l.w, l.h) * 0.22f);
+    l.tailAt = std::clamp(Number(j, "tailAt", 0.5f), 0.0f, 1.0f);
+    if (j.contains("vertices")) {
+      const json& v = j["vertices"];
+      bool ok = v.is_array() && v.size() >= 3;
+      for (const json& p : v) {
+        ok = ok && p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+        if (ok) {
+          l.vertices.push_back(p[0].get<float>());
+          l.vertices.push_back(p[1].get<float>());
+        }
+      }
+      if (!ok) Problem("\"vertices\" is a list of at least three [x, y]");
+    } else if (l.kind == LayerKind::Polygon) {
+      Problem("a polygon needs \"vertices\"");
+    }
+    l.fontSize = Number(j, "fontSize", 0);
+    l.bold = Flag(j, "bold");
+    if (j.contains("tint")) l.tint = Color(j["tint"], "tint");
+    l.gray = Flag(j, "gray");
+    const bool shape = l.kind != LayerKind::Emoji && l.kind != LayerKind::Sprite && l.kind != LayerKind::Text;
+    if (shape && !l.fill && !l.gradient && !l.outline) Problem("a shape needs a \"fill\" or an \"outline\"");
+    return l;
+  }
+
+  const Palette& palette_;
+  std::string where_;
+  std::vector<std::string>& problems_;
+  int layer_ = 0;
+};
+
+}  // namespace
+
+SpriteCatalog& SpriteCatalog::Inst() {
+  if (!Slot()) {
+    Slot() = std::make_unique<SpriteCatalog>();
+    Slot()->SetOverrideFolder(Assets::Path("sprites/override"));
+    Slot()->LoadFolder(Assets::Path("sprites"));
+  }
+  return *Slot();
+}
+
+void SpriteCatalog::Reset() { Slot().reset(); }
+
+std::vector<std::string> SpriteCatalog::LoadFolder(const std::string& dir) {
+  std::vector<std::string> problems;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    problems.push_back("sprite folder " + dir + " is missing");
+    Log::Error(problems.back());
+    return problems;
+  }
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_directory() && it->path().filename() == "override") {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());  // a stable order for "defined twice" messages
+  // Palettes first, so any file may use any colour.
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const fs::path& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    texts.emplace_back(fs::relative(f, dir).generic_string(), ss.str());
+  }
+  for (const auto& [name, text] : texts) {
+    const json j = json::parse(text, nullptr, false);
+    if (j.is_object() && j.contains("palette") && j["palette"].is_object())
+      for (auto it = j["palette"].begin(); it != j["palette"].end(); ++it) {
+        auto c = it.value().is_string() ? ParseHexColor(it.value().get<std::string>()) : std::nullopt;
+        if (c)
+          palette_.Set(it.key(), *c);
+        else
+          problems.push_back(name + ": palette colour \"" + it.key() + "\" must be \"#RRGGBB\" or \"#RRGGBBAA\"");
+      }
+  }
+  for (const auto& [name, text] : texts) LoadText(text, name, problems);
+  for (const std::string& p : problems) Log::Error("sprites: " + p);
+  return problems;
+}
+
+void SpriteCatalog::LoadText(std::string_view text, const std::string& source, std::vector<std::string>& problems) {
+  const json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    problems.push_back(source + ": not a JSON object (malformed file)");
+    return;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "palette") continue;
+    if (it.key() != "sprites") {
+      problems.push_back(source + ": unknown top-level key \"" + it.key() + "\" (use \"palette\" and \"sprites\")");
+      continue;
+    }
+    if (!it.value().is_object()) {
+      problems.push_back(source + ": \"sprites\" must be an object of name: recipe");
+      continue;
+    }
+    for (auto s = it.value().begin(); s != it.value().end(); ++s) {
+      if (auto old = recipes_.find(s.key()); old != recipes_.end()) {
+        problems.push_back(source + ": sprite \"" + s.key() + "\" is already defined in " + old->second.source);
+        continue;
+      }
+      RecipeReader reader(palette_, source + ": sprite \"" + s.key() + "\"", problems);
+      SpriteRecipe r = reader.Read(s.key(), s.value());
+      r.source = source;
+      recipes_.emplace(s.key(), std::move(r));
+    }
+  }
+}
+
+const SpriteRecipe* SpriteCatalog::Find(std::string_view name) const {
+  auto it = recipes_.find(name);
+  return it == recipes_.end() ? nullptr : &it->second;
+}
+
+std::string SpriteCatalog::OverridePath(std::string_view name) const {
+  if (overrideDir_.empty() || name.empty()) return {};
+  // Names are relative paths; refuse ones that climb out of the folder.
+  if (name.find("..") != std::string_view::npos) return {};
+  std::string path = overrideDir_ + "/" + std::string(name) + ".png";
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) ? path : std::string();
+}
+
+bool SpriteCatalog::NativeSize(std::string_view name, float& width, float& height) const {
+  if (const SpriteRecipe* r = Find(name)) {
+    width = r->width;
+    height = r->height;
+    return true;
+  }
+  const std::string png = OverridePath(name);
+  if (png.empty()) return false;
+  SDL_Surface* s = IMG_Load(png.c_str());
+  if (!s) return false;
+  width = static_cast<float>(s->w);
+  height = static_cast<float>(s->h);
+  SDL_FreeSurface(s);
+  return true;
+}
+
+std::vector<std::string> SpriteCatalog::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, r] : recipes_) names.push_back(name);
+  return names;
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// A named sprite described as layers (shapes, emoji glyphs, text glyphs, other sprites) drawn
+// in order into a box of native size. assets/sprites/README.md documents the JSON form.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Rgba.h"
+
+namespace eng {
+
+enum class LayerKind { Rect, Circle, Ring, Star, Bar, Bubble, Triangle, Polygon, Emoji, Text, Sprite };
+
+struct SpriteGradient {
+  enum class Direction { Down, Right, Radial };
+  Rgba from, to;
+  Direction direction = Direction::Down;
+};
+
+struct SpriteShadow {
+  Rgba color{0x3b, 0x2a, 0x22, 0x50};
+  float dx = 0, dy = 4, blur = 2;  // native units
+};
+
+struct SpriteLayer {
+  LayerKind kind = LayerKind::Rect;
+  // Box inside the sprite, native units, origin top-left.
+  float x = 0, y = 0, w = 0, h = 0;
+  std::optional<Rgba> fill;
+  std::optional<SpriteGradient> gradient;
+  std::optional<Rgba> outline;
+  float outlineWidth = 0;
+  std::optional<SpriteShadow> shadow;
+  float opacity = 1;
+  float rotation = 0;  // degrees clockwise about the box centre
+  bool flipX = false;
+  // Shapes.
+  float radius = 0;                 // rect corners
+  float thickness = 0;              // ring band
+  float start = 0, sweep = 360;     // ring arc, degrees clockwise from up
+  int points = 5;                   // star tips
+  float inner = 0.45f;              // star inner radius, fraction of the outer
+  std::string direction = "up";     // triangle: up, down, left, right; bubble tail side
+  float tailSize = 0, tailAt = 0.5f;  // bubble tail length (native units) and place along its side
+  std::vector<float> vertices;      // polygon: x0, y0, x1, y1, ... in native units
+  // Glyphs and nested sprites.
+  std::string glyph;                // emoji / text, or the nested sprite's name
+  float fontSize = 0;               // text; 0 = fit the box height
+  bool bold = false;
+  std::optional<Rgba> tint;         // emoji: paint every pixel this colour (silhouettes)
+  bool gray = false;                // emoji: desaturate (locked items)
+};
+
+struct SpriteRecipe {
+  std::string name;
+  std::string source;  // file it came from, for messages
+  float width = 128, height = 128;
+  // Nine-slice borders (left, top, right, bottom) in native units; all 0 = stretch whole.
+  float slice[4] = {0, 0, 0, 0};
+  std::vector<SpriteLayer> layers;
+
+  bool Sliced() const { return slice[0] > 0 || slice[1] > 0 || slice[2] > 0 || slice[3] > 0; }
+};
+
+}  // namespace eng
