@@ -152,25 +152,277 @@ def _group(n, lang):
     return s if lang == "EN" else s.replace(",", ".")
 
 
-def sheets(lang, economy):
-    totals = content_totals(economy)
+
+# ---------------------------------------------------------------- economy view
+class Economy:
+    """The rows of the economy sheets of one language folder that the
+    progression needs (read only)."""
+
+    def __init__(self, sheets):
+        self.levels = sheets["00-Restaurant"]
+        self.dishes = sheets["01-Dish"]
+        self.slots = sheets["02-DecorationPart"]
+        self.decos = {r[0]: r for r in sheets["03-Decoration"]}
+        self.deco_order = [r[0] for r in sheets["03-Decoration"]]
+        self.staff = sheets["04-Staff"]
+        self.cloth = {r[0]: r for r in sheets["09-Cloth"]}
+
+    # level number n (1-based) -> demands to reach it
+    def demand(self, n):
+        r = self.levels[n - 1]
+        return int(r[5]), int(r[6]), int(r[7])
+
+    def max_level(self):
+        return len(self.levels)
+
+    def income(self, n):
+        """Coins a minute expected at level n: the level row's coin column is ten
+        minutes of it."""
+        return int(self.levels[min(n, len(self.levels)) - 1][8]) / 10.0
+
+    def deco_price(self, did):
+        return int(self.decos[did][5])
+
+    def deco_level(self, did):
+        return int(self.decos[did][13])
+
+    def deco_is_coin(self, did):
+        return self.decos[did][4] == COIN
+
+    def free_decos(self):
+        return {d for d in self.deco_order if self.deco_price(d) == 0}
+
+    def start_facility(self):
+        free = self.free_decos()
+        total = 0
+        for slot in self.slots:
+            first = slot[4]
+            if first in free:
+                total += int(round(float(self.decos[first][8])))
+        return total
+
+    def staff_get(self, row):
+        return int(row[6].split(",")[0])
+
+    def staff_price(self, row):
+        return int(row[6].split(",")[1])
+
+
+def nice(x):
+    if x <= 0:
+        return 0
+    if x < 100:
+        return max(5, int(round(x / 5.0)) * 5)
+    digits = len(str(int(x)))
+    e = 10 ** max(digits - 2, 0)
+    return int(round(x / e)) * e
+
+
+# ---------------------------------------------------------------- tasks
+TASK_TEXT = {
+    "first_waiter": ("Hire your first waiter, {0}", "Tuyển người phục vụ đầu tiên: {0}"),
+    "解锁员工": ("Hire {0}", "Tuyển {0}"),
+    "解锁员工ad": ("Hire {0} (watch a video)", "Tuyển {0} (xem video)"),
+    "解锁装饰": ("Buy the {0}", "Mua {0}"),
+    "招待顾客": ("Serve {0} tables", "Phục vụ {0} bàn"),
+    "购买菜谱": ("Buy {0} recipes in the recipe shop", "Mua {0} công thức ở cửa hàng công thức"),
+    "购买菜谱1": ("Buy a recipe in the recipe shop", "Mua một công thức ở cửa hàng công thức"),
+    "升级菜品": ("Upgrade dishes {0} times", "Nâng cấp món ăn {0} lần"),
+    "升级菜品1": ("Upgrade a dish on the menu", "Nâng cấp một món trong thực đơn"),
+    "升级员工": ("Upgrade staff {0} times", "Nâng cấp nhân viên {0} lần"),
+    "升级员工1": ("Upgrade a staff member", "Nâng cấp một nhân viên"),
+    "招聘员工": ("Have {0} staff members", "Có {0} nhân viên"),
+    "拥有菜品": ("Have {0} dishes on the menu", "Có {0} món trong thực đơn"),
+    "装饰评分": ("Reach a facility score of {0}", "Đạt {0} điểm cơ sở"),
+    "服务评分": ("Reach a service score of {0}", "Đạt {0} điểm phục vụ"),
+    "美食评分": ("Reach a food score of {0}", "Đạt {0} điểm món ăn"),
+    "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}"),
+}
+
+SERVICE_PLAN = [3, 10, 15, 20, 30, 40, 50, 60, 80, 100, 120, 150, 180]
+# What each level's block asks besides hiring, decorating and the demands:
+# (task type, count) in turn.
+EXTRA_PLAN = [("购买菜谱", 1), ("升级员工", 2), ("升级菜品", 3), ("拥有菜品", 13), ("升级员工", 4),
+              ("购买菜谱", 2), ("升级菜品", 5), ("招聘员工", 0), ("拥有菜品", 16), ("升级员工", 6),
+              ("升级菜品", 8), ("拥有菜品", 18)]
+TOP_TASK_LEVEL = 12          # the chain ends with reaching this level
+
+
+def plan_tasks(eco):
+    """The chain as (type text, target, text key, name cell index or None, reward
+    currency, reward amount, name ref). Names are filled per language later."""
+    staff = list(eco.staff)
+    first = staff[0]
+    hired = {first[0]}
+    owned = set(eco.free_decos())
+    used_slots = []
+    tasks = []
+
+    def reward(level, minutes, currency=COIN):
+        if currency == MONEY:
+            return MONEY, minutes
+        return COIN, nice(eco.income(level) * minutes)
+
+    def add(kind, target, key, ref, level, minutes, currency=COIN):
+        cur, num = reward(level, minutes, currency)
+        tasks.append(dict(kind=kind, target=target, key=key, ref=ref, cur=cur, num=num, level=level))
+
+    def next_staff(level):
+        # cheapest coin staff (or a video one) not hired yet, within reach
+        # a staff member hired by video counts as worth 20 minutes at level 4,
+        # so the chain asks for one once the coin hires are under way
+        def worth(r):
+            return eco.staff_price(r) if eco.staff_get(r) == 0 else 20 * eco.income(4)
+        cands = [r for r in staff if r[0] not in hired and eco.staff_get(r) in (0, 1)]
+        cands.sort(key=lambda r: (worth(r), staff.index(r)))
+        budget = 40 * eco.income(level)
+        for r in cands:
+            if worth(r) <= budget:
+                return r
+        return None
+
+    def next_deco(level):
+        budget = 45 * eco.income(level)
+        cands = []
+        for d in eco.deco_order:
+            if d in owned or not eco.deco_is_coin(d) or eco.deco_level(d) > level:
+                continue
+            unlock = eco.decos[d][2]
+            if unlock != "0" and unlock not in owned:
+                continue
+            price = eco.deco_price(d)
+            if price > budget:
+                continue
+            part = (eco.decos[d][6], eco.decos[d][7])
+            recent = part in used_slots[-4:]
+            # new seats first (a table or a bench that was not there), then cheap ones
+            seat = unlock == "0"
+            cands.append((recent, not seat, price, d))
+        if not cands:
+            return None
+        cands.sort()
+        d = cands[0][3]
+        owned.add(d)
+        used_slots.append((eco.decos[d][6], eco.decos[d][7]))
+        return d
+
+    # level 1: the first minutes
+    add("解锁员工", first[0], "first_waiter", ("staff", first[0]), 1, 3)
+    add("招待顾客", SERVICE_PLAN[0], "招待顾客", None, 1, 3)
+    d = next_deco(1)
+    add("解锁装饰", d, "解锁装饰", ("deco", d), 1, 4)
+    add("升级菜品", 1, "升级菜品1", None, 1, 3)
+    s = next_staff(1)
+    hired.add(s[0])
+    add("解锁员工", s[0], "解锁员工ad" if eco.staff_get(s) == 1 else "解锁员工", ("staff", s[0]), 1, 4)
+    add("招待顾客", SERVICE_PLAN[1], "招待顾客", None, 1, 4)
+
+    start = (eco.start_facility(), 0, 0)
+    shown = list(start)
+    extra = 0
+    for level in range(1, min(TOP_TASK_LEVEL, eco.max_level())):
+        nxt = level + 1
+        if level > 1:
+            s = next_staff(level)
+            if s is not None:
+                hired.add(s[0])
+                key = "解锁员工ad" if eco.staff_get(s) == 1 else "解锁员工"
+                add("解锁员工", s[0], key, ("staff", s[0]), level, 4)
+            d = next_deco(level)
+            if d is not None:
+                add("解锁装饰", d, "解锁装饰", ("deco", d), level, 4)
+            add("招待顾客", SERVICE_PLAN[min(level, len(SERVICE_PLAN) - 1)], "招待顾客", None, level, 3)
+            kind, count = EXTRA_PLAN[extra % len(EXTRA_PLAN)]
+            extra += 1
+            if kind == "招聘员工":
+                count = len(hired)
+            key = kind + "1" if count == 1 and kind + "1" in TASK_TEXT else kind
+            add(kind, count, key, None, level, 3)
+            if level % 3 == 0:
+                d = next_deco(level)
+                if d is not None:
+                    add("解锁装饰", d, "解锁装饰", ("deco", d), level, 4)
+        if level == 1:
+            add("购买菜谱", 1, "购买菜谱1", None, 1, 5, MONEY)
+        want = eco.demand(nxt)
+        for i, kind in enumerate(("装饰评分", "服务评分", "美食评分")):
+            if want[i] > shown[i]:
+                add(kind, want[i], kind, None, level, 3)
+                shown[i] = want[i]
+        add("星级达到", nxt, "星级达到", None, level, 5 + 2 * level, MONEY)
+    return tasks
+
+
+def task_rows(lang, eco, plan):
+    rows = []
+    for i, t in enumerate(plan):
+        en, vn = TASK_TEXT[t["key"]]
+        pattern = en if lang == "EN" else vn
+        if t["ref"] is None:
+            text = pattern.format(_group(t["target"], lang))
+        elif t["ref"][0] == "staff":
+            name = next(r[1] for r in eco.staff if r[0] == t["ref"][1])
+            text = pattern.format(name)
+        else:
+            text = pattern.format(eco.decos[t["ref"][1]][1])
+        rows.append([i + 1, text, t["kind"], t["target"], t["cur"], t["num"]])
+    return rows
+
+
+# ---------------------------------------------------------------- sign-in
+# Five weeks of seven days; the last week repeats for ever, so it only pays
+# currencies (a staff reward must never repeat: it hires at level 0).
+# ("coin", n), ("money", n), ("outfit", k) = the second outfit of the k-th staff
+# row that has one, ("staff", None) = the staff member given by the sign-in.
+SIGN_PLAN = [
+    [("coin", 1000), ("money", 10), ("coin", 2000), ("money", 10), ("coin", 3000), ("money", 15), ("outfit", 0)],
+    [("coin", 3000), ("money", 15), ("coin", 5000), ("outfit", 1), ("coin", 8000), ("money", 20), ("staff", None)],
+    [("coin", 5000), ("money", 20), ("outfit", 2), ("money", 20), ("coin", 10000), ("money", 25), ("outfit", 3)],
+    [("coin", 8000), ("money", 25), ("outfit", 4), ("money", 25), ("outfit", 5), ("money", 30), ("outfit", 6)],
+    [("coin", 10000), ("money", 25), ("coin", 20000), ("money", 30), ("coin", 30000), ("money", 40), ("money", 60)],
+]
+
+
+def signin_rows(eco):
+    seconds = [r[20] for r in eco.staff if r[20]]
+    given = [r[0] for r in eco.staff if eco.staff_get(r) == 3]
+    rows = []
+    for week in SIGN_PLAN:
+        for kind, arg in week:
+            if kind == "coin":
+                rows.append([len(rows), COIN, arg])
+            elif kind == "money":
+                rows.append([len(rows), MONEY, arg])
+            elif kind == "outfit":
+                rows.append([len(rows), seconds[arg % len(seconds)], 1])
+            else:
+                rows.append([len(rows), given[0], 1])
+    return rows
+
+
+# ---------------------------------------------------------------- sheets
+def score_totals(eco):
+    top = eco.max_level()
+    picks = [n for n in (3, 6, 9, 13, 17) if n <= top]
+    return {
+        "装修值": [eco.demand(n)[0] for n in picks],
+        "员工值": [eco.demand(n)[1] for n in picks],
+        "菜品值": [eco.demand(n)[2] for n in picks],
+        "员工解锁": [1, 3, 6, 9, 12],
+    }
+
+
+def sheets(lang, eco):
+    plan = plan_tasks(eco)
     return [
+        ("06-Task.tsv", ["id", "describe", "type", "target", "currency", "currencyNum"],
+         task_rows(lang, eco, plan)),
         ("07-OnLineAward.tsv", ["id", "seconds", "currency", "num"], online_rows()),
         ("08-PayAward.tsv", ["row", "show", "coin+food", "couldBuyTimes", "getTime (s)", "note",
                              "getType", "popTimes", "adTimes"], pack_rows(lang)),
+        ("10-SignIn.tsv", ["day", "type", "num"], signin_rows(eco)),
         ("13-Achievement.tsv", ["id", "describe", "achievementType", "type", "target", "currency",
-                                "currencyNum", "score"], achievement_rows(lang, totals)),
+                                "currencyNum", "score"], achievement_rows(lang, score_totals(eco))),
         ("14-Selection.tsv", ["id", "minScore", "maxScore", "currency", "currencyNum", "minEntryNum",
                               "maxEntryNum", "minRank", "maxRank", "evaluate"], selection_rows(lang)),
     ]
-
-
-def content_totals(economy):
-    # Tiers of the score and head-count achievements, placeholders until the
-    # economy sheets are read.
-    return {
-        "菜品值": [30, 80, 200, 450, 900],
-        "员工解锁": [1, 3, 6, 10, 14],
-        "员工值": [20, 60, 150, 350, 700],
-        "装修值": [50, 150, 400, 900, 1800],
-    }

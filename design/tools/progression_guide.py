@@ -25,8 +25,8 @@ PATHS = {
     "home_award": (HOME + "/Right/Award", "home screen: \"Award\" button (online gift)"),
     "home_checker": (HOME + "/Side/checker", "home screen: inspector side button"),
     # windows
-    "staff_cell0": (NORMAL + "/PanelStaff/Scroll/Content/StaffItem0",
-                    "staff list: the first cell (the first staff row of the table, the starter waiter); the cell is named after its staff id while shown, so the builder keeps the first cell also reachable under this name or names the first staff row's cell so"),
+    "staff_cell0": (NORMAL + "/PanelStaff/Scroll/Content/{first_staff}",
+                    "staff list: the cell of the first staff row (the starter waiter); a shown cell is named after its staff id"),
     "staffd_upgrade": (NORMAL + "/PanelStaffDescribe/Upgrade", "staff detail: \"Upgrade\" (hire) button"),
     "staffd_quit": (NORMAL + "/PanelStaffDescribe/Quit", "staff detail: \"Quit\" button"),
     "staff_quit": (NORMAL + "/PanelStaff/Quit", "staff list: \"Quit\" button"),

@@ -15,6 +15,7 @@ import csv
 import json
 import os
 import sys
+import unicodedata
 
 sys.dont_write_bytecode = True
 
@@ -28,7 +29,7 @@ import progression_texts as texts  # noqa: E402
 
 
 def cell(value):
-    text = str(value)
+    text = unicodedata.normalize("NFC", str(value))
     if any(c in text for c in "\t\n\r\\"):
         raise ValueError("tab, newline or backslash in cell: %r" % text)
     return text
@@ -49,8 +50,7 @@ def write_text(rel, text):
         f.write(text)
 
 
-def read_tsv(rel):
-    path = os.path.join(ROOT, rel)
+def read_tsv(path):
     if not os.path.exists(path):
         return None
     with open(path, encoding="utf-8", newline="") as f:
@@ -96,7 +96,9 @@ def _placeholders(text):
     return out
 
 
-def guides():
+def guides(first_staff):
+    for name, (path, what) in list(guide.PATHS.items()):
+        guide.PATHS[name] = (path.format(first_staff=first_staff), what)
     used = set()
     for lang in ("en", "vn"):
         data = []
@@ -163,21 +165,39 @@ def guides():
     write_text("design/GUIDE-PATHS.md", "\n".join(lines))
 
 
-def config_sheets():
-    economy = {
-        "staff": read_tsv("design/sheets/Config-EN/04-Staff.tsv"),
-        "cloth": read_tsv("design/sheets/Config-EN/09-Cloth.tsv"),
-        "decoration": read_tsv("design/sheets/Config-EN/03-Decoration.tsv"),
-    }
+ECONOMY_SHEETS = ("00-Restaurant", "01-Dish", "02-DecorationPart", "03-Decoration", "04-Staff", "09-Cloth")
+
+
+def load_economy():
+    # PROGRESSION_ECONOMY_ROOT lets a designer try the chain against economy
+    # sheets written elsewhere; by default the committed ones are read.
+    eco_root = os.environ.get("PROGRESSION_ECONOMY_ROOT", ROOT)
+    out = {}
     for lang in ("EN", "VN"):
-        for rel, header, rows in content.sheets(lang, economy):
+        found = {}
+        for name in ECONOMY_SHEETS:
+            rel = os.path.join("design", "sheets", "Config-" + lang, name + ".tsv")
+            rows = read_tsv(os.path.join(eco_root, rel))
+            if rows is None:
+                print("missing economy sheet %s: tasks and sign-in not written" % rel)
+                return None
+            found[name] = rows
+        out[lang] = content.Economy(found)
+    return out
+
+
+def config_sheets(economy):
+    for lang in ("EN", "VN"):
+        for rel, header, rows in content.sheets(lang, economy[lang]):
             write_tsv("design/sheets/Config-%s/%s" % (lang, rel), header, rows)
 
 
 def main():
+    economy = load_economy()
     language()
-    guides()
-    config_sheets()
+    guides(economy["EN"].staff[0][0] if economy else "fwy_fw1")
+    if economy:
+        config_sheets(economy)
 
 
 if __name__ == "__main__":
