@@ -82,6 +82,7 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Scene;
+  friend class RoutineRunner;
 
   enum List { kUpdate = 0, kFixed = 1, kLate = 2, kListCount = 3 };
 

@@ -125,7 +125,9 @@ class Node final : public Object {
   void SetAnchorMin(Vec2 v);
   void SetAnchorMax(Vec2 v);
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetPivot(Vec2 v);  // the pivot moves; the rect stays where anchors and size put it
+  // Keeps AnchoredPosition, so the rect moves around the pivot (the result depends only
+  // on the values, not on the order a template sets them in).
+  void SetPivot(Vec2 v);
   void SetAnchoredPosition(Vec2 v);
   void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anchoredPosition_.y}); }
   void SetAnchoredPositionY(float y) { SetAnchoredPosition({anchoredPosition_.x, y}); }
@@ -156,7 +158,7 @@ class Node final : public Object {
   Rect WorldRect() const;
   float WorldRotation() const { return WorldMatrix().RotationDegrees(); }
   Vec2 WorldScale() const { return WorldMatrix().AxisScale(); }
-  // Anchors and pivot at (0.5, 0.5), position 0, scale 1, rotation 0, z 0; size kept.
+  // Anchors and pivot at (0.5, 0.5), position 0, scale 1, rotation 0, z 0; SizeDelta kept.
   void ResetLocalTransform();
 
  private:
@@ -188,6 +190,7 @@ class Node final : public Object {
 
   mutable Affine2 world_;
   mutable Rect rect_;
+  mutable Vec2 localPos_;
   mutable float worldZ_ = 0.0f;
   mutable bool dirty_ = true;
 
