@@ -1,0 +1,28 @@
+#include "data/records/LandData.h"
+
+#include "data/records/RecordJson.h"
+
+eng::DateTime LandData::ripeTime() const {
+  if (auto t = eng::DateTime::Parse(ripeTimeStr)) return *t;
+  eng::Log::Warning("farm plot: ripe time \"" + ripeTimeStr + "\" does not parse; using the earliest");
+  return eng::DateTime::MinValue();
+}
+
+std::string LandData::ToJson() const {
+  nlohmann::ordered_json j;
+  j["seedType"] = seedType;
+  j["ripeTimeStr"] = ripeTimeStr;
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+LandData LandData::FromJson(const std::string& text) {
+  LandData r;
+  RecordJson in(text, "farm plot");
+  in.Int("seedType", r.seedType);
+  in.String("ripeTimeStr", r.ripeTimeStr);
+  if (!in.Ok()) {
+    in.Warn(text);
+    return LandData();
+  }
+  return r;
+}
