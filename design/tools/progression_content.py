@@ -18,8 +18,14 @@ ONLINE = [
 ]
 
 
-def online_rows():
-    return [[i + 1, s, c, n] for i, (s, c, n) in enumerate(ONLINE)]
+def coins(eco, amount):
+    """Coin amounts here are written for an income of 150 coins a minute at
+    level 1; the economy's own level-1 income scales them."""
+    return nice(amount * nice(eco.income(1) / 150.0))
+
+
+def online_rows(eco):
+    return [[i + 1, s, c, coins(eco, n) if c == COIN else n] for i, (s, c, n) in enumerate(ONLINE)]
 
 
 # ------------------------------------------------------------------ gift packs
@@ -35,25 +41,25 @@ PACKS = [
     (1, "Daily ticket bag", "Túi phiếu mỗi ngày", 0, 20, 1, 0, 0, 0, 1),
     (2, "Coin pouch", "Túi xu", 12000, 0, 5, 0, 0, 0, 2),
     (3, "Ticket bundle", "Xấp phiếu ăn", 0, 60, 3, 0, 0, 0, 3),
-    (4, "Market day crate", "Thùng hàng phiên chợ", 30000, 30, 3, 0, 0, 0, 4),
-    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 60000, 120, 1, 0, 0, 0, 5),
+    (4, "Market day crate", "Thùng hàng phiên chợ", 15000, 30, 3, 0, 0, 0, 4),
+    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 30000, 120, 1, 0, 0, 0, 5),
     (6, "Morning bonus", "Quà buổi sáng", 2000, 0, 1, 600, 0, 0, 0),
     (7, "Tea-time treat", "Quà giờ trà chiều", 0, 10, 1, 1800, 0, 0, 0),
     (8, "Lunch rush bonus", "Quà giờ cơm trưa", 8000, 0, 1, 3600, 0, 0, 0),
     (9, "Supper bonus", "Quà bữa tối", 0, 20, 1, 7200, 0, 0, 0),
-    (10, "Night owl bonus", "Quà cú đêm", 20000, 10, 1, 14400, 1, 0, 0),
-    (11, "Loyal owner's gift", "Quà chủ quán chăm chỉ", 30000, 30, 1, 28800, 1, 0, 0),
-    (12, "Starter gift", "Quà khởi nghiệp", 5000, 50, 1, 0, 0, 0, 0),
-    (13, "Flash deal", "Ưu đãi chớp nhoáng", 40000, 80, 2, 0, 2, 1, 2),
+    (10, "Night owl bonus", "Quà cú đêm", 12000, 10, 1, 14400, 1, 0, 0),
+    (11, "Loyal owner's gift", "Quà chủ quán chăm chỉ", 16000, 30, 1, 28800, 1, 0, 0),
+    (12, "Starter gift", "Quà khởi nghiệp", 2000, 50, 1, 0, 0, 0, 0),
+    (13, "Flash deal", "Ưu đãi chớp nhoáng", 20000, 80, 2, 0, 2, 1, 2),
     (14, "Ticket crate", "Thùng phiếu ăn", 0, 150, 1, 0, 0, 0, 6),
-    (15, "Opening offer", "Ưu đãi khai trương", 50000, 100, 1, 0, 0, 0, 3),
+    (15, "Opening offer", "Ưu đãi khai trương", 20000, 100, 1, 0, 0, 0, 3),
 ]
 
 
-def pack_rows(lang):
+def pack_rows(lang, eco):
     rows = []
     for (t, en, vn, coin, food, times, secs, kind, pops, ads) in PACKS:
-        rows.append([t, en if lang == "EN" else vn, "%d+%d" % (coin, food), times, secs,
+        rows.append([t, en if lang == "EN" else vn, "%d+%d" % (coins(eco, coin), food), times, secs,
                      "", kind, pops, ads])
     return rows
 
@@ -83,10 +89,10 @@ SELECTION = [
 ]
 
 
-def selection_rows(lang):
+def selection_rows(lang, eco):
     rows = []
     for i, (lo, hi, cur, num, emin, emax, rmin, rmax, en, vn) in enumerate(SELECTION):
-        rows.append([i + 1, lo, hi, cur, num, emin, emax, rmin, rmax, en if lang == "EN" else vn])
+        rows.append([i + 1, lo, hi, cur, coins(eco, num) if cur == COIN else num, emin, emax, rmin, rmax, en if lang == "EN" else vn])
     return rows
 
 
@@ -98,8 +104,8 @@ ACHIEVEMENTS = [
     ("招待顾客", OPERATE, [(30, COIN, 1000, 10), (150, COIN, 5000, 20), (500, MONEY, 10, 30),
                        (1500, MONEY, 20, 40), (4000, MONEY, 40, 50)],
      "Serve {0} tables", "Phục vụ {0} bàn"),
-    ("银币获取", OPERATE, [(20000, COIN, 1000, 10), (200000, COIN, 8000, 20), (2000000, MONEY, 10, 30),
-                       (20000000, MONEY, 20, 40), (200000000, MONEY, 40, 50)],
+    ("银币获取", OPERATE, [(10000, COIN, 1000, 10), (100000, COIN, 8000, 20), (1000000, MONEY, 10, 30),
+                       (5000000, MONEY, 20, 40), (20000000, MONEY, 40, 50)],
      "Earn {0} coins", "Kiếm được {0} xu"),
     ("解锁菜谱", OPERATE, [(2, COIN, 1000, 10), (5, COIN, 5000, 20), (10, MONEY, 10, 30),
                        (20, MONEY, 20, 40), (30, MONEY, 40, 50)],
@@ -134,13 +140,17 @@ def score_tiers(targets):
     return [(t,) + r for t, r in zip(targets, rewards)]
 
 
-def achievement_rows(lang, totals):
+def achievement_rows(lang, totals, eco):
     rows = []
     next_id = 1
     for kind, tab, tiers, en, vn in ACHIEVEMENTS:
         if tiers is None:
             tiers = score_tiers(totals[kind])
         for target, cur, num, score in tiers:
+            if cur == COIN:
+                num = coins(eco, num)
+            if kind == "银币获取":
+                target = min(coins(eco, target), 2000000000)
             text = (en if lang == "EN" else vn).format(_group(target, lang))
             rows.append([next_id, text, kind, tab, target, cur, num, score])
             next_id += 1
@@ -390,7 +400,7 @@ def signin_rows(eco):
     for week in SIGN_PLAN:
         for kind, arg in week:
             if kind == "coin":
-                rows.append([len(rows), COIN, arg])
+                rows.append([len(rows), COIN, coins(eco, arg)])
             elif kind == "money":
                 rows.append([len(rows), MONEY, arg])
             elif kind == "outfit":
@@ -417,12 +427,12 @@ def sheets(lang, eco):
     return [
         ("06-Task.tsv", ["id", "describe", "type", "target", "currency", "currencyNum"],
          task_rows(lang, eco, plan)),
-        ("07-OnLineAward.tsv", ["id", "seconds", "currency", "num"], online_rows()),
+        ("07-OnLineAward.tsv", ["id", "seconds", "currency", "num"], online_rows(eco)),
         ("08-PayAward.tsv", ["row", "show", "coin+food", "couldBuyTimes", "getTime (s)", "note",
-                             "getType", "popTimes", "adTimes"], pack_rows(lang)),
+                             "getType", "popTimes", "adTimes"], pack_rows(lang, eco)),
         ("10-SignIn.tsv", ["day", "type", "num"], signin_rows(eco)),
         ("13-Achievement.tsv", ["id", "describe", "achievementType", "type", "target", "currency",
-                                "currencyNum", "score"], achievement_rows(lang, score_totals(eco))),
+                                "currencyNum", "score"], achievement_rows(lang, score_totals(eco), eco)),
         ("14-Selection.tsv", ["id", "minScore", "maxScore", "currency", "currencyNum", "minEntryNum",
-                              "maxEntryNum", "minRank", "maxRank", "evaluate"], selection_rows(lang)),
+                              "maxEntryNum", "minRank", "maxRank", "evaluate"], selection_rows(lang, eco)),
     ]
