@@ -57,10 +57,11 @@ class Tween final : public Object {
   static TweenHandle Size(Node* target, Vec2 sizeDelta, double duration);
   static TweenHandle Rotate(Node* target, float degrees, double duration);
   // Calls `setter` with the first n visible characters of `text` (see TypedText) as n
-  // grows over `duration`; only when the shown text changes.
+  // grows over `duration`; only when the shown text changes. Linear unless SetEase.
   static TweenHandle TypeText(Node* target, std::string text, double duration,
                               std::function<void(const std::string&)> setter, bool richText = true);
   // Counts from `from` to `to`; `setter` gets the rounded value, only when it changes.
+  // Linear unless SetEase.
   static TweenHandle Count(Node* target, int64_t from, int64_t to, double duration,
                            std::function<void(int64_t)> setter);
   // Plain number over time (no getter): `setter` gets from..to.
@@ -119,7 +120,7 @@ class TweenHandle {
   explicit operator bool() const { return IsActive(); }
   bool IsPlaying() const;
 
-  TweenHandle SetEase(Ease ease) const;  // default OutQuad
+  TweenHandle SetEase(Ease ease) const;  // default OutQuad (Linear for text and counts)
   TweenHandle SetDelay(double seconds) const;
   // Total plays: 1 = once (default), -1 = for ever. Yoyo plays back on every other loop.
   TweenHandle SetLoops(int loops, LoopType type = LoopType::Restart) const;

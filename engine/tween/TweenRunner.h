@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HookList.h"
 
@@ -24,11 +25,15 @@ class TweenRunner final : public EngineService {
   int KillAll(const Node* target, bool complete);
   int CountOn(const Node* target) const;
   Engine& GetEngine() { return engine_; }
+  // Draws for shakes and other looks, apart from the game's random so that animations
+  // never change what the game draws.
+  Random& CosmeticRandom() { return cosmetic_; }
 
  private:
   void Sweep();
 
   Engine& engine_;
+  Random cosmetic_;
   std::vector<std::unique_ptr<Tween>> tweens_;
   HookList::Id hook_ = 0;
   int stepping_ = 0;
