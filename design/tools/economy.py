@@ -77,7 +77,7 @@ LEVEL_PROFIT = [1.0, 1.5, 2.2, 3.2, 4.5]
 SCORE = {1: 10, 2: 20, 3: 40, 4: 70, 5: 110, 6: 160}
 LEVEL_SCORE = [1.0, 1.6, 2.3, 3.1, 4.0]
 UNLOCK = {g: v * SCALE for g, v in {1: 400, 2: 1500, 3: 8000, 4: 40000, 5: 200000, 6: 1000000}.items()}
-UPGRADE_FACTOR = [0.5, 1.2, 2.5, 5.0]
+UPGRADE_FACTOR = [0.4, 1.2, 2.5, 5.0]
 MAKE = {1: 3, 2: 4, 3: 5, 4: 6, 5: 7, 6: 8}
 TICKET_DISHES = {"h_hzj": 500, "l_fdkb": 500, "my_fts": 300}
 START_MENU = ["my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss", "jz_njky"]
@@ -216,7 +216,7 @@ STAFF = [
     ("fwy_fw5", "Waiter", 0, 1, 3, 1, 0, 7, 20, 0, 60, 0, 4, 120, 0),
     ("fwy_cs", "YingBing", 5, 0, 2, 1, 0, 1, 50, 0, 120, 0, 2, 150, 0),
 ]
-FIRST_WAITER_PRICE = 5000
+FIRST_WAITER_PRICE = 4000
 
 
 def build_staff():
