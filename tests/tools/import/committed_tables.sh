@@ -1,15 +1,18 @@
 #!/bin/sh
 # committed_tables.sh SOURCE_DIR CANTEEN_IMPORT CANTEEN_SHEETS
 # The committed JSON tables are exactly what the importer makes of the committed workbooks,
-# and every workbook unpacks to its committed text form.
+# and every workbook unpacks to its committed text form. Skipped (77) until the four
+# workbooks the importer reads exist.
 set -eu
 src=$1
 import=$2
 sheets=$3
-if ! ls "$src"/design/*.xlsx >/dev/null 2>&1; then
-  echo "no workbooks in $src/design yet"
-  exit 77
-fi
+for book in Config-EN Config-VN Language AdLevel; do
+  if [ ! -f "$src/design/$book.xlsx" ]; then
+    echo "design/$book.xlsx is not there yet: nothing to compare"
+    exit 77
+  fi
+done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
