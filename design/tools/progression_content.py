@@ -135,6 +135,13 @@ ACHIEVEMENTS = [
 ]
 
 
+# Texts of a first tier whose target is 1.
+FIRST_TIER = {
+    "员工解锁": ("Hire your first staff member", "Tuyển nhân viên đầu tiên"),
+    "累计登陆": ("Log in for the first time", "Đăng nhập lần đầu"),
+}
+
+
 def score_tiers(targets):
     rewards = [(COIN, 1000, 10), (COIN, 5000, 20), (MONEY, 10, 30), (MONEY, 20, 40), (MONEY, 40, 50)]
     return [(t,) + r for t, r in zip(targets, rewards)]
@@ -151,7 +158,10 @@ def achievement_rows(lang, totals, eco):
                 num = coins(eco, num)
             if kind == "银币获取":
                 target = min(coins(eco, target), 2000000000)
-            text = (en if lang == "EN" else vn).format(_group(target, lang))
+            if target == 1 and kind in FIRST_TIER:
+                text = FIRST_TIER[kind][0 if lang == "EN" else 1]
+            else:
+                text = (en if lang == "EN" else vn).format(_group(target, lang))
             rows.append([next_id, text, kind, tab, target, cur, num, score])
             next_id += 1
     return rows
@@ -422,8 +432,48 @@ def score_totals(eco):
     }
 
 
+TASK_TYPES = ("解锁装饰", "解锁员工", "招待顾客", "购买菜谱", "装饰评分", "升级菜品", "招聘员工", "星级达到",
+              "拥有菜品", "升级员工", "服务评分", "美食评分")
+
+
+def check(eco, plan, signin):
+    """What the game needs of these rows: raises ValueError naming the fault."""
+    kinds = {t["kind"] for t in plan}
+    missing = [k for k in TASK_TYPES if k not in kinds]
+    if missing or len(plan) < 60:
+        raise ValueError("task chain: %d tasks, missing types %s" % (len(plan), missing))
+    staff = {r[0]: r for r in eco.staff}
+    for i, t in enumerate(plan):
+        if t["kind"] == "解锁员工":
+            if t["target"] not in staff or eco.staff_get(staff[t["target"]]) not in (0, 1):
+                raise ValueError("task %d: %s is not a staff member the player can hire" % (i + 1, t["target"]))
+        if t["kind"] == "解锁装饰":
+            if t["target"] not in eco.decos or eco.deco_level(t["target"]) > t["level"]:
+                raise ValueError("task %d: %s cannot be bought at level %d" % (i + 1, t["target"], t["level"]))
+        if t["kind"] == "星级达到" and t["target"] > eco.max_level():
+            raise ValueError("task %d: level %d does not exist" % (i + 1, t["target"]))
+    if len(signin) % 7 or len(signin) < 28:
+        raise ValueError("sign-in: %d rows, want whole weeks, at least four" % len(signin))
+    last_week = signin[-7:]
+    for r in signin:
+        kind = r[1]
+        if len(kind) <= 2:
+            if kind not in (COIN, MONEY):
+                raise ValueError("sign-in row %d: unknown currency %s" % (r[0], kind))
+        elif kind.startswith("cloth"):
+            if kind not in eco.cloth:
+                raise ValueError("sign-in row %d: unknown outfit %s" % (r[0], kind))
+        elif kind not in staff or eco.staff_get(staff[kind]) != 3:
+            raise ValueError("sign-in row %d: %s is not a sign-in staff member" % (r[0], kind))
+        elif r in last_week:
+            raise ValueError("sign-in row %d: the last week repeats; a staff reward would re-hire" % r[0])
+    if not any(len(r[1]) > 2 and not r[1].startswith("cloth") for r in signin):
+        raise ValueError("sign-in: no staff member")
+
+
 def sheets(lang, eco):
     plan = plan_tasks(eco)
+    check(eco, plan, signin_rows(eco))
     return [
         ("06-Task.tsv", ["id", "describe", "type", "target", "currency", "currencyNum"],
          task_rows(lang, eco, plan)),
