@@ -318,7 +318,9 @@ class Model:
         groups = min(arrival, len(tables) * 60.0 / cycle, waiter_cap + (2.5 if waiters else 0))
         profit = sum(d["sold"][self.dish_lv[d["id"]]] - d["buy"] for d in owned) / len(owned)
         locked = 0.925 if len(owned) < len(self.dishes) else 1.0
-        return groups * portions * profit * (1 + ACCOUNT[self.level] / 100.0) * locked
+        self.bill = portions * profit * (1 + ACCOUNT[self.level] / 100.0)  # one served table
+        self.groups = groups
+        return groups * self.bill * locked
 
     def offline_rate(self):
         return (self.level + 2) ** 3 * (1 + self.effect(1))
@@ -416,6 +418,7 @@ def play(dishes, slots, decos, staff, demands):
         t = 0.0
         start_spent = m.spent
         inc0 = m.income()
+        bill0, groups0 = m.bill, m.groups
         while True:
             sc = m.scores()
             missing = [c for c in range(3) if sc[c] < need[c]]
@@ -429,7 +432,7 @@ def play(dishes, slots, decos, staff, demands):
             t += wait
             m.coins += wait * m.income()
             m.buy(best)
-        rows.append(dict(level=n, minutes=t, income=inc0, spent=m.spent - start_spent,
+        rows.append(dict(level=n, minutes=t, income=inc0, bill=bill0, groups=groups0, spent=m.spent - start_spent,
                          offline=m.offline_rate(), scores=m.scores()))
         m.level = n
     return rows, None
@@ -536,8 +539,9 @@ def report():
     rows, err = play(dishes, slots, decos, staff, demands)
     total = 0.0
     days = 0.0
-    print("| level | facility | serve | food | income/min | offline/min | cost | active min | active h total | day |")
-    print("|---|---|---|---|---|---|---|---|---|---|")
+    print("| level | needs facility | serve | food | bill per table | tables/min | income/min | offline/min "
+          "| cost of the needs | active min | active h total | day |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
     for r in rows:
         total += r["minutes"]
         f, s, d = demands[r["level"]]
@@ -546,8 +550,9 @@ def report():
         per_day_offline = SESSIONS * min(GAP_H, OFFLINE_H[r["level"] - 1]) * 60 * r["offline"]
         need = r["spent"]
         days += need / (per_day_online + per_day_offline) if need > 0 else 0
-        print("| %d→%d | %d | %d | %d | %s | %s | %s | %.0f | %.1f | %.1f |" % (
-            r["level"], r["level"] + 1, f, s, d, fmt(r["income"]), fmt(r["offline"]), fmt(r["spent"]),
+        print("| %d→%d | %d | %d | %d | %s | %.1f | %s | %s | %s | %.0f | %.1f | %.1f |" % (
+            r["level"], r["level"] + 1, f, s, d, fmt(r["bill"]), r["groups"], fmt(r["income"]),
+            fmt(r["offline"]), fmt(r["spent"]),
             r["minutes"], total / 60, days))
     if err:
         print(err)
