@@ -14,8 +14,8 @@ void Warn(const char* text, const SheetRow& row, std::size_t column) {
 }
 
 template <class T, class Convert>
-std::optional<std::vector<T>> ToArray(const SheetRow& row, std::size_t column, char separator, const char* emptyWarning,
-                                      Convert convert) {
+std::optional<std::vector<T>> ToArray(const SheetRow& row, std::size_t column, char separator,
+                                      const char* emptyWarning, Convert convert) {
   const std::string& text = row.Cell(column);
   if (text.empty()) {
     Warn(emptyWarning, row, column);
@@ -52,7 +52,8 @@ bool ExcelExtensions::ToBool(const SheetRow& row, std::size_t column, const std:
   return StringExtensions::ParseBool(row.Cell(column), compare);
 }
 
-std::optional<std::vector<int>> ExcelExtensions::ToIntArray(const SheetRow& row, std::size_t column, char separator) {
+std::optional<std::vector<int>> ExcelExtensions::ToIntArray(const SheetRow& row, std::size_t column,
+                                                            char separator) {
   return ToArray<int>(row, column, separator, "ToIntArray error -> row is empty", StringToInt);
 }
 
@@ -66,8 +67,8 @@ std::optional<std::vector<float>> ExcelExtensions::ToFloatArray(const SheetRow& 
   return ToArray<float>(row, column, separator, "ToFloatArray error -> row is empty", StringToFloat);
 }
 
-std::optional<std::vector<std::string>> ExcelExtensions::ToStringArray(const SheetRow& row, std::size_t column,
-                                                                       char separator) {
+std::optional<std::vector<std::string>> ExcelExtensions::ToStringArray(const SheetRow& row,
+                                                                       std::size_t column, char separator) {
   return ToArray<std::string>(row, column, separator, "ToStringArray -> row is empty",
                               [](std::vector<std::string> parts) { return parts; });
 }

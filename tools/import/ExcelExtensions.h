@@ -18,8 +18,10 @@ class ExcelExtensions {
   static bool ToBool(const SheetRow& row, std::size_t column, const std::string& compare);
 
   static std::optional<std::vector<int>> ToIntArray(const SheetRow& row, std::size_t column, char separator);
-  static std::optional<std::vector<uint32_t>> ToUintArray(const SheetRow& row, std::size_t column, char separator);
-  static std::optional<std::vector<float>> ToFloatArray(const SheetRow& row, std::size_t column, char separator);
+  static std::optional<std::vector<uint32_t>> ToUintArray(const SheetRow& row, std::size_t column,
+                                                          char separator);
+  static std::optional<std::vector<float>> ToFloatArray(const SheetRow& row, std::size_t column,
+                                                        char separator);
   static std::optional<std::vector<std::string>> ToStringArray(const SheetRow& row, std::size_t column,
                                                                char separator);
 

@@ -18,9 +18,10 @@ using E = ExcelExtensions;
 
 namespace {
 
-constexpr const char* kTableNames[] = {"Restaurant", "Dish",     "DecorationPart", "Decoration",  "Staff",     "Guest",
-                                       "Task",       "OnLineAward", "PayAward",    "Cloth",       "SignIn",    "Crop",
-                                       "Achievement", "Selection", "Language",     "AdLevel"};
+constexpr const char* kTableNames[] = {"Restaurant",  "Dish",      "DecorationPart", "Decoration",
+                                       "Staff",       "Guest",     "Task",           "OnLineAward",
+                                       "PayAward",    "Cloth",     "SignIn",         "Crop",
+                                       "Achievement", "Selection", "Language",       "AdLevel"};
 
 // Where a table's rows end.
 enum class RowRule {
@@ -31,8 +32,8 @@ enum class RowRule {
 
 // Row 0 is the header; rows are read from 1 on, in order.
 template <class T, class ReadRow>
-std::vector<T> ReadRows(const xlsx::Sheet& sheet, const SheetPlace& place, RowRule rule, std::vector<std::size_t>& rows,
-                        ReadRow readRow) {
+std::vector<T> ReadRows(const xlsx::Sheet& sheet, const SheetPlace& place, RowRule rule,
+                        std::vector<std::size_t>& rows, ReadRow readRow) {
   std::vector<T> out;
   const std::size_t columns = sheet.ColumnCount();
   for (std::size_t r = 1; r < sheet.RowCount(); ++r) {
@@ -70,7 +71,8 @@ std::vector<MoyuAward> MoyuAwards(const SheetRow& row, std::size_t column) {
   for (const std::string& entry : E::Split(row.Cell(column), ';')) {
     std::string where = row.WhereWithText(column) + ": idle reward \"" + entry + "\"";
     std::vector<std::string> parts = E::Split(entry, ',');
-    if (parts.size() < 3) throw ImportError(where + " needs a currency, an amount and a rate (e.g. 硬币,100,30%)");
+    if (parts.size() < 3)
+      throw ImportError(where + " needs a currency, an amount and a rate (e.g. 硬币,100,30%)");
     MoyuAward award;
     award.awardType = DataTool::StringToCurrency(parts[0]);
     std::optional<int> amount = StringExtensions::TryParseInt(parts[1]);
@@ -78,7 +80,8 @@ std::vector<MoyuAward> MoyuAwards(const SheetRow& row, std::size_t column) {
     award.award = *amount;
     const std::string& rate = parts[2];
     auto digit = [&](std::size_t i) { return i < rate.size() && rate[i] >= '0' && rate[i] <= '9'; };
-    if (!digit(0) || !digit(1)) throw ImportError(where + ": the rate \"" + rate + "\" does not begin with two digits");
+    if (!digit(0) || !digit(1))
+      throw ImportError(where + ": the rate \"" + rate + "\" does not begin with two digits");
     // Only two digits are read: "100%" would silently become 0.10, so it is refused.
     if (digit(2)) throw ImportError(where + ": the rate \"" + rate + "\" has more than two digits");
     award.rate = static_cast<float>(StringExtensions::ParseInt(rate.substr(0, 2)) / 100.0);
@@ -209,7 +212,8 @@ std::vector<T> ExcelRead::GetExcelData(const std::string& filePath, const std::s
                                        std::vector<std::size_t>* sheetRows) {
   if (std::find(std::begin(kTableNames), std::end(kTableNames), name) == std::end(kTableNames)) return {};
   if (name != Table<T>::name) {
-    eng::Log::Error("GetExcelData: table \"" + name + "\" does not hold rows of table \"" + Table<T>::name + "\"");
+    eng::Log::Error("GetExcelData: table \"" + name + "\" does not hold rows of table \"" + Table<T>::name +
+                    "\"");
     return {};
   }
   SheetPlace place;
@@ -220,14 +224,15 @@ std::vector<T> ExcelRead::GetExcelData(const std::string& filePath, const std::s
   return data;
 }
 
-template std::vector<RestaurantData> ExcelRead::GetExcelData<RestaurantData>(const std::string&, const std::string&,
+template std::vector<RestaurantData> ExcelRead::GetExcelData<RestaurantData>(const std::string&,
+                                                                             const std::string&,
                                                                              std::vector<std::size_t>*);
 template std::vector<DishData> ExcelRead::GetExcelData<DishData>(const std::string&, const std::string&,
                                                                  std::vector<std::size_t>*);
-template std::vector<DecorationPartData> ExcelRead::GetExcelData<DecorationPartData>(const std::string&,
-                                                                                     const std::string&,
-                                                                                     std::vector<std::size_t>*);
-template std::vector<DecorationData> ExcelRead::GetExcelData<DecorationData>(const std::string&, const std::string&,
+template std::vector<DecorationPartData> ExcelRead::GetExcelData<DecorationPartData>(
+    const std::string&, const std::string&, std::vector<std::size_t>*);
+template std::vector<DecorationData> ExcelRead::GetExcelData<DecorationData>(const std::string&,
+                                                                             const std::string&,
                                                                              std::vector<std::size_t>*);
 template std::vector<StaffData> ExcelRead::GetExcelData<StaffData>(const std::string&, const std::string&,
                                                                    std::vector<std::size_t>*);
@@ -237,7 +242,8 @@ template std::vector<TaskData> ExcelRead::GetExcelData<TaskData>(const std::stri
                                                                  std::vector<std::size_t>*);
 template std::vector<OnLineData> ExcelRead::GetExcelData<OnLineData>(const std::string&, const std::string&,
                                                                      std::vector<std::size_t>*);
-template std::vector<PayAwardData> ExcelRead::GetExcelData<PayAwardData>(const std::string&, const std::string&,
+template std::vector<PayAwardData> ExcelRead::GetExcelData<PayAwardData>(const std::string&,
+                                                                         const std::string&,
                                                                          std::vector<std::size_t>*);
 template std::vector<ClothData> ExcelRead::GetExcelData<ClothData>(const std::string&, const std::string&,
                                                                    std::vector<std::size_t>*);
@@ -248,14 +254,17 @@ template std::vector<CropData> ExcelRead::GetExcelData<CropData>(const std::stri
 template std::vector<AchievementData> ExcelRead::GetExcelData<AchievementData>(const std::string&,
                                                                                const std::string&,
                                                                                std::vector<std::size_t>*);
-template std::vector<SelectionData> ExcelRead::GetExcelData<SelectionData>(const std::string&, const std::string&,
+template std::vector<SelectionData> ExcelRead::GetExcelData<SelectionData>(const std::string&,
+                                                                           const std::string&,
                                                                            std::vector<std::size_t>*);
-template std::vector<LanguageData> ExcelRead::GetExcelData<LanguageData>(const std::string&, const std::string&,
+template std::vector<LanguageData> ExcelRead::GetExcelData<LanguageData>(const std::string&,
+                                                                         const std::string&,
                                                                          std::vector<std::size_t>*);
 template std::vector<AdLevelData> ExcelRead::GetExcelData<AdLevelData>(const std::string&, const std::string&,
                                                                        std::vector<std::size_t>*);
 
-std::vector<RestaurantData> ExcelRead::GetRestaurant(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows) {
+std::vector<RestaurantData> ExcelRead::GetRestaurant(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                     Rows& rows) {
   return ReadRows<RestaurantData>(sheet, place, RowRule::SkipEmptyRow, rows, [](const SheetRow& row) {
     RestaurantData d;
     d.level = E::ToInt(row, 0);
@@ -304,14 +313,15 @@ std::vector<DishData> ExcelRead::GetDish(const xlsx::Sheet& sheet, const SheetPl
   });
 }
 
-std::vector<DecorationPartData> ExcelRead::GetDecorationPart(const xlsx::Sheet& sheet, const SheetPlace& place,
-                                                             Rows& rows) {
+std::vector<DecorationPartData> ExcelRead::GetDecorationPart(const xlsx::Sheet& sheet,
+                                                             const SheetPlace& place, Rows& rows) {
   return ReadRows<DecorationPartData>(sheet, place, RowRule::SkipEmptyRow, rows, [](const SheetRow& row) {
     DecorationPartData d;
     d.func = DataTool::StringToDecorationFunc(Text(row, 0));
     // The sheet numbers slots from 1.
     int type = E::ToInt(row, 1);
-    if (type == std::numeric_limits<int>::min()) throw ImportError(row.WhereWithText(1) + ": slot number out of range");
+    if (type == std::numeric_limits<int>::min())
+      throw ImportError(row.WhereWithText(1) + ": slot number out of range");
     d.type = type - 1;
     d.room = DataTool::StringToRoom(Text(row, 2));
     d.part = Text(row, 3);
@@ -321,7 +331,8 @@ std::vector<DecorationPartData> ExcelRead::GetDecorationPart(const xlsx::Sheet& 
   });
 }
 
-std::vector<DecorationData> ExcelRead::GetDecoration(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows) {
+std::vector<DecorationData> ExcelRead::GetDecoration(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                     Rows& rows) {
   return ReadRows<DecorationData>(sheet, place, RowRule::SkipEmptyRow, rows, [](const SheetRow& row) {
     DecorationData d;
     d.id = Text(row, 0);
@@ -354,7 +365,8 @@ std::vector<StaffData> ExcelRead::GetStaff(const xlsx::Sheet& sheet, const Sheet
     d.duty = Text(row, 5);
     // "obtain type,price"; a missing part would leave the staff member unbuyable or free.
     std::vector<int> obtain = E::ToIntArray(row, 6, ',').value_or(std::vector<int>{});
-    if (obtain.size() < 2) throw ImportError(row.WhereWithText(6) + ": needs the obtain type and the price (e.g. 0,500)");
+    if (obtain.size() < 2)
+      throw ImportError(row.WhereWithText(6) + ": needs the obtain type and the price (e.g. 0,500)");
     d.getType = obtain[0];
     d.price = obtain[1];
     d.speed = static_cast<float>(E::ToInt(row, 7));
@@ -384,7 +396,8 @@ std::vector<GuestData> ExcelRead::GetGuest(const xlsx::Sheet& sheet, const Sheet
     d.name = Text(row, 1);
     std::vector<int> order = E::ToIntArray(row, 2, ',').value_or(std::vector<int>{});
     if (order.size() != 2)
-      throw ImportError(row.WhereWithText(2) + ": needs the least and the most dishes a guest orders (e.g. 1,3)");
+      throw ImportError(row.WhereWithText(2) +
+                        ": needs the least and the most dishes a guest orders (e.g. 1,3)");
     d.orderNum = {order[0], order[1]};
     d.res = Text(row, 3);
     return d;
@@ -404,7 +417,8 @@ std::vector<TaskData> ExcelRead::GetTask(const xlsx::Sheet& sheet, const SheetPl
   });
 }
 
-std::vector<OnLineData> ExcelRead::GetOnLineAward(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows) {
+std::vector<OnLineData> ExcelRead::GetOnLineAward(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                  Rows& rows) {
   return ReadRows<OnLineData>(sheet, place, RowRule::StopAtEmptyRow, rows, [](const SheetRow& row) {
     OnLineData d;
     d.id = E::ToInt(row, 0);
@@ -415,14 +429,16 @@ std::vector<OnLineData> ExcelRead::GetOnLineAward(const xlsx::Sheet& sheet, cons
   });
 }
 
-std::vector<PayAwardData> ExcelRead::GetPayAward(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows) {
+std::vector<PayAwardData> ExcelRead::GetPayAward(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                 Rows& rows) {
   return ReadRows<PayAwardData>(sheet, place, RowRule::StopAtEmptyRow, rows, [](const SheetRow& row) {
     PayAwardData d;
     d.type = static_cast<int>(row.Index()) - 1;
     d.show = Text(row, 1);
     // "coins+food tickets", each a 64-bit amount.
     std::vector<std::string> amounts = E::Split(Text(row, 2), '+');
-    if (amounts.size() < 2) throw ImportError(row.WhereWithText(2) + ": needs coins+food tickets (e.g. 5000+20)");
+    if (amounts.size() < 2)
+      throw ImportError(row.WhereWithText(2) + ": needs coins+food tickets (e.g. 5000+20)");
     auto amount = [&](const std::string& text) {
       std::optional<int64_t> value = StringExtensions::TryParseLong(text);
       if (!value) throw ImportError(row.WhereWithText(2) + ": \"" + text + "\" is not an integer");
@@ -475,21 +491,23 @@ std::vector<CropData> ExcelRead::GetCrop(const xlsx::Sheet& sheet, const SheetPl
 
 std::vector<AchievementData> ExcelRead::GetAchievement(const xlsx::Sheet& sheet, const SheetPlace& place,
                                                        Rows& rows) {
-  return ReadRows<AchievementData>(sheet, place, RowRule::StopAtEmptyFirstCell, rows, [](const SheetRow& row) {
-    AchievementData d;
-    d.id = E::ToInt(row, 0);
-    d.describe = Text(row, 1);
-    d.achievementType = DataTool::StringToAchievementType(Text(row, 2));
-    d.type = DataTool::StringToAType(Text(row, 3));
-    d.target = Text(row, 4);
-    d.currency = DataTool::StringToCurrency(Text(row, 5));
-    d.currencyNum = E::ToInt(row, 6);
-    d.score = E::ToInt(row, 7);
-    return d;
-  });
+  return ReadRows<AchievementData>(sheet, place, RowRule::StopAtEmptyFirstCell, rows,
+                                   [](const SheetRow& row) {
+                                     AchievementData d;
+                                     d.id = E::ToInt(row, 0);
+                                     d.describe = Text(row, 1);
+                                     d.achievementType = DataTool::StringToAchievementType(Text(row, 2));
+                                     d.type = DataTool::StringToAType(Text(row, 3));
+                                     d.target = Text(row, 4);
+                                     d.currency = DataTool::StringToCurrency(Text(row, 5));
+                                     d.currencyNum = E::ToInt(row, 6);
+                                     d.score = E::ToInt(row, 7);
+                                     return d;
+                                   });
 }
 
-std::vector<SelectionData> ExcelRead::GetSelection(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows) {
+std::vector<SelectionData> ExcelRead::GetSelection(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                   Rows& rows) {
   return ReadRows<SelectionData>(sheet, place, RowRule::StopAtEmptyFirstCell, rows, [](const SheetRow& row) {
     SelectionData d;
     d.id = E::ToInt(row, 0);
@@ -506,13 +524,15 @@ std::vector<SelectionData> ExcelRead::GetSelection(const xlsx::Sheet& sheet, con
   });
 }
 
-std::vector<LanguageData> ExcelRead::GetLanguage(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows) {
+std::vector<LanguageData> ExcelRead::GetLanguage(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                 Rows& rows) {
   return ReadRows<LanguageData>(sheet, place, RowRule::StopAtEmptyFirstCell, rows, [](const SheetRow& row) {
     return LanguageData{Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)};
   });
 }
 
-std::vector<AdLevelData> ExcelRead::GetAdLevel(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows) {
+std::vector<AdLevelData> ExcelRead::GetAdLevel(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                               Rows& rows) {
   return ReadRows<AdLevelData>(sheet, place, RowRule::StopAtEmptyFirstCell, rows, [](const SheetRow& row) {
     return AdLevelData{E::ToInt(row, 0), E::ToInt(row, 1)};
   });
@@ -525,7 +545,8 @@ std::vector<char32_t>& ExcelRead::GetExcelChars(const std::string& filePath, std
   ReadRows<int>(sheet, place, RowRule::SkipEmptyRow, rows, [&](const SheetRow& row) {
     for (std::size_t c = 0; c < row.Size(); ++c)
       for (char32_t ch : UnicodeClasses::Decode(row.Cell(c)))
-        if (!UnicodeClasses::IsNumber(ch) && CharIsSave(ch) && std::find(chars.begin(), chars.end(), ch) == chars.end())
+        if (!UnicodeClasses::IsNumber(ch) && CharIsSave(ch) &&
+            std::find(chars.begin(), chars.end(), ch) == chars.end())
           chars.push_back(ch);
     return 0;
   });

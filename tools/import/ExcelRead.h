@@ -47,21 +47,26 @@ class ExcelRead {
 
  private:
   using Rows = std::vector<std::size_t>;
-  static std::vector<RestaurantData> GetRestaurant(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
+  static std::vector<RestaurantData> GetRestaurant(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                   Rows& rows);
   static std::vector<DishData> GetDish(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
   static std::vector<DecorationPartData> GetDecorationPart(const xlsx::Sheet& sheet, const SheetPlace& place,
                                                            Rows& rows);
-  static std::vector<DecorationData> GetDecoration(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
+  static std::vector<DecorationData> GetDecoration(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                   Rows& rows);
   static std::vector<StaffData> GetStaff(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
   static std::vector<GuestData> GetGuest(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
   static std::vector<TaskData> GetTask(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
-  static std::vector<OnLineData> GetOnLineAward(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
+  static std::vector<OnLineData> GetOnLineAward(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                Rows& rows);
   static std::vector<PayAwardData> GetPayAward(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
   static std::vector<ClothData> GetCloth(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
   static std::vector<SignInData> GetSignIn(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
   static std::vector<CropData> GetCrop(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
-  static std::vector<AchievementData> GetAchievement(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
-  static std::vector<SelectionData> GetSelection(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
+  static std::vector<AchievementData> GetAchievement(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                     Rows& rows);
+  static std::vector<SelectionData> GetSelection(const xlsx::Sheet& sheet, const SheetPlace& place,
+                                                 Rows& rows);
   static std::vector<LanguageData> GetLanguage(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
   static std::vector<AdLevelData> GetAdLevel(const xlsx::Sheet& sheet, const SheetPlace& place, Rows& rows);
 

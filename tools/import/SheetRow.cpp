@@ -13,4 +13,6 @@ std::string SheetRow::Where(std::size_t column) const {
          xlsx::CellRef{row_, column}.ToString() + ")";
 }
 
-std::string SheetRow::WhereWithText(std::size_t column) const { return Where(column) + ": \"" + Cell(column) + "\""; }
+std::string SheetRow::WhereWithText(std::size_t column) const {
+  return Where(column) + ": \"" + Cell(column) + "\"";
+}

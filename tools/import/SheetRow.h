@@ -14,7 +14,8 @@ struct SheetPlace {
 
 class SheetRow {
  public:
-  SheetRow(const xlsx::Row& cells, const SheetPlace& place, std::size_t row) : cells_(&cells), place_(&place), row_(row) {}
+  SheetRow(const xlsx::Row& cells, const SheetPlace& place, std::size_t row)
+      : cells_(&cells), place_(&place), row_(row) {}
 
   // The cell text, "" past the row's last cell.
   const std::string& Cell(std::size_t column) const;

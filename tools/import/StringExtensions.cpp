@@ -25,7 +25,8 @@ std::optional<T> ParseNumber(std::string_view text) {
   if constexpr (std::is_floating_point_v<T>) {
     // Plain decimal or exponent notation only: no "inf", "nan" or hexadecimal.
     for (char c : t)
-      if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+')) return std::nullopt;
+      if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+'))
+        return std::nullopt;
     result = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
     if (result.ec == std::errc() && !std::isfinite(value)) return std::nullopt;
   } else {
@@ -48,10 +49,18 @@ int StringExtensions::ParseInt(std::string_view text) { return ParseOrThrow<int>
 uint32_t StringExtensions::ParseUint(std::string_view text) {
   return ParseOrThrow<uint32_t>(text, "a non-negative integer");
 }
-int64_t StringExtensions::ParseLong(std::string_view text) { return ParseOrThrow<int64_t>(text, "an integer"); }
+int64_t StringExtensions::ParseLong(std::string_view text) {
+  return ParseOrThrow<int64_t>(text, "an integer");
+}
 float StringExtensions::ParseFloat(std::string_view text) { return ParseOrThrow<float>(text, "a number"); }
 
 std::optional<int> StringExtensions::TryParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<uint32_t> StringExtensions::TryParseUint(std::string_view text) { return ParseNumber<uint32_t>(text); }
-std::optional<int64_t> StringExtensions::TryParseLong(std::string_view text) { return ParseNumber<int64_t>(text); }
-std::optional<float> StringExtensions::TryParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<uint32_t> StringExtensions::TryParseUint(std::string_view text) {
+  return ParseNumber<uint32_t>(text);
+}
+std::optional<int64_t> StringExtensions::TryParseLong(std::string_view text) {
+  return ParseNumber<int64_t>(text);
+}
+std::optional<float> StringExtensions::TryParseFloat(std::string_view text) {
+  return ParseNumber<float>(text);
+}

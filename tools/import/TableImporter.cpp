@@ -16,8 +16,8 @@ namespace {
 
 // Reads one table, renders it and loads the text back as the game would.
 template <class T>
-void AddTable(std::map<std::string, std::string>& files, const std::string& workbook, const std::string& table,
-              const std::string& outPath) {
+void AddTable(std::map<std::string, std::string>& files, const std::string& workbook,
+              const std::string& table, const std::string& outPath) {
   std::vector<std::size_t> sheetRows;
   std::vector<T> rows = ExcelRead::GetExcelData<T>(workbook, table, &sheetRows);
   std::string text = TableToJson(rows);

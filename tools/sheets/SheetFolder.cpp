@@ -111,7 +111,8 @@ void SheetFolder::Pack(const std::string& dir, const std::string& workbook) {
 }
 
 int SheetFolder::Main(int argc, char** argv) {
-  const std::string usage = "usage: canteen-sheets unpack WORKBOOK.xlsx DIR | canteen-sheets pack DIR WORKBOOK.xlsx";
+  const std::string usage =
+      "usage: canteen-sheets unpack WORKBOOK.xlsx DIR | canteen-sheets pack DIR WORKBOOK.xlsx";
   if (argc != 4) {
     eng::Log::Error(usage);
     return 2;

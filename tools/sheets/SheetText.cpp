@@ -7,11 +7,20 @@ std::string SheetText::Escape(std::string_view cell) {
   out.reserve(cell.size());
   for (char c : cell) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out.push_back(c);
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;
@@ -27,12 +36,21 @@ std::string SheetText::Unescape(std::string_view text) {
     }
     char next = i + 1 < text.size() ? text[i + 1] : '\0';
     switch (next) {
-      case '\\': out.push_back('\\'); break;
-      case 't': out.push_back('\t'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
+      case '\\':
+        out.push_back('\\');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'r':
+        out.push_back('\r');
+        break;
       default:
-        throw std::invalid_argument("\"" + std::string(text) + "\": a backslash must be followed by t, n, r or \\");
+        throw std::invalid_argument("\"" + std::string(text) +
+                                    "\": a backslash must be followed by t, n, r or \\");
     }
     ++i;
   }

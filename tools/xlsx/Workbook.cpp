@@ -1,10 +1,9 @@
 #include "tools/xlsx/Workbook.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <pugixml.hpp>
 #include <string_view>
 
 #include "tools/xlsx/CellRef.h"
@@ -39,8 +38,8 @@ pugi::xml_document Parse(const ZipArchive& zip, const std::string& part) {
   pugi::xml_parse_result result =
       doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
   if (!result)
-    throw XlsxError(zip.Path() + ": part " + part + " is not valid XML (" + result.description() + " at byte " +
-                    std::to_string(result.offset) + ")");
+    throw XlsxError(zip.Path() + ": part " + part + " is not valid XML (" + result.description() +
+                    " at byte " + std::to_string(result.offset) + ")");
   return doc;
 }
 
@@ -211,7 +210,8 @@ Workbook::Workbook(const std::string& path) : path_(path), zip_(std::make_unique
 Workbook::~Workbook() = default;
 
 const std::string& Workbook::SheetName(std::size_t index) const {
-  if (index >= sheets_.size()) throw XlsxError(path_ + ": the workbook has no sheet " + std::to_string(index));
+  if (index >= sheets_.size())
+    throw XlsxError(path_ + ": the workbook has no sheet " + std::to_string(index));
   return sheets_[index].name;
 }
 

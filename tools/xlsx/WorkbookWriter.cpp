@@ -64,9 +64,10 @@ void WorkbookWriter::Write(const std::string& path, const std::vector<Sheet>& sh
         }
         lxw_row_t row32 = static_cast<lxw_row_t>(r);
         lxw_col_t col16 = static_cast<lxw_col_t>(c);
-        lxw_error err = IsPlainNumber(text)
-                            ? worksheet_write_number(worksheet, row32, col16, std::strtod(text.c_str(), nullptr), nullptr)
-                            : worksheet_write_string(worksheet, row32, col16, text.c_str(), nullptr);
+        lxw_error err =
+            IsPlainNumber(text)
+                ? worksheet_write_number(worksheet, row32, col16, std::strtod(text.c_str(), nullptr), nullptr)
+                : worksheet_write_string(worksheet, row32, col16, text.c_str(), nullptr);
         if (err != LXW_NO_ERROR) {
           failure = cell + ": " + lxw_strerror(err);
           break;
@@ -79,7 +80,8 @@ void WorkbookWriter::Write(const std::string& path, const std::vector<Sheet>& sh
     std::remove(path.c_str());
     throw XlsxError(path + ": " + failure);
   }
-  if (closed != LXW_NO_ERROR) throw XlsxError(path + ": cannot write the workbook (" + lxw_strerror(closed) + ")");
+  if (closed != LXW_NO_ERROR)
+    throw XlsxError(path + ": cannot write the workbook (" + lxw_strerror(closed) + ")");
 }
 
 }  // namespace xlsx

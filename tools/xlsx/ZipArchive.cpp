@@ -13,7 +13,8 @@ constexpr int kIgnoreCase = 2;
 
 ZipArchive::ZipArchive(const std::string& path) : path_(path) {
   handle_ = unzOpen64(path.c_str());
-  if (handle_ == nullptr) throw XlsxError(path + ": cannot open the workbook (missing, unreadable or not a zip file)");
+  if (handle_ == nullptr)
+    throw XlsxError(path + ": cannot open the workbook (missing, unreadable or not a zip file)");
 }
 
 ZipArchive::~ZipArchive() {

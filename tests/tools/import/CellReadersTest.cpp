@@ -20,11 +20,11 @@ TEST(CellReadersTest, NumbersParseStrictlyOrWarnAndGiveZero) {
     bool intOk, floatOk;
   };
   const std::vector<Case> cases = {
-      {"35", 35, 35.0f, true, true},          {"-7", -7, -7.0f, true, true},
-      {" +12 ", 12, 12.0f, true, true},       {"2.5", 0, 2.5f, false, true},
-      {"1e3", 0, 1000.0f, false, true},       {"", 0, 0.0f, false, false},
-      {"12abc", 0, 0.0f, false, false},       {"2147483648", 0, 2147483648.0f, false, true},
-      {"inf", 0, 0.0f, false, false},         {"0x10", 0, 0.0f, false, false},
+      {"35", 35, 35.0f, true, true},    {"-7", -7, -7.0f, true, true},
+      {" +12 ", 12, 12.0f, true, true}, {"2.5", 0, 2.5f, false, true},
+      {"1e3", 0, 1000.0f, false, true}, {"", 0, 0.0f, false, false},
+      {"12abc", 0, 0.0f, false, false}, {"2147483648", 0, 2147483648.0f, false, true},
+      {"inf", 0, 0.0f, false, false},   {"0x10", 0, 0.0f, false, false},
   };
   for (const Case& c : cases) {
     xlsx::Row cells = {c.text};
@@ -33,13 +33,16 @@ TEST(CellReadersTest, NumbersParseStrictlyOrWarnAndGiveZero) {
     EXPECT_EQ(ExcelExtensions::ToInt(row, 0), c.asInt) << c.text;
     EXPECT_FLOAT_EQ(ExcelExtensions::ToFloat(row, 0), c.asFloat) << c.text;
     EXPECT_EQ(log.Contains(eng::LogLevel::Warning, " ToInt array error -> row is empty"), !c.intOk) << c.text;
-    EXPECT_EQ(log.Contains(eng::LogLevel::Warning, " ToFloat array error -> row is empty"), !c.floatOk) << c.text;
+    EXPECT_EQ(log.Contains(eng::LogLevel::Warning, " ToFloat array error -> row is empty"), !c.floatOk)
+        << c.text;
   }
   xlsx::Row cells = {"-1", "4000000000"};
   SheetRow row(cells, kPlace, 3);
   eng::LogCapture log;
   EXPECT_EQ(ExcelExtensions::ToUint(row, 0), 0u);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "to uint array error -> row is empty (Config.xlsx, sheet 4 \"Staff\", row 3, column 0 (cell A4): \"-1\")"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "to uint array error -> row is empty (Config.xlsx, sheet 4 \"Staff\", row 3, "
+                           "column 0 (cell A4): \"-1\")"));
   EXPECT_EQ(ExcelExtensions::ToUint(row, 1), 4000000000u);
   EXPECT_TRUE(ExcelExtensions::ToBool(row, 0, "-1"));
   EXPECT_FALSE(ExcelExtensions::ToBool(row, 0, "-1 "));
@@ -84,12 +87,14 @@ TEST(CellReadersTest, FontCharactersKeepIdeographsAndPunctuationOnce) {
     bool save;
   };
   for (const Case& c : {Case{0x4E00, true}, Case{0x9FBB, true}, Case{0x9FBC, false}, Case{0x4DFF, false},
-                        Case{U'。', true}, Case{U',', true}, Case{U'!', true}, Case{U'\n', false}, Case{U'\r', false},
-                        Case{U'A', false}, Case{U' ', false}, Case{U'ệ', false}})
+                        Case{U'。', true}, Case{U',', true}, Case{U'!', true}, Case{U'\n', false},
+                        Case{U'\r', false}, Case{U'A', false}, Case{U' ', false}, Case{U'ệ', false}})
     EXPECT_EQ(ExcelRead::CharIsSave(c.c), c.save) << static_cast<unsigned>(c.c);
 
   testsupport::TempDir dir;
-  fixture::FixtureBook(1).Rows(0, {{"菜单", "川菜, 12!"}, {}, {"三五５½〇", "川\n菜"}}).Write(dir.File("t.xlsx"));
+  fixture::FixtureBook(1)
+      .Rows(0, {{"菜单", "川菜, 12!"}, {}, {"三五５½〇", "川\n菜"}})
+      .Write(dir.File("t.xlsx"));
   std::vector<char32_t> chars = {U'单'};
   std::vector<char32_t>& result = ExcelRead::GetExcelChars(dir.File("t.xlsx"), chars);
   EXPECT_EQ(&result, &chars);

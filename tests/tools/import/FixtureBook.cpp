@@ -9,8 +9,8 @@
 namespace fixture {
 
 namespace {
-const char* kSheetNames[] = {"Restaurant", "Dish",  "DecorationPart", "Decoration", "Staff",
-                             "Guest",      "Task",  "OnLineAward",    "PayAward",   "Cloth",
+const char* kSheetNames[] = {"Restaurant", "Dish",  "DecorationPart", "Decoration",  "Staff",
+                             "Guest",      "Task",  "OnLineAward",    "PayAward",    "Cloth",
                              "SignIn",     "Notes", "Crop",           "Achievement", "Selection"};
 }
 
@@ -18,16 +18,26 @@ xlsx::Row Header() { return xlsx::Row(26, "header"); }
 
 xlsx::Row FullRow(const std::string& table) {
   static const std::map<std::string, xlsx::Row> rows = {
-      {"Restaurant", {"3", "Bistro", "level_1", "35", "4", "100", "200", "300", "5000", "60", "15", "25", "1,2.5,0", "1.5"}},
-      {"Dish", {"7",  "cc_mpdf", "Mapo tofu", "Hot", "Staple", "Hunan Cuisine", "2", "150",
-                "2.5", "1", "120", "-2.5", "2", "220", "10", "3", "320", "11.49", "4", "420", "12.5", "5",
-                "8", "粮票", "90", "dish_mpdf"}},
+      {"Restaurant",
+       {"3", "Bistro", "level_1", "35", "4", "100", "200", "300", "5000", "60", "15", "25", "1,2.5,0",
+        "1.5"}},
+      {"Dish", {"7",  "cc_mpdf",  "Mapo tofu", "Hot", "Staple", "Hunan Cuisine",
+                "2",  "150",      "2.5",       "1",   "120",    "-2.5",
+                "2",  "220",      "10",        "3",   "320",    "11.49",
+                "4",  "420",      "12.5",      "5",   "8",      "粮票",
+                "90", "dish_mpdf"}},
       {"DecorationPart", {"Increase cleaning speed", "1", "Kitchen", "sink", "d1", "d2", "d3"}},
-      {"Decoration", {"d1", "Pine table", "0", "none", "粮票", "300", "Bếp", "table", "4.5", "Sturdy",
-                      "Tăng tốc độ phục vụ", "12", "icon_d1", "3"}},
-      {"Staff", {"fwy_01", "Lin", "Quick", "Doorway", "waiter", "serves", "1,800", "3",
-                 "Increased speed of service", "12.5", "20.5", "硬币,100,30%;粮票,5,70", "10", "4", "200", "50",
-                 "3", "2", "staff_01", "c1", "c2", "1"}},
+      {"Decoration",
+       {"d1", "Pine table", "0", "none", "粮票", "300", "Bếp", "table", "4.5", "Sturdy",
+        "Tăng tốc độ phục vụ", "12", "icon_d1", "3"}},
+      {"Staff", {"fwy_01",   "Lin",    "Quick",
+                 "Doorway",  "waiter", "serves",
+                 "1,800",    "3",      "Increased speed of service",
+                 "12.5",     "20.5",   "硬币,100,30%;粮票,5,70",
+                 "10",       "4",      "200",
+                 "50",       "3",      "2",
+                 "staff_01", "c1",     "c2",
+                 "1"}},
       {"Guest", {"1", "Student", "1,3", "guest_a"}},
       {"Task", {"1", "Buy a dish", "购买菜谱", "cc_mpdf", "粮票", "20"}},
       {"OnLineAward", {"2", "300", "粮票", "5"}},

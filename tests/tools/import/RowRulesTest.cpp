@@ -34,14 +34,25 @@ TEST(RowRulesTest, EachTableEndsWhereItsRuleSays) {
     std::size_t afterEmptyRow;     // rows: full, empty, full, full
     std::size_t afterEmptyColumn;  // rows: full, column 0 empty, full
   };
-  const std::vector<Case> cases = {
-      // skip entirely empty rows
-      {"Restaurant", 3, 3}, {"Decoration", 3, 3}, {"DecorationPart", 3, 3},
-      // stop at an entirely empty row
-      {"Dish", 1, 3}, {"Staff", 1, 3}, {"OnLineAward", 1, 3}, {"PayAward", 1, 3}, {"Cloth", 1, 3}, {"SignIn", 1, 3},
-      // stop at an empty column 0
-      {"Selection", 1, 1}, {"Achievement", 1, 1}, {"Task", 1, 1}, {"Guest", 1, 1}, {"Crop", 1, 1},
-      {"Language", 1, 1}, {"AdLevel", 1, 1}};
+  const std::vector<Case> cases = {// skip entirely empty rows
+                                   {"Restaurant", 3, 3},
+                                   {"Decoration", 3, 3},
+                                   {"DecorationPart", 3, 3},
+                                   // stop at an entirely empty row
+                                   {"Dish", 1, 3},
+                                   {"Staff", 1, 3},
+                                   {"OnLineAward", 1, 3},
+                                   {"PayAward", 1, 3},
+                                   {"Cloth", 1, 3},
+                                   {"SignIn", 1, 3},
+                                   // stop at an empty column 0
+                                   {"Selection", 1, 1},
+                                   {"Achievement", 1, 1},
+                                   {"Task", 1, 1},
+                                   {"Guest", 1, 1},
+                                   {"Crop", 1, 1},
+                                   {"Language", 1, 1},
+                                   {"AdLevel", 1, 1}};
   testsupport::TempDir dir;
   eng::LogCapture log;
   for (const Case& c : cases) {
@@ -92,10 +103,12 @@ TEST(RowRulesTest, BadListsFailTheTableNamingTheCell) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"Guest", 2, "1,x", "sheet 5 \"Guest\", row 2, column 2 (cell C3): \"1,x\": list element \"x\" is not an integer"},
+      {"Guest", 2, "1,x",
+       "sheet 5 \"Guest\", row 2, column 2 (cell C3): \"1,x\": list element \"x\" is not an integer"},
       {"Guest", 2, "1,,3", "list element \"\" is not an integer"},
       {"Guest", 2, "2", "needs the least and the most dishes"},
-      {"Restaurant", 12, "1,abc", "sheet 0 \"Restaurant\", row 2, column 12 (cell M3): \"1,abc\": list element \"abc\" is not a number"},
+      {"Restaurant", 12, "1,abc",
+       "sheet 0 \"Restaurant\", row 2, column 12 (cell M3): \"1,abc\": list element \"abc\" is not a number"},
       {"Staff", 6, "1;800", "list element \"1;800\" is not an integer"},
       {"Staff", 6, "1", "needs the obtain type and the price"},
       {"Staff", 6, "", "needs the obtain type and the price"},
@@ -144,6 +157,7 @@ TEST(RowRulesTest, MissingWorkbookOrSheetFails) {
   std::string missing = dir.File("nothing.xlsx");
   EXPECT_NE(ImportMessage([&] { fixture::CountRows(missing, "Dish"); }).find(missing), std::string::npos);
   FixtureBook(3).Write(dir.File("short.xlsx"));
-  EXPECT_NE(ImportMessage([&] { fixture::CountRows(dir.File("short.xlsx"), "Crop"); }).find("has no sheet 12"),
-            std::string::npos);
+  EXPECT_NE(
+      ImportMessage([&] { fixture::CountRows(dir.File("short.xlsx"), "Crop"); }).find("has no sheet 12"),
+      std::string::npos);
 }

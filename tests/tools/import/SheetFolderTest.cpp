@@ -13,7 +13,8 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 TEST(SheetTextTest, EscapesRoundTrip) {
-  for (std::string cell : {"plain", "tab\there", "two\nlines", "cr\r", "back\\slash", "\\t literal", "", "川菜"})
+  for (std::string cell :
+       {"plain", "tab\there", "two\nlines", "cr\r", "back\\slash", "\\t literal", "", "川菜"})
     EXPECT_EQ(SheetText::Unescape(SheetText::Escape(cell)), cell) << cell;
   EXPECT_EQ(SheetText::Escape("a\tb\\n"), "a\\tb\\\\n");
   EXPECT_THROW(SheetText::Unescape("C:\\path"), std::invalid_argument);

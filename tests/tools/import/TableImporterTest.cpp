@@ -35,7 +35,8 @@ xlsx::Row VietnameseDish() {
 
 int RunMain(const std::string& design, const std::string& assets) {
   std::string program = "canteen-import";
-  std::vector<char*> argv = {program.data(), const_cast<char*>(design.c_str()), const_cast<char*>(assets.c_str())};
+  std::vector<char*> argv = {program.data(), const_cast<char*>(design.c_str()),
+                             const_cast<char*>(assets.c_str())};
   return TableImporter::Main(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -59,8 +60,9 @@ TEST(TableImporterTest, WritesEveryTableOfBothFoldersLoadableByTheGame) {
 
   std::vector<std::string> expected = {"Data/AdLevel.json", "Data/Language.json"};
   for (const char* folder : {"EN", "VN"})
-    for (const char* table : {"Achievement", "Cloth", "Crop", "Decoration", "DecorationPart", "Dish", "Guest",
-                              "OnlineAward", "PayAward", "Restaurant", "Selection", "SignIn", "Staff", "Task"})
+    for (const char* table :
+         {"Achievement", "Cloth", "Crop", "Decoration", "DecorationPart", "Dish", "Guest", "OnlineAward",
+          "PayAward", "Restaurant", "Selection", "SignIn", "Staff", "Task"})
       expected.push_back(std::string("Data/") + folder + "/" + table + ".json");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesBelow(dir.Path() / "assets"), expected);
@@ -71,7 +73,8 @@ TEST(TableImporterTest, WritesEveryTableOfBothFoldersLoadableByTheGame) {
   };
   EXPECT_EQ(load("Data/EN/Dish.json").at(0).name, "Mapo tofu");
   EXPECT_EQ(load("Data/VN/Dish.json").at(0).name, "Đậu phụ Tứ Xuyên");
-  auto ads = ParseTable<AdLevelData>(testsupport::ReadFile(dir.Path() / "assets/Data/AdLevel.json"), "AdLevel");
+  auto ads =
+      ParseTable<AdLevelData>(testsupport::ReadFile(dir.Path() / "assets/Data/AdLevel.json"), "AdLevel");
   ASSERT_EQ(ads.size(), 2u);
   EXPECT_EQ(ads[1].coinNum, 800);
 
@@ -114,7 +117,9 @@ TEST(TableImporterTest, ATableTheGameWouldRefuseFailsAtItsSheetRow) {
   fs::create_directories(dir.Path() / "design");
   WriteDesign(dir);
   // Decoration skips the empty row, so the duplicate is the second row read but sheet row 3.
-  FixtureBook().FillAll().Table("Decoration", {FullRow("Decoration"), {}, FullRow("Decoration")})
+  FixtureBook()
+      .FillAll()
+      .Table("Decoration", {FullRow("Decoration"), {}, FullRow("Decoration")})
       .Write(dir.File("design/Config-EN.xlsx"));
   try {
     TableImporter::Build(dir.File("design"));
@@ -130,21 +135,24 @@ TEST(TableImporterTest, ATableTheGameWouldRefuseFailsAtItsSheetRow) {
 TEST(TableImporterTest, ReadsTextsAsSpreadsheetProgramsStoreThem) {
   TempDir dir;
   const std::string ns = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
-  std::string workbook = "<workbook " + ns +
-                         R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Texts" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+  std::string workbook =
+      "<workbook " + ns +
+      R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Texts" sheetId="1" r:id="rId1"/></sheets></workbook>)";
   std::string rels =
       R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
-  std::string strings = "<sst " + ns +
-                        R"(><si><t>key</t></si><si><r><t>广告</t></r><rPh sb="0" eb="2"><t>guǎnggào</t></rPh><r><rPr><b/></rPr><t>失败</t></r></si><si><t></t></si><si><r><t xml:space="preserve">Ad </t></r><r><t>failed</t></r></si></sst>)";
-  std::string sheet = "<worksheet " + ns +
-                      R"(><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
-                      R"(<row r="2"><c t="inlineStr"><is><t>gg_sb</t></is></c><c t="s"><v>1</v></c><c t="s"><v>3</v></c><c s="4"/></row>)"
-                      R"(<row r="3"><c r="A3" s="4"/><c r="B3" t="s"><v>2</v></c><c r="C3" s="4"/></row>)"
-                      R"(<row r="4"><c r="A4" t="inlineStr"><is><t>late</t></is></c></row></sheetData></worksheet>)";
-  testsupport::WriteZip(dir.File("Language.xlsx"),
-                        testsupport::WorkbookPackage(workbook, rels,
-                                                     {{"xl/sharedStrings.xml", strings},
-                                                      {"xl/worksheets/sheet1.xml", sheet}}));
+  std::string strings =
+      "<sst " + ns +
+      R"(><si><t>key</t></si><si><r><t>广告</t></r><rPh sb="0" eb="2"><t>guǎnggào</t></rPh><r><rPr><b/></rPr><t>失败</t></r></si><si><t></t></si><si><r><t xml:space="preserve">Ad </t></r><r><t>failed</t></r></si></sst>)";
+  std::string sheet =
+      "<worksheet " + ns +
+      R"(><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
+      R"(<row r="2"><c t="inlineStr"><is><t>gg_sb</t></is></c><c t="s"><v>1</v></c><c t="s"><v>3</v></c><c s="4"/></row>)"
+      R"(<row r="3"><c r="A3" s="4"/><c r="B3" t="s"><v>2</v></c><c r="C3" s="4"/></row>)"
+      R"(<row r="4"><c r="A4" t="inlineStr"><is><t>late</t></is></c></row></sheetData></worksheet>)";
+  testsupport::WriteZip(
+      dir.File("Language.xlsx"),
+      testsupport::WorkbookPackage(workbook, rels,
+                                   {{"xl/sharedStrings.xml", strings}, {"xl/worksheets/sheet1.xml", sheet}}));
   auto texts = ExcelRead::GetExcelData<LanguageData>(dir.File("Language.xlsx"), "Language");
   ASSERT_EQ(texts.size(), 1u);  // row 3 has only styled empty cells in column 0: the table ends
   EXPECT_EQ(texts[0].key, "gg_sb");

@@ -21,7 +21,8 @@ void WriteZip(const std::string& path, const ZipEntries& entries) {
   if (!ok) throw std::runtime_error("cannot write " + path);
 }
 
-ZipEntries WorkbookPackage(const std::string& workbookXml, const std::string& workbookRels, ZipEntries parts) {
+ZipEntries WorkbookPackage(const std::string& workbookXml, const std::string& workbookRels,
+                           ZipEntries parts) {
   ZipEntries entries = {
       {"[Content_Types].xml",
        R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -32,9 +32,10 @@ std::string HandMadeWorkbook(const TempDir& dir) {
       R"(<?xml version="1.0" encoding="UTF-8"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
 <sheets><sheet name="First" sheetId="7" r:id="rId9"/><sheet name="Second" sheetId="2" r:id="rId1"/></sheets></workbook>)";
-  std::string rels = std::string(kRelsHead) + R"(<Relationship Id="rId1" Type=")" + kWorksheetType +
-                     R"(" Target="worksheets/sheet1.xml"/><Relationship Id="rId9" Type=")" + kWorksheetType +
-                     R"(" Target="/xl/worksheets/sheet2.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
+  std::string rels =
+      std::string(kRelsHead) + R"(<Relationship Id="rId1" Type=")" + kWorksheetType +
+      R"(" Target="worksheets/sheet1.xml"/><Relationship Id="rId9" Type=")" + kWorksheetType +
+      R"(" Target="/xl/worksheets/sheet2.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
   std::string strings = R"(<?xml version="1.0" encoding="UTF-8"?>
 <sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="5" uniqueCount="5">
 <si><t>plain</t></si>
@@ -91,9 +92,10 @@ TEST(WorkbookTest, ReadsWhatSpreadsheetProgramsWrite) {
 TEST(WorkbookTest, WriterRoundTripsTextsAndKeepsNumbersNumeric) {
   TempDir dir;
   Sheet dishes{"Dish", {}};
-  const std::vector<std::string> texts = {"35", "2.5", "-2.5", "0.35", "-0", "123456789012345", "1E+20",
-                                          "007", "1.0", "2.50", " 5", "1e5", "inf", "川菜 Tứ Xuyên",
-                                          "tab\there", "two\nlines", "  padded  ", " ", "back\\slash"};
+  const std::vector<std::string> texts = {
+      "35",         "2.5",  "-2.5",       "0.35", "-0",  "123456789012345", "1E+20",     "007",
+      "1.0",        "2.50", " 5",         "1e5",  "inf", "川菜 Tứ Xuyên",   "tab\there", "two\nlines",
+      "  padded  ", " ",    "back\\slash"};
   for (std::size_t i = 0; i < texts.size(); ++i) dishes.Set(1 + i, i % 3 * 2, texts[i]);  // sparse
   Sheet empty{"Empty", {}};
   Sheet last{"Ẩm thực", {{"x"}}};
@@ -146,15 +148,19 @@ TEST(WorkbookTest, FailuresNameTheFileAndThePart) {
                      R"(" Target="worksheets/sheet1.xml"/></Relationships>)";
   std::string workbook =
       R"(<workbook xmlns:r="r"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)";
-  testsupport::WriteZip(dir.File("bad.xlsx"),
-                        testsupport::WorkbookPackage(workbook, rels,
-                                                     {{"xl/worksheets/sheet1.xml",
-                                                       SheetXml(R"(<row r="1"><c r="A1" t="s"><v>4</v></c></row>)")}}));
-  EXPECT_NE(message([&] { Workbook(dir.File("bad.xlsx")).ReadSheet(0); }).find("cell A1 refers to a missing shared string"),
+  testsupport::WriteZip(
+      dir.File("bad.xlsx"),
+      testsupport::WorkbookPackage(
+          workbook, rels,
+          {{"xl/worksheets/sheet1.xml", SheetXml(R"(<row r="1"><c r="A1" t="s"><v>4</v></c></row>)")}}));
+  EXPECT_NE(message([&] {
+              Workbook(dir.File("bad.xlsx")).ReadSheet(0);
+            }).find("cell A1 refers to a missing shared string"),
             std::string::npos);
-  testsupport::WriteZip(dir.File("ref.xlsx"),
-                        testsupport::WorkbookPackage(
-                            workbook, rels, {{"xl/worksheets/sheet1.xml", SheetXml(R"(<row r="1"><c r="1A"/></row>)")}}));
+  testsupport::WriteZip(
+      dir.File("ref.xlsx"),
+      testsupport::WorkbookPackage(
+          workbook, rels, {{"xl/worksheets/sheet1.xml", SheetXml(R"(<row r="1"><c r="1A"/></row>)")}}));
   EXPECT_NE(message([&] { Workbook(dir.File("ref.xlsx")).ReadSheet(0); }).find("bad cell reference \"1A\""),
             std::string::npos);
 
@@ -168,12 +174,14 @@ TEST(CellRefTest, ParsesAndPrintsReferences) {
     const char* text;
     std::size_t row, column;
   };
-  for (const Case& c : {Case{"A1", 0, 0}, Case{"Z9", 8, 25}, Case{"AA10", 9, 26}, Case{"xfd1048576", 1048575, 16383}}) {
+  for (const Case& c :
+       {Case{"A1", 0, 0}, Case{"Z9", 8, 25}, Case{"AA10", 9, 26}, Case{"xfd1048576", 1048575, 16383}}) {
     auto ref = xlsx::CellRef::Parse(c.text);
     ASSERT_TRUE(ref) << c.text;
     EXPECT_EQ(ref->row, c.row);
     EXPECT_EQ(ref->column, c.column);
   }
-  for (const char* bad : {"", "A", "1", "A0", "XFE1", "A1048577", "A1B"}) EXPECT_FALSE(xlsx::CellRef::Parse(bad)) << bad;
+  for (const char* bad : {"", "A", "1", "A0", "XFE1", "A1048577", "A1B"})
+    EXPECT_FALSE(xlsx::CellRef::Parse(bad)) << bad;
   EXPECT_EQ((xlsx::CellRef{6, 27}).ToString(), "AB7");
 }
