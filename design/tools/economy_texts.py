@@ -154,18 +154,18 @@ ROOM_TEXT = {0: ("Doorway", "Cửa Vào"), 1: ("Lobby", "Sảnh Chính"), 2: ("K
 # ---------------------------------------------------------------- decoration tiers
 # Ten grades per material family, plain to fine: (EN adjective, VN adjective).
 TIERS = {
-    "wood": [("Plain", "mộc"), ("Pine", "gỗ thông"), ("Painted", "sơn màu"), ("Bamboo", "tre vàng"),
+    "wood": [("Plain", "gỗ mộc"), ("Pine", "gỗ thông"), ("Painted", "sơn màu"), ("Bamboo", "tre vàng"),
              ("Elm", "gỗ du"), ("Carved", "chạm khắc"), ("Lacquered", "sơn mài"),
-             ("Rosewood", "gỗ hồng mộc"), ("Jade-Inlaid", "khảm ngọc"), ("Golden Dragon", "rồng vàng")],
+             ("Rosewood", "gỗ hồng mộc"), ("Jade-Inlaid", "khảm ngọc"), ("Golden Dragon", "chạm rồng vàng")],
     "surface": [("Bare", "thô"), ("Clay", "đất nung"), ("Brick", "gạch đỏ"), ("Tiled", "gạch men"),
                 ("Bamboo", "ốp tre"), ("Slate", "đá phiến"), ("Mosaic", "khảm gốm"),
-                ("Marble", "cẩm thạch"), ("Jade", "ngọc bích"), ("Gilded", "dát vàng")],
+                ("Marble", "đá cẩm thạch"), ("Jade", "ốp ngọc bích"), ("Gilded", "dát vàng")],
     "cloth": [("Plain", "trơn"), ("Paper", "giấy"), ("Cotton", "vải bông"), ("Printed", "in hoa"),
               ("Embroidered", "thêu tay"), ("Brocade", "gấm"), ("Silk", "lụa"),
               ("Painted Silk", "lụa vẽ"), ("Gold-Thread", "chỉ vàng"), ("Imperial", "cung đình")],
-    "fixture": [("Simple", "đơn giản"), ("Tin", "thiếc"), ("Cast Iron", "gang"), ("Copper", "đồng đỏ"),
-                ("Steel", "thép"), ("Enamel", "tráng men"), ("Brass", "đồng thau"),
-                ("Bronze", "đồng cổ"), ("Silver", "bạc"), ("Golden", "mạ vàng")],
+    "fixture": [("Simple", "đơn giản"), ("Tin", "bằng thiếc"), ("Cast Iron", "bằng gang"), ("Copper", "bằng đồng đỏ"),
+                ("Steel", "bằng thép"), ("Enamel", "tráng men"), ("Brass", "bằng đồng thau"),
+                ("Bronze", "bằng đồng cổ"), ("Silver", "bằng bạc"), ("Golden", "mạ vàng")],
 }
 TIER_DESC = {
     "wood": [("Simple and sturdy. It does the job.", "Đơn giản, chắc chắn, dùng tốt là được."),
@@ -239,7 +239,7 @@ STAFF_TEXT = {
                 ("Sweeps up rubbish", "Quét dọn rác")),
     "fwy_qj2": (("Benny", "Chú Bình"), ("Keeps the floor so clean you could eat off it.", "Giữ sàn sạch đến mức ăn trên đó cũng được."),
                 ("Sweeps up rubbish", "Quét dọn rác")),
-    "fwy_xw1": (("Ollie", "Thằng Tí"), ("Turns a mountain of plates into neat stacks.", "Biến núi bát đĩa thành những chồng gọn gàng."),
+    "fwy_xw1": (("Ollie", "Cậu Tí"), ("Turns a mountain of plates into neat stacks.", "Biến núi bát đĩa thành những chồng gọn gàng."),
                 ("Washes the dishes", "Rửa bát đĩa")),
     "fwy_xw2": (("Grace", "Bà Hạnh"), ("Has washed a million bowls and counting.", "Đã rửa cả triệu cái bát và vẫn đang đếm."),
                 ("Washes the dishes", "Rửa bát đĩa")),
