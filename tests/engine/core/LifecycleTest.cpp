@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "tests/engine/core/Recorder.h"
+
+namespace {
+
+using test::Journal;
+using test::Recorder;
+using ::testing::ElementsAre;
+
+// Runs `body` from inside its own Update (once, in the frame it is armed).
+class Hook : public eng::Component {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    if (auto f = std::move(onUpdate)) {
+      onUpdate = nullptr;
+      f();
+    }
+  }
+};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  Journal journal;  // first: the engine's teardown still writes to it
+  eng::Engine engine;
+  eng::HeadlessRunner run{engine};
+  eng::Scene& scene = engine.GetScene();
+};
+
+TEST_F(Lifecycle, AwakeAndEnableAtAddStartBeforeFirstUpdateDestroyAtEndOfFrame) {
+  eng::Node* node = scene.CreateNode("A");
+  auto* rec = node->AddComponent<Recorder>(journal, "a");
+  EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable"));
+
+  journal.clear();
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("a.Start", "a.Update", "a.LateUpdate"));
+
+  journal.clear();
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("a.Update", "a.LateUpdate"));
+
+  journal.clear();
+  rec->Destroy();
+  EXPECT_TRUE(journal.empty()) << "nothing runs at the Destroy call itself";
+  EXPECT_EQ(node->GetComponent<Recorder>(), nullptr) << "a dying component is no longer found";
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("a.OnDisable", "a.OnDestroy"));
+  EXPECT_EQ(node->ComponentCount(), 0u);
+}
+
+TEST_F(Lifecycle, ObjectsCreatedDuringAnUpdateStartAndUpdateFromTheNextFrame) {
+  auto* hook = scene.CreateNode("Spawner")->AddComponent<Hook>();
+  run.Step();
+  hook->onUpdate = [&] {
+    journal.push_back("spawn");
+    eng::Node* n = scene.CreateNode("Spawned");
+    n->AddComponent<Recorder>(journal, "s");
+    journal.push_back("spawned");
+  };
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("spawn", "s.Awake", "s.OnEnable", "spawned")) << "no Start/Update in the same frame";
+  journal.clear();
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("s.Start", "s.Update", "s.LateUpdate"));
+}
+
+TEST_F(Lifecycle, ComponentEnabledInStartStartsInTheSamePass) {
+  eng::Node* n = scene.CreateNode("N");
+  auto* second = n->AddComponent<Recorder>(journal, "b");
+  second->SetEnabled(false);
+  struct Enabler : Recorder {
+    Enabler(Journal& j, eng::Component* other) : Recorder(j, "a"), other_(other) {}
+    void Start() override {
+      Recorder::Start();
+      other_->SetEnabled(true);
+    }
+    eng::Component* other_;
+  };
+  n->AddComponent<Enabler>(journal, second);
+  journal.clear();
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("a.Start", "b.OnEnable", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                                   "b.LateUpdate"));
+}
+
+TEST_F(Lifecycle, InactiveNodeDefersAwakeAndReactivationDoesNotRepeatIt) {
+  eng::Node* parent = scene.CreateNode("P");
+  eng::Node* child = parent->CreateChild("C");
+  parent->SetActive(false);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  EXPECT_TRUE(child->ActiveSelf());
+  child->AddComponent<Recorder>(journal, "c");
+  run.Step();
+  EXPECT_TRUE(journal.empty()) << "nothing runs on a node outside the active hierarchy";
+
+  parent->SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("c.Awake", "c.OnEnable"));
+  run.Step();
+  journal.clear();
+  parent->SetActive(false);
+  run.Step();
+  parent->SetActive(true);
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("c.OnDisable", "c.OnEnable", "c.Update", "c.LateUpdate"));
+}
+
+TEST_F(Lifecycle, DisabledComponentIsAwakeButNotEnabledOrStarted) {
+  eng::Node* n = scene.CreateNode("N");
+  n->SetActive(false);
+  auto* rec = n->AddComponent<Recorder>(journal, "r");
+  rec->SetEnabled(false);
+  n->SetActive(true);
+  run.Step(2);
+  EXPECT_THAT(journal, ElementsAre("r.Awake"));
+  EXPECT_FALSE(rec->IsActiveAndEnabled());
+  rec->SetEnabled(true);
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"));
+}
+
+struct FixedCase {
+  double timeScale;
+  int expectedSteps;
+};
+
+class FixedSteps : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedSteps, OneSecondOfFramesRunsFixedStepsOfGameTime) {
+  Journal journal;
+  eng::Engine engine;
+  eng::HeadlessRunner run(engine);
+  engine.GetScene().CreateNode("N")->AddComponent<Recorder>(journal, "n", true);
+  engine.SetTimeScale(GetParam().timeScale);
+  run.RunSeconds(1.0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "n.FixedUpdate"), GetParam().expectedSteps);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "n.Update"), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
+                         ::testing::Values(FixedCase{1.0, 50}, FixedCase{0.0, 0}, FixedCase{2.0, 100},
+                                           FixedCase{0.5, 25}));
+
+TEST(FrameOrder, PhasesRunInTheFixedOrder) {
+  Journal journal;
+  eng::Engine engine;
+  eng::HeadlessRunner run(engine);
+  struct Probe : Recorder {
+    using Recorder::Recorder;
+    eng::Routine Loop() {
+      for (;;) {
+        co_await eng::NextFrame();
+        journal_.push_back("routine");
+      }
+    }
+  };
+  // Frames 2 and 3 each hold one fixed step at 60 frames per second.
+  auto* p = engine.GetScene().CreateNode("P")->AddComponent<Probe>(journal, "p", true);
+  p->StartRoutine(p->Loop());
+  engine.InputHooks().Add([&] { journal.push_back("input"); });
+  engine.FrameHooks().Add([&] { journal.push_back("frame"); });
+  engine.FixedHooks().Add([&] { journal.push_back("fixed"); });
+  engine.AfterFrameHooks().Add([&] { journal.push_back("after"); });
+  engine.AnimationHooks().Add([&] { journal.push_back("animation"); });
+  engine.RenderHooks().Add([&] { journal.push_back("render"); });
+  run.Step(2);
+  journal.clear();
+  engine.FrameHooks().Add([&] { p->GetNode()->Destroy(); });
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("input", "frame", "fixed", "after", "animation", "p.OnDisable", "p.OnDestroy",
+                                   "render"))
+      << "the node died in the frame hook: no Update, FixedUpdate or routine after that";
+
+  journal.clear();
+  eng::Engine e2;
+  eng::HeadlessRunner run2(e2);
+  auto* q = e2.GetScene().CreateNode("Q")->AddComponent<Probe>(journal, "q", true);
+  q->StartRoutine(q->Loop());
+  run2.Step();
+  journal.clear();
+  run2.Step();  // 2/60 s: the first fixed step falls in this frame
+  EXPECT_THAT(journal, ElementsAre("q.Update", "q.FixedUpdate", "q.LateUpdate", "routine"));
+}
+
+TEST(HookList, AddedDuringDispatchWaitRemovedDuringDispatchAreSkipped) {
+  eng::HookList hooks;
+  Journal journal;
+  eng::HookList::Id second = 0;
+  hooks.Add([&] {
+    journal.push_back("first");
+    hooks.Remove(second);
+    hooks.Add([&] { journal.push_back("late"); });
+  });
+  second = hooks.Add([&] { journal.push_back("second"); });
+  hooks.Add([&] { throw std::runtime_error("boom"); });
+  hooks.Add([&] { journal.push_back("third"); });
+  {
+    eng::LogCapture log;
+    hooks.Dispatch();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "boom"));
+  }
+  EXPECT_THAT(journal, ElementsAre("first", "third"));
+  journal.clear();
+  eng::LogCapture quiet;
+  hooks.Dispatch();
+  EXPECT_THAT(journal, ElementsAre("first", "third", "late"));
+}
+
+TEST(HeadlessRunner, RunsWholeFramesOfVirtualTimeAndStopsOnCondition) {
+  eng::Engine engine;
+  eng::HeadlessRunner run(engine);
+  EXPECT_EQ(run.RunSeconds(5.81), 349);
+  EXPECT_EQ(engine.FrameCount(), 349);
+  EXPECT_NEAR(engine.GameTime(), 349.0 / 60.0, 1e-9);
+
+  EXPECT_TRUE(run.StepUntil([&] { return engine.GameTime() >= 6.0 - 1e-9; }, 100));
+  EXPECT_EQ(engine.FrameCount(), 360);
+  EXPECT_FALSE(run.StepUntil([] { return false; }, 10));
+  EXPECT_EQ(engine.FrameCount(), 370);
+
+  engine.SetTimeScale(0.0);
+  run.Step(60);
+  EXPECT_NEAR(engine.GameTime(), 370.0 / 60.0, 1e-9) << "game time stands still at time scale 0";
+  EXPECT_NEAR(engine.UnscaledTime(), 430.0 / 60.0, 1e-9);
+}
+
+TEST(HeadlessRunner, FakeWallClockFollowsTheFrames) {
+  eng::ScopedFakeClock fake(eng::DateTime(2026, 3, 1, 23, 59, 30));
+  eng::Engine engine;
+  eng::HeadlessRunner run(engine, 0.5);
+  run.FollowClock(&fake.clock);
+  run.RunSeconds(31.0);
+  EXPECT_EQ(eng::DateTime::Now(), eng::DateTime(2026, 3, 2, 0, 0, 1));
+}
+
+}  // namespace
