@@ -232,7 +232,7 @@ TEST(SqliteStore, ReadOnlyFolderKeepsProgressAndALaterFlushSucceeds) {
   ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
 
   int code = RunInChild([&] {
-    if (!DropPrivileges()) return 20;
+    if (!DropPrivileges()) return 99;
     LogCapture log;
     auto store = SqlitePrefBackend::Open(dir);
     if (store->IsAttached()) return 21;           // the folder is not writable
@@ -245,6 +245,7 @@ TEST(SqliteStore, ReadOnlyFolderKeepsProgressAndALaterFlushSucceeds) {
     if (!store->Flush()) return 27;
     return 0;
   });
+  if (code == 99) GTEST_SKIP() << "running as root without the right to switch users";
   ASSERT_EQ(code, 0);
   auto store = SqlitePrefBackend::Open(dir);
   EXPECT_EQ(store->GetInt("coins", 0), 42);
