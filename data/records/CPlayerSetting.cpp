@@ -48,7 +48,8 @@ CPlayerSetting CPlayerSetting::FromStoredText(const std::string& text) {
   if (auto t = eng::DateTime::Parse(timeText)) {
     r.lastLoginTime = *t;
   } else {
-    eng::Log::Warning("player setting: last login time \"" + timeText + "\" does not parse; using the earliest");
+    eng::Log::Warning("player setting: last login time \"" + timeText +
+                      "\" does not parse; using the earliest");
   }
   return r;
 }

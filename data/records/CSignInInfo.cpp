@@ -4,7 +4,8 @@
 
 eng::DateTime CSignInInfo::LastSignInTime() const {
   if (auto t = eng::DateTime::Parse(lastSignInStr)) return *t;
-  eng::Log::Warning("sign-in: last sign-in time \"" + lastSignInStr + "\" does not parse; using the earliest");
+  eng::Log::Warning("sign-in: last sign-in time \"" + lastSignInStr +
+                    "\" does not parse; using the earliest");
   return eng::DateTime::MinValue();
 }
 

@@ -46,9 +46,10 @@ class RecordJson {
 
   // Logs why the text is not used; the caller then returns a fresh record.
   void Warn(const std::string& text) const {
-    eng::Log::Warning(std::string(what_) + ": stored text is not a valid record (" +
-                      (failedField_.empty() ? std::string("not a JSON object") : "field \"" + failedField_ + "\"") +
-                      "); using a fresh one: " + text.substr(0, 200));
+    eng::Log::Warning(
+        std::string(what_) + ": stored text is not a valid record (" +
+        (failedField_.empty() ? std::string("not a JSON object") : "field \"" + failedField_ + "\"") +
+        "); using a fresh one: " + text.substr(0, 200));
   }
 
  private:

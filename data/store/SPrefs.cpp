@@ -97,7 +97,9 @@ int64_t SPrefs::GetLong(const std::string& key, int64_t defaultValue) {
   return v;
 }
 
-void SPrefs::SetLong(const std::string& key, int64_t value) { eng::Prefs::SetString(key, std::to_string(value)); }
+void SPrefs::SetLong(const std::string& key, int64_t value) {
+  eng::Prefs::SetString(key, std::to_string(value));
+}
 
 eng::DateTime SPrefs::GetDateTime(const std::string& key) {
   if (!eng::Prefs::HasKey(key)) {

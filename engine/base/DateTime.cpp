@@ -68,8 +68,8 @@ bool DateTime::IsValidDate(int year, int month, int day) {
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-  if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
+  if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+      second > 59 || millisecond < 0 || millisecond > 999) {
     ticks_ = 0;
     return;
   }
@@ -107,7 +107,9 @@ eng::DayOfWeek DateTime::DayOfWeek() const {
 
 int DateTime::DayOfYear() const {
   int y = Year();
-  return static_cast<int>(ticks_ / TimeSpan::TicksPerDay - (DateTime(y, 1, 1).ticks_ / TimeSpan::TicksPerDay)) + 1;
+  return static_cast<int>(ticks_ / TimeSpan::TicksPerDay -
+                          (DateTime(y, 1, 1).ticks_ / TimeSpan::TicksPerDay)) +
+         1;
 }
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
@@ -120,7 +122,9 @@ DateTime DateTime::AddDays(double v) const { return AddDouble(*this, v, TimeSpan
 DateTime DateTime::AddHours(double v) const { return AddDouble(*this, v, TimeSpan::TicksPerHour); }
 DateTime DateTime::AddMinutes(double v) const { return AddDouble(*this, v, TimeSpan::TicksPerMinute); }
 DateTime DateTime::AddSeconds(double v) const { return AddDouble(*this, v, TimeSpan::TicksPerSecond); }
-DateTime DateTime::AddMilliseconds(double v) const { return AddDouble(*this, v, TimeSpan::TicksPerMillisecond); }
+DateTime DateTime::AddMilliseconds(double v) const {
+  return AddDouble(*this, v, TimeSpan::TicksPerMillisecond);
+}
 
 DateTime DateTime::AddMonths(int months) const {
   int y, m, d;
@@ -153,21 +157,36 @@ std::string DateTime::ToString(std::string_view f) const {
   };
   while (i < f.size()) {
     char c = f[i];
-    size_t n = (c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's' || c == 'f') ? run(c) : 0;
-    if (c == 'y' && n >= 4) put("%04lld", y), i += n;
-    else if (c == 'M' && n >= 2) put("%02lld", mo), i += n;
-    else if (c == 'M' && n == 1) put("%lld", mo), i += n;
-    else if (c == 'd' && n >= 2) put("%02lld", d), i += n;
-    else if (c == 'd' && n == 1) put("%lld", d), i += n;
-    else if (c == 'H' && n >= 2) put("%02lld", Hour()), i += n;
-    else if (c == 'H' && n == 1) put("%lld", Hour()), i += n;
-    else if (c == 'm' && n >= 2) put("%02lld", Minute()), i += n;
-    else if (c == 'm' && n == 1) put("%lld", Minute()), i += n;
-    else if (c == 's' && n >= 2) put("%02lld", Second()), i += n;
-    else if (c == 's' && n == 1) put("%lld", Second()), i += n;
-    else if (c == 'f' && n == 7) put("%07lld", ticks_ % TimeSpan::TicksPerSecond), i += n;
-    else if (c == 'f' && n == 3) put("%03lld", Millisecond()), i += n;
-    else out += c, ++i;
+    size_t n =
+        (c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's' || c == 'f') ? run(c) : 0;
+    if (c == 'y' && n >= 4)
+      put("%04lld", y), i += n;
+    else if (c == 'M' && n >= 2)
+      put("%02lld", mo), i += n;
+    else if (c == 'M' && n == 1)
+      put("%lld", mo), i += n;
+    else if (c == 'd' && n >= 2)
+      put("%02lld", d), i += n;
+    else if (c == 'd' && n == 1)
+      put("%lld", d), i += n;
+    else if (c == 'H' && n >= 2)
+      put("%02lld", Hour()), i += n;
+    else if (c == 'H' && n == 1)
+      put("%lld", Hour()), i += n;
+    else if (c == 'm' && n >= 2)
+      put("%02lld", Minute()), i += n;
+    else if (c == 'm' && n == 1)
+      put("%lld", Minute()), i += n;
+    else if (c == 's' && n >= 2)
+      put("%02lld", Second()), i += n;
+    else if (c == 's' && n == 1)
+      put("%lld", Second()), i += n;
+    else if (c == 'f' && n == 7)
+      put("%07lld", ticks_ % TimeSpan::TicksPerSecond), i += n;
+    else if (c == 'f' && n == 3)
+      put("%03lld", Millisecond()), i += n;
+    else
+      out += c, ++i;
   }
   return out;
 }

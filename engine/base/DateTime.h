@@ -22,8 +22,7 @@ class DateTime {
   // Ticks outside the calendar are clamped to the minimum or maximum value.
   constexpr explicit DateTime(int64_t ticks) : ticks_(ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks) {}
   // Fields out of range give the minimum value; use IsValidDate to test first.
-  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-           int millisecond = 0);
+  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
   static constexpr DateTime MinValue() { return DateTime(0); }
   static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }

@@ -31,7 +31,9 @@ std::string MemoryPrefBackend::GetString(const std::string& key, const std::stri
   return defaultValue;
 }
 
-void MemoryPrefBackend::SetString(const std::string& key, const std::string& value) { impl_->values[key] = value; }
+void MemoryPrefBackend::SetString(const std::string& key, const std::string& value) {
+  impl_->values[key] = value;
+}
 
 namespace {
 std::unique_ptr<PrefBackend>& Slot() {

@@ -46,7 +46,9 @@ class MemoryPrefBackend final : public PrefBackend {
 class Prefs {
  public:
   static bool HasKey(const std::string& key) { return Backend().HasKey(key); }
-  static int32_t GetInt(const std::string& key, int32_t defaultValue = 0) { return Backend().GetInt(key, defaultValue); }
+  static int32_t GetInt(const std::string& key, int32_t defaultValue = 0) {
+    return Backend().GetInt(key, defaultValue);
+  }
   static void SetInt(const std::string& key, int32_t value) { Backend().SetInt(key, value); }
   static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
     return Backend().GetString(key, defaultValue);

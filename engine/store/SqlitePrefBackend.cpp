@@ -157,8 +157,8 @@ bool SqlitePrefBackend::Attach() {
 
 SqlitePrefBackend::OpenResult SqlitePrefBackend::OpenMain(std::string& reason) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     CloseDb(db);
@@ -260,7 +260,8 @@ void SqlitePrefBackend::LoadReadOnly() {
     if (Check(db, "PRAGMA quick_check(1)", check) == SQLITE_OK && check == "ok") {
       LoadRows(db, /*keepDirty=*/true);
       loaded_ = true;
-      Log::Warning("preference store: read " + Quoted(path_) + " without write access; changes stay in memory");
+      Log::Warning("preference store: read " + Quoted(path_) +
+                   " without write access; changes stay in memory");
     }
   }
   CloseDb(db);
@@ -357,7 +358,8 @@ void SqlitePrefBackend::MakeBackup() {
   std::error_code ec;
   fs::remove(tmp, ec);
   sqlite3* dst = nullptr;
-  bool ok = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+  bool ok =
+      sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
   if (ok) {
     sqlite3_backup* backup = sqlite3_backup_init(dst, "main", db_, "main");
     ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;

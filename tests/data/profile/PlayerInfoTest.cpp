@@ -1,5 +1,3 @@
-#include "data/profile/PlayerInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/profile/PlayerInfo.h"
 #include "data/store/SPrefs.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -25,7 +24,9 @@ class CountingBackend final : public eng::PrefBackend {
   bool HasKey(const std::string& k) const override { return mem_.HasKey(k); }
   int32_t GetInt(const std::string& k, int32_t d) const override { return mem_.GetInt(k, d); }
   void SetInt(const std::string& k, int32_t v) override { mem_.SetInt(k, v); }
-  std::string GetString(const std::string& k, const std::string& d) const override { return mem_.GetString(k, d); }
+  std::string GetString(const std::string& k, const std::string& d) const override {
+    return mem_.GetString(k, d);
+  }
   void SetString(const std::string& k, const std::string& v) override { mem_.SetString(k, v); }
   bool Flush() override {
     ++*flushes_;
@@ -125,12 +126,13 @@ TEST_F(PlayerInfoTest, EveryPropertyPersistsUnderItsKeyInItsForm) {
     const char* key;
     int value;
   };
-  const IntKey ints[] = {{"G_Level_Max_Index", 4},    {"G_Gain_Coin_Time_Index", 600}, {"G_Gain_Speed_Time_Index", 300},
-                         {"CustomerTime_Index", 120}, {"Vip_Privilege_Type_Index", 2}, {"SeedTime_Index", 29},
-                         {"ResidueSeedTime_Index", 7}, {"WatchAdTime_Index", 4},       {"AchievementScore_Index", 55},
-                         {"AchievementRank_Index", 3}, {"IsOpenAchievement_Index", 1}, {"G_hasAgreement", 1},
-                         {"IsFirstEnterCaiDi_Index", 0}, {"IsFirstEnterCustomer_Index", 0}, {"IsShowShopRed", 0},
-                         {"caishenCollect", 49}};
+  const IntKey ints[] = {
+      {"G_Level_Max_Index", 4},       {"G_Gain_Coin_Time_Index", 600},   {"G_Gain_Speed_Time_Index", 300},
+      {"CustomerTime_Index", 120},    {"Vip_Privilege_Type_Index", 2},   {"SeedTime_Index", 29},
+      {"ResidueSeedTime_Index", 7},   {"WatchAdTime_Index", 4},          {"AchievementScore_Index", 55},
+      {"AchievementRank_Index", 3},   {"IsOpenAchievement_Index", 1},    {"G_hasAgreement", 1},
+      {"IsFirstEnterCaiDi_Index", 0}, {"IsFirstEnterCustomer_Index", 0}, {"IsShowShopRed", 0},
+      {"caishenCollect", 49}};
   for (const IntKey& k : ints) EXPECT_EQ(Prefs::GetInt(k.key, -999), k.value) << k.key;
 
   PlayerInfo& q = Reload();

@@ -12,9 +12,10 @@ using eng::LogCapture;
 using eng::LogLevel;
 
 TEST(PlayerSettingRecord, JsonHasTheFieldNamesInOrderAndNoDateTime) {
-  EXPECT_EQ(CPlayerSetting().ToJson(),
-            R"({"bMuteMusic":false,"bMuteSound":false,"bVibrate":false,"sName":"Player","iRoleIconIndex":0,)"
-            R"("iWatchVideoADCount":0,"iContinuousLogin":0,"iCumulativeLogin":0,"iCumScore":0,"iCumPlayCount":0})");
+  EXPECT_EQ(
+      CPlayerSetting().ToJson(),
+      R"({"bMuteMusic":false,"bMuteSound":false,"bVibrate":false,"sName":"Player","iRoleIconIndex":0,)"
+      R"("iWatchVideoADCount":0,"iContinuousLogin":0,"iCumulativeLogin":0,"iCumScore":0,"iCumPlayCount":0})");
 }
 
 TEST(PlayerSettingRecord, StoredTextRoundTripsEveryFieldEvenWithAHashInTheName) {
@@ -93,7 +94,8 @@ TEST(SignInRecord, RoundTripsWithItsAwardList) {
   info.iSignedDays = 3;
   info.bSignToday = true;
   const std::string json = info.ToJson();
-  EXPECT_EQ(json.find(R"({"lastSignInStr":"2026-01-04 23:59:00.0000000","awardList":[{"type":0,"num":1},)"), 0u)
+  EXPECT_EQ(json.find(R"({"lastSignInStr":"2026-01-04 23:59:00.0000000","awardList":[{"type":0,"num":1},)"),
+            0u)
       << json;
 
   CSignInInfo back = CSignInInfo::FromJson(json);

@@ -1,11 +1,10 @@
-#include "data/store/SPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <limits>
 
+#include "data/store/SPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefBackend.h"
@@ -50,7 +49,8 @@ TEST_F(SPrefsTest, LongAndTickTextsKeepEveryValueExactly) {
   SPrefs::SetLong("long", -42);
   EXPECT_EQ(Prefs::GetString("long"), "-42");
 
-  for (DateTime t : {DateTime(2026, 3, 5, 7, 8, 9).AddTicks(1234567), DateTime::MinValue(), DateTime::MaxValue()}) {
+  for (DateTime t :
+       {DateTime(2026, 3, 5, 7, 8, 9).AddTicks(1234567), DateTime::MinValue(), DateTime::MaxValue()}) {
     SPrefs::SetDateTime("time", t);
     EXPECT_EQ(Prefs::GetString("time"), std::to_string(t.Ticks()));
     EXPECT_EQ(SPrefs::GetDateTime("time").Ticks(), t.Ticks());
@@ -117,7 +117,8 @@ TEST_F(SPrefsTest, ListTextsKeepEmptyElements) {
 }
 
 TEST_F(SPrefsTest, IntListsRoundTripAndAnEmptyListStaysEmpty) {
-  for (const std::vector<int>& v : {std::vector<int>{3}, std::vector<int>{-1, 0, INT_MAX, INT_MIN}, std::vector<int>{}}) {
+  for (const std::vector<int>& v :
+       {std::vector<int>{3}, std::vector<int>{-1, 0, INT_MAX, INT_MIN}, std::vector<int>{}}) {
     SPrefs::SetIntArray("ints", v, '_');
     EXPECT_EQ(SPrefs::GetIntArray("ints", "9", '_'), v) << Prefs::GetString("ints");
   }

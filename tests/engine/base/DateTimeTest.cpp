@@ -1,9 +1,9 @@
-#include "engine/base/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/base/DateTime.h"
 
 namespace {
 
@@ -52,9 +52,10 @@ TEST(DateTime, MonthEndsAndLeapYears) {
   struct Case {
     int year, month, days;
   };
-  const Case months[] = {{1900, 2, 28}, {2000, 2, 29}, {2023, 2, 28}, {2024, 2, 29}, {2100, 2, 28},
-                         {2024, 4, 30}, {2024, 12, 31}, {2024, 13, 0}};
-  for (const Case& c : months) EXPECT_EQ(DateTime::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+  const Case months[] = {{1900, 2, 28}, {2000, 2, 29}, {2023, 2, 28},  {2024, 2, 29},
+                         {2100, 2, 28}, {2024, 4, 30}, {2024, 12, 31}, {2024, 13, 0}};
+  for (const Case& c : months)
+    EXPECT_EQ(DateTime::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
   EXPECT_FALSE(DateTime::IsValidDate(2023, 2, 29));
   EXPECT_EQ(DateTime(2023, 2, 29), DateTime::MinValue());  // invalid fields give the minimum
 
@@ -83,9 +84,9 @@ TEST(DateTime, DayOfWeek) {
     DayOfWeek expected;
   };
   const Case cases[] = {
-      {DateTime(1, 1, 1), DayOfWeek::Monday},        {DateTime(1970, 1, 1), DayOfWeek::Thursday},
-      {DateTime(2000, 1, 1), DayOfWeek::Saturday},   {DateTime(2024, 2, 29, 23, 59, 59), DayOfWeek::Thursday},
-      {DateTime(2026, 1, 4), DayOfWeek::Sunday},     {DateTime(2026, 1, 5), DayOfWeek::Monday},
+      {DateTime(1, 1, 1), DayOfWeek::Monday},      {DateTime(1970, 1, 1), DayOfWeek::Thursday},
+      {DateTime(2000, 1, 1), DayOfWeek::Saturday}, {DateTime(2024, 2, 29, 23, 59, 59), DayOfWeek::Thursday},
+      {DateTime(2026, 1, 4), DayOfWeek::Sunday},   {DateTime(2026, 1, 5), DayOfWeek::Monday},
       {DateTime::MaxValue(), DayOfWeek::Friday},
   };
   for (const Case& c : cases) EXPECT_EQ(c.day.DayOfWeek(), c.expected) << c.day.ToString();

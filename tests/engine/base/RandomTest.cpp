@@ -1,9 +1,9 @@
-#include "engine/base/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
+
+#include "engine/base/Random.h"
 
 namespace {
 

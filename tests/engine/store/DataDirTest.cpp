@@ -1,11 +1,10 @@
-#include "engine/store/DataDir.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "engine/store/DataDir.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "engine/store/SqlitePrefBackend.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,6 +15,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/store/SqlitePrefBackend.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace {
@@ -226,7 +225,8 @@ TEST(SqliteStore, ReadOnlyFolderKeepsProgressAndALaterFlushSucceeds) {
     ASSERT_TRUE(store->Close());
   }
   if (geteuid() == 0) {
-    for (auto& e : fs::recursive_directory_iterator(tmp.Path())) ASSERT_EQ(chown(e.path().c_str(), 65534, 65534), 0);
+    for (auto& e : fs::recursive_directory_iterator(tmp.Path()))
+      ASSERT_EQ(chown(e.path().c_str(), 65534, 65534), 0);
     ASSERT_EQ(chown(tmp.Path().c_str(), 65534, 65534), 0);
   }
   ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
@@ -235,7 +235,7 @@ TEST(SqliteStore, ReadOnlyFolderKeepsProgressAndALaterFlushSucceeds) {
     if (!DropPrivileges()) return 99;
     LogCapture log;
     auto store = SqlitePrefBackend::Open(dir);
-    if (store->IsAttached()) return 21;           // the folder is not writable
+    if (store->IsAttached()) return 21;             // the folder is not writable
     if (store->GetInt("coins", 0) != 7) return 22;  // but the progress is read
     store->SetInt("coins", 42);
     if (store->Flush()) return 23;
