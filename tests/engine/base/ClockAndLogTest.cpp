@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +32,9 @@ TEST(Clock, FakeClocksDriveNowAndNest) {
 }
 
 TEST(Log, CapturesEntriesByLevelAndWritesTheFile) {
-  const std::string path = (std::filesystem::temp_directory_path() / "ic-log-test.txt").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("ic-log-test-" + std::to_string(getpid()) + ".txt"))
+          .string();
   std::remove(path.c_str());
   eng::Log::SetFile(path);
   {
