@@ -18,8 +18,8 @@ PATHS = {
     "home_shop": (HOME + "/Bottom/Shop", "home screen: \"Shop\" button (recipe shop)"),
     "home_menu": (HOME + "/Bottom/Menu", "home screen: \"Menu\" button"),
     "home_renovation": (HOME + "/Bottom/Renovation", "home screen: \"Renovation\" button"),
-    "home_task": (HOME + "/TaskBar", "home screen: the embedded task bar (a PanelTask)"),
-    "home_task_go": (HOME + "/TaskBar/Go", "home screen: task bar \"Go\" button"),
+    "home_task": (HOME + "/Right/Task", "home screen: \"Task\" button"),
+    "home_taskbar": (HOME + "/TaskBar", "home screen: the embedded task bar (a PanelTask)"),
     "home_select": (HOME + "/Select", "home screen: area selector (its toggle button is \"Select\")"),
     "home_signin": (HOME + "/Right/SignIn", "home screen: \"SignIn\" button"),
     "home_award": (HOME + "/Right/Award", "home screen: \"Award\" button (online gift)"),
@@ -63,10 +63,11 @@ PATHS = {
 }
 
 
-def step(en, vn, *, force=None, show=(), next_=True, tip=True, skip=False, pos=0, offset=(0, 0)):
-    """One step. force: name of the path to tap; show: names to highlight."""
+def step(en, vn, *, force=None, show=(), next_=True, tip=True, skip=False, pos=0, offset=(0, 0), note=""):
+    """One step. force: name of the path to tap; show: names to highlight;
+    note: what the code does around the step (for the path list)."""
     return {"en": en, "vn": vn, "force": force, "show": list(show), "next": next_,
-            "tip": tip, "skip": skip, "pos": pos, "offset": offset}
+            "tip": tip, "skip": skip, "pos": pos, "offset": offset, "note": note}
 
 
 # The main chain. Hooks in the code: completing step 1 brings in the tutorial
@@ -78,7 +79,8 @@ LEVEL = [
     step("Welcome to your own canteen! Let's get the stoves going.",
          "Chào mừng bạn đến với quán ăn của riêng mình! Cùng nhóm bếp nào.", skip=True),
     step("Look, our very first guest is coming in!",
-         "Nhìn kìa, vị khách đầu tiên đang bước vào!", next_=False, skip=True),
+         "Nhìn kìa, vị khách đầu tiên đang bước vào!", next_=False, skip=True,
+         note="completing it brings in the tutorial guest; its sitting down shows step 2"),
     step("The guest has sat down. Tap the order bubble to take the order.",
          "Khách đã ngồi vào bàn. Chạm vào bong bóng gọi món để ghi món.", force="hall_table0_order"),
     step("The kitchen is on it! We need a waiter to carry the food out. First, pick up today's sign-in gift to pay one.",
@@ -102,11 +104,13 @@ LEVEL = [
     step("Once the food arrives, the guest starts eating.",
          "Khi món được mang ra, khách sẽ bắt đầu ăn.", show=["hall_table0"]),
     step("Let's wait for the guest to finish the meal.",
-         "Cùng chờ khách ăn xong nhé.", next_=False),
+         "Cùng chờ khách ăn xong nhé.", next_=False,
+         note="the end of the meal shows step 17"),
     step("All done! Tap the bill to collect the payment.",
          "Ăn xong rồi! Chạm vào hóa đơn để thu tiền.", force="hall_table0_bill"),
     step("Here's the bill. The first tip is on the house: tap to take it.",
-         "Đây là hóa đơn. Tiền boa lần đầu được tặng: chạm để nhận.", force="bill_confirm"),
+         "Đây là hóa đơn. Tiền boa lần đầu được tặng: chạm để nhận.", force="bill_confirm",
+         note="completing it starts the simulation"),
     step("Your first earnings! From now on guests keep coming by themselves.",
          "Khoản thu đầu tiên! Từ giờ khách sẽ tự tìm đến quán."),
     step("The badge shows your restaurant level. Higher levels earn more from every bill.",
@@ -120,7 +124,8 @@ LEVEL = [
     step("Tables and benches you buy here bring in more guests at once.",
          "Mua thêm bàn và ghế chờ ở đây để đón được nhiều khách hơn."),
     step("When you can afford an upgrade, a badge appears on that spot in the restaurant. Tap it any time.",
-         "Khi đủ tiền nâng cấp, vị trí đó trong quán sẽ hiện dấu hiệu. Chạm vào bất cứ lúc nào."),
+         "Khi đủ tiền nâng cấp, vị trí đó trong quán sẽ hiện dấu hiệu. Chạm vào bất cứ lúc nào.",
+         note="completing it switches on the upgrade badges"),
     step("Close the renovation window.", "Đóng cửa sổ trang trí.", force="reno_quit"),
     step("Let's add a new dish. Tap Recipes.", "Thêm món mới nào. Chạm vào Công thức.", force="home_shop"),
     step("New recipes arrive every five minutes. Buy this one.",
@@ -131,8 +136,9 @@ LEVEL = [
     step("Tap a dish you own to upgrade it. Better dishes sell for more.",
          "Chạm vào món đã có để nâng cấp. Món càng ngon bán càng đắt.", show=["menu_cell0"]),
     step("Close the menu.", "Đóng thực đơn.", force="menu_quit"),
-    step("Tasks show you what to do next. Tap the task bar.",
-         "Nhiệm vụ chỉ cho bạn việc cần làm. Chạm vào thanh nhiệm vụ.", force="home_task"),
+    step("Tasks show you what to do next. The bar shows the current one; tap Tasks to open it.",
+         "Nhiệm vụ chỉ cho bạn việc cần làm. Thanh này hiện nhiệm vụ hiện tại; chạm Nhiệm vụ để mở.",
+         force="home_task", show=["home_taskbar"]),
     step("Finish tasks for coins and food tickets. Go takes you straight to the right place.",
          "Làm nhiệm vụ để nhận xu và phiếu ăn. Nút Đi tới đưa bạn thẳng đến nơi cần làm.", show=["task_go"]),
     step("Close the task window.", "Đóng cửa sổ nhiệm vụ.", force="task_quit"),
@@ -141,7 +147,8 @@ LEVEL = [
     step("The sign-in strip holds outfits and even a new staff member. Don't miss a day!",
          "Quà điểm danh có cả trang phục và một nhân viên mới. Đừng bỏ lỡ ngày nào nhé!", show=["home_signin"]),
     step("Stay a while and free gifts ripen here. Your first one is ready!",
-         "Ở lại chơi thêm sẽ có quà miễn phí ở đây. Món quà đầu tiên đã sẵn sàng!", show=["home_award"]),
+         "Ở lại chơi thêm sẽ có quà miễn phí ở đây. Món quà đầu tiên đã sẵn sàng!", show=["home_award"],
+         note="showing it makes the first online gift ready and shows its button"),
     step("Tap the gift.", "Chạm vào món quà.", force="home_award"),
     step("Tap Collect.", "Chạm Nhận luôn.", force="online_get"),
     step("Rubbish lowers every bill. Tap it to sweep it away, or hire a cleaner.",
@@ -166,7 +173,8 @@ LEVEL_HOOKS = {1: "brings in the tutorial guest, then waits", 2: "the guest has 
 # dining hall 4, door front 5; each walks one area closer.
 OUTDOOR = [
     step("The front door has something fun for you!", "Ở cửa vào có trò vui dành cho bạn!", skip=True),
-    step("Let's head to the front door.", "Cùng ra cửa vào nào.", next_=False),
+    step("Let's head to the front door.", "Cùng ra cửa vào nào.", next_=False,
+         note="the code goes on with step 5 minus the area number"),
     step("Go to the kitchen.", "Đi vào nhà bếp.", force="yard_to_kitchen"),
     step("Go to the dining hall.", "Đi ra sảnh chính.", force="kitchen_to_hall"),
     step("Go to the front door.", "Đi ra cửa vào.", force="hall_to_door"),
@@ -179,9 +187,11 @@ OUTDOOR = [
 # backyard 1; step 2 continues with step 4.
 RUBBISH = [
     step("Rubbish has turned up in the dining hall! Every piece lowers your bills.",
-         "Sảnh chính xuất hiện rác rồi! Mỗi mẩu rác làm giảm tiền hóa đơn.", next_=False, skip=True),
+         "Sảnh chính xuất hiện rác rồi! Mỗi mẩu rác làm giảm tiền hóa đơn.", next_=False, skip=True,
+         note="the code goes on with step 3, 4, 2 or 1 for the door front, dining hall, kitchen, backyard"),
     step("Go to the kitchen.", "Đi vào nhà bếp.", force="yard_to_kitchen"),
-    step("Go to the dining hall.", "Đi ra sảnh chính.", force="kitchen_to_hall", next_=False),
+    step("Go to the dining hall.", "Đi ra sảnh chính.", force="kitchen_to_hall", next_=False,
+         note="the code goes on with step 4"),
     step("Go to the dining hall.", "Đi vào sảnh chính.", force="door_to_hall"),
     step("Tap the rubbish to sweep it away.", "Chạm vào rác để quét đi.", force="hall_rubbish6"),
     step("Spotless! Each sweep pays a few coins, and a cleaner does it for you.",
@@ -194,7 +204,8 @@ CHECKER = [
     step("He walks to a rubbish spot. If it is still dirty when he gets there, you pay a fine.",
          "Ông ấy sẽ đi tới chỗ có rác. Nếu tới nơi mà vẫn còn bẩn, bạn sẽ bị phạt."),
     step("Sweep the rubbish quickly, or hire a cleaner to keep the hall tidy.",
-         "Hãy quét rác thật nhanh, hoặc tuyển nhân viên dọn dẹp để giữ sảnh sạch sẽ."),
+         "Hãy quét rác thật nhanh, hoặc tuyển nhân viên dọn dẹp để giữ sảnh sạch sẽ.",
+         note="completing it lets the inspector walk on"),
 ]
 
 BACKYARD = [

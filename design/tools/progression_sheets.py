@@ -178,7 +178,9 @@ def guides(first_staff):
         lines.append("")
         for i, s in enumerate(steps):
             how = "tap `%s`" % guide.PATHS[s["force"]][0].split("/")[-1] if s["force"] else "tap anywhere"
-            if not s["next"]:
+            if s["note"]:
+                how += "; " + s["note"]
+            elif not s["next"]:
                 how += ", then wait"
             lines.append("%d. %s (%s)" % (i, s["en"], how))
         lines.append("")
