@@ -38,6 +38,25 @@ bool Display::SaveScreenshot(const std::string& path, std::string& error) {
   return SaveRendererPng(r, path, error);
 }
 
+int Display::AddReleaseCallback(std::function<void()> callback) {
+  releaseCallbacks_.emplace_back(nextCallback_, std::move(callback));
+  return nextCallback_++;
+}
+
+void Display::RemoveReleaseCallback(int id) {
+  for (auto it = releaseCallbacks_.begin(); it != releaseCallbacks_.end(); ++it)
+    if (it->first == id) {
+      releaseCallbacks_.erase(it);
+      return;
+    }
+}
+
+void Display::ReleaseResources() {
+  std::vector<std::pair<int, std::function<void()>>> callbacks;
+  callbacks.swap(releaseCallbacks_);
+  for (auto& [id, cb] : callbacks) cb();
+}
+
 std::string Display::RendererName() {
   SDL_Renderer* r = Renderer();
   if (!r) return "none";

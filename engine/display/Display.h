@@ -2,7 +2,10 @@
 // A place frames are drawn to: a real window, an offscreen software surface, or nothing at all
 // (headless). The game and the engine see only this interface.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/display/Viewport.h"
 
@@ -48,13 +51,22 @@ class Display {
   // A short name of the renderer in use ("opengl", "software", "none"), for logs and benchmarks.
   virtual std::string RendererName();
 
+  // Called before the renderer goes away, so whoever made textures on it can let go of them
+  // (render caches). Returns an id for RemoveReleaseCallback.
+  int AddReleaseCallback(std::function<void()> callback);
+  void RemoveReleaseCallback(int id);
+
  protected:
   Display() = default;
   void SetViewport(const Viewport& view);
+  // Runs the release callbacks once; every subclass calls it before destroying its renderer.
+  void ReleaseResources();
 
  private:
   Viewport view_;
   uint32_t scaleGeneration_ = 1;
+  std::vector<std::pair<int, std::function<void()>>> releaseCallbacks_;
+  int nextCallback_ = 1;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@ namespace eng {
 class NullDisplay final : public Display {
  public:
   explicit NullDisplay(int width = 540, int height = 960) { SetViewport(Viewport(width, height)); }
+  ~NullDisplay() override { ReleaseResources(); }
   SDL_Renderer* Renderer() override { return nullptr; }
   bool PumpEvents(PlatformEvents* /*listener*/) override { return true; }
   void BeginFrame() override {}

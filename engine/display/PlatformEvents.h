@@ -1,5 +1,6 @@
 #pragma once
-// What the platform reports each frame, already in reference-canvas units. The input system
+// What the platform reports each frame, already in canvas coordinates (reference units,
+// origin at the canvas's bottom-left, y up: the UI's world space; see Viewport). The input system
 // implements this listener; the display calls it while it pumps the window's events.
 #include <string_view>
 

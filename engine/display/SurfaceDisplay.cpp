@@ -12,7 +12,10 @@ std::unique_ptr<SurfaceDisplay> SurfaceDisplay::Create(int width, int height, st
   return d;
 }
 
-SurfaceDisplay::~SurfaceDisplay() { Release(); }
+SurfaceDisplay::~SurfaceDisplay() {
+  ReleaseResources();
+  Release();
+}
 
 void SurfaceDisplay::Release() {
   if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -23,12 +23,13 @@ class Viewport {
   // The canvas area inside the letterbox, in drawable pixels.
   PixelRect CanvasRect() const { return canvas_; }
 
-  // Reference units (origin top-left, y down) to drawable pixels and back.
+  // Canvas coordinates are the UI's world space: reference units with the origin at the
+  // canvas's bottom-left corner and y growing upwards (pixels grow downwards).
   float ToPixelX(float refX) const { return offsetX_ + refX * scale_; }
-  float ToPixelY(float refY) const { return offsetY_ + refY * scale_; }
+  float ToPixelY(float refY) const { return offsetY_ + (kReferenceHeight - refY) * scale_; }
   float FromPixelX(float px) const { return (px - offsetX_) / scale_; }
-  float FromPixelY(float py) const { return (py - offsetY_) / scale_; }
-  // Window points (what mouse and window events report) to reference units.
+  float FromPixelY(float py) const { return kReferenceHeight - (py - offsetY_) / scale_; }
+  // Window points (what mouse and window events report) to canvas coordinates.
   float PointToReferenceX(float pointX) const { return FromPixelX(pointX * pixelsPerPoint_); }
   float PointToReferenceY(float pointY) const { return FromPixelY(pointY * pixelsPerPoint_); }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -72,10 +73,11 @@ TTF_Font* Fonts::Open(const std::string& path, int size) {
   return f;
 }
 
-TTF_Font* Fonts::Text(int pixelSize, bool bold, bool italic) {
+TTF_Font* Fonts::Text(int pixelSize, bool bold, bool italic, int outline) {
   pixelSize = std::max(pixelSize, 1);
   const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-  const auto key = std::make_pair(pixelSize, style);
+  outline = std::max(outline, 0);
+  const auto key = std::make_tuple(pixelSize, style, outline);
   if (auto it = text_.find(key); it != text_.end()) return it->second;
   if (textPath_.empty()) {
     std::string error;
@@ -91,6 +93,7 @@ TTF_Font* Fonts::Text(int pixelSize, bool bold, bool italic) {
   TTF_SetFontStyle(f, style);
   // Light hinting keeps CJK strokes even without squashing Latin glyphs.
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (outline > 0) TTF_SetFontOutline(f, outline);
   text_[key] = f;
   return f;
 }

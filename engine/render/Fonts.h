@@ -4,7 +4,7 @@
 // build copies into the assets; a missing one is a start-up error naming its package.
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,8 +23,9 @@ class Fonts {
 
   // Opens both fonts; false with an error naming the missing file and its Debian package.
   bool Check(std::string& error);
-  // The text font at a pixel size, bold synthesised; null (logged once) when it cannot be opened.
-  TTF_Font* Text(int pixelSize, bool bold = false, bool italic = false);
+  // The text font at a pixel size, bold synthesised, optionally outlined by `outline` pixels;
+  // null (logged once) when it cannot be opened.
+  TTF_Font* Text(int pixelSize, bool bold = false, bool italic = false, int outline = 0);
   TTF_Font* Emoji();
 
   Fonts() = default;
@@ -40,7 +41,7 @@ class Fonts {
   bool ttfStarted_ = false;
   bool reported_ = false;
   std::string textPath_, emojiPath_;
-  std::map<std::pair<int, int>, TTF_Font*> text_;  // (size, style) -> font
+  std::map<std::tuple<int, int, int>, TTF_Font*> text_;  // (size, style, outline) -> font
   TTF_Font* emoji_ = nullptr;
 };
 

@@ -415,6 +415,12 @@ bool SpriteCatalog::NativeSize(std::string_view name, float& width, float& heigh
   return true;
 }
 
+bool SpriteCatalog::FirstReportOfMissing(std::string_view name) {
+  if (reported_.count(name)) return false;
+  reported_.emplace(name);
+  return true;
+}
+
 std::vector<std::string> SpriteCatalog::Names() const {
   std::vector<std::string> names;
   for (const auto& [name, r] : recipes_) names.push_back(name);

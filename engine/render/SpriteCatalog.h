@@ -3,6 +3,7 @@
 // assets/sprites/override/ that replace a recipe of the same name (real art arriving later).
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +36,15 @@ class SpriteCatalog {
   bool NativeSize(std::string_view name, float& width, float& height) const;
 
   const Palette& Colors() const { return palette_; }
+  // True the first time a missing name is reported, so each one is logged once per run.
+  bool FirstReportOfMissing(std::string_view name);
   std::vector<std::string> Names() const;
 
  private:
   Palette palette_;
   std::map<std::string, SpriteRecipe, std::less<>> recipes_;
   std::string overrideDir_;
+  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace eng

@@ -1,0 +1,288 @@
+#include "engine/render/RenderContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/display/Display.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRasterizer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Unused textures nobody holds are freed after about two seconds at 60 frames per second.
+constexpr int64_t kSweepEvery = 60;
+constexpr int64_t kIdleFrames = 120;
+
+uint64_t NextId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+void AppendNumber(std::string& key, float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "|%.3f", static_cast<double>(v));
+  key += buf;
+}
+
+}  // namespace
+
+RenderContext::RenderContext(Display& display)
+    : display_(&display),
+      renderer_(display.Renderer()),
+      id_(NextId()),
+      view_(display.View()),
+      generation_(display.ScaleGeneration()),
+      texts_(renderer_, id_),
+      sprites_(renderer_, id_) {
+  releaseId_ = display.AddReleaseCallback([this] {
+    // Frees the textures while their renderer still exists, then stops drawing.
+    texts_.Clear();
+    sprites_.Clear();
+    texts_.Abandon();
+    sprites_.Abandon();
+    renderer_ = nullptr;
+    display_ = nullptr;
+  });
+}
+
+RenderContext::~RenderContext() {
+  if (display_) display_->RemoveReleaseCallback(releaseId_);
+  texts_.Clear();
+  sprites_.Clear();
+}
+
+void RenderContext::BeginFrame() {
+  ++stats_.frames;
+  stats_.drawCalls = 0;
+  clips_.clear();
+  if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!display_) return;
+  view_ = display_->View();
+  if (display_->ScaleGeneration() != generation_) {
+    // Art is rasterised for one scale; a new scale renews it as widgets ask again.
+    generation_ = display_->ScaleGeneration();
+    texts_.Clear();
+    sprites_.Clear();
+  }
+  if (stats_.frames % kSweepEvery == 0) {
+    texts_.Sweep(stats_.frames, kIdleFrames);
+    sprites_.Sweep(stats_.frames, kIdleFrames);
+  }
+}
+
+TextureRef RenderContext::Text(std::string_view text, const TextStyle& style, float rectW, float rectH) {
+  if (text.empty()) return nullptr;
+  const bool colorTags = style.richText && text.find("<color") != std::string_view::npos;
+  std::string key(text);
+  key += '\x1f';
+  key += std::to_string(style.fontSize);
+  key += style.bold ? 'B' : '-';
+  key += style.italic ? 'I' : '-';
+  key += static_cast<char>('a' + static_cast<int>(style.alignment));
+  key += style.wrap ? 'W' : '-';
+  key += style.truncate ? 'T' : '-';
+  key += style.richText ? 'R' : '-';
+  key += style.bestFit ? 'F' : '-';
+  AppendNumber(key, Scale());
+  AppendNumber(key, style.lineSpacing);
+  if (style.wrap || style.bestFit) AppendNumber(key, rectW);
+  if (style.truncate || style.bestFit) AppendNumber(key, rectH);
+  if (style.bestFit) key += "|" + std::to_string(style.minSize);
+  if (colorTags) key += "|c" + std::to_string(Rgba{style.color}.Packed());
+  if (style.outlineWidth > 0) {
+    AppendNumber(key, style.outlineWidth);
+    key += "|o" + std::to_string(style.outlineColor.Packed());
+  }
+  if (TextureRef hit = texts_.Find(key, stats_.frames)) return hit;
+
+  const TextLines lines = TextLayout::Layout(text, style, Scale(), rectW, rectH);
+  const int pad = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * Scale()))) : 0;
+  SDL_Surface* surface = TextRasterizer::Render(lines, style, !colorTags, pad);
+  ++stats_.textRasterizations;
+  TextureRef entry = texts_.Insert(key, surface, stats_.frames);
+  if (surface) SDL_FreeSurface(surface);
+  entry->generation = generation_;
+  entry->scale = Scale();
+  entry->pad = pad;
+  entry->tintable = !colorTags;
+  entry->lineCount = lines.lineCount;
+  return entry;
+}
+
+TextureRef RenderContext::Solid() {
+  static const std::string kKey = "\x01solid";
+  if (TextureRef hit = sprites_.Find(kKey, stats_.frames)) return hit;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, 0xffffffffu);
+  TextureRef entry = sprites_.Insert(kKey, s, stats_.frames);
+  if (s) SDL_FreeSurface(s);
+  entry->generation = generation_;
+  return entry;
+}
+
+const RenderContext::SpriteInfo& RenderContext::Info(std::string_view name) {
+  auto it = spriteInfo_.find(std::string(name));
+  if (it != spriteInfo_.end()) return it->second;
+  SpriteCatalog& catalog = SpriteCatalog::Inst();
+  SpriteInfo info;
+  info.overridePng = catalog.OverridePath(name);
+  if (const SpriteRecipe* r = catalog.Find(name)) {
+    info.recipe = true;
+    info.width = r->width;
+    info.height = r->height;
+  } else if (!info.overridePng.empty()) {
+    catalog.NativeSize(name, info.width, info.height);
+  }
+  return spriteInfo_.emplace(std::string(name), std::move(info)).first->second;
+}
+
+float RenderContext::RasterStep(float ratio) {
+  // Steps of 1.25x from 1/4 to 4: a drawn size never shrinks a raster by more than 1.25x,
+  // and a size tween crosses only a handful of steps.
+  float step = 0.25f;
+  while (step < ratio && step < 4.0f) step *= 1.25f;
+  return std::min(step, 4.0f * 1.25f);
+}
+
+TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float drawnH, bool sliced) {
+  const SpriteInfo& info = Info(name);
+  SpriteCatalog& catalog = SpriteCatalog::Inst();
+  const SpriteRecipe* recipe = info.recipe ? catalog.Find(name) : nullptr;
+  const bool hasSlices = recipe && recipe->Sliced();
+  float k = 1.0f;
+  if (!(sliced && hasSlices) && drawnW > 0 && drawnH > 0)
+    k = RasterStep(std::max(drawnW / info.width, drawnH / info.height));
+  const int w = std::max(1, static_cast<int>(std::lround(info.width * k * Scale())));
+  const int h = std::max(1, static_cast<int>(std::lround(info.height * k * Scale())));
+  std::string key(name);
+  key += '|' + std::to_string(w) + 'x' + std::to_string(h);
+  if (TextureRef hit = sprites_.Find(key, stats_.frames)) return hit;
+
+  Bitmap pixels;
+  bool placeholder = false;
+  if (!info.overridePng.empty()) pixels = SpriteRasterizer::LoadPng(info.overridePng, w, h);
+  if (pixels.Empty() && recipe) pixels = SpriteRasterizer(catalog).Rasterize(*recipe, w, h);
+  if (pixels.Empty()) {
+    placeholder = true;
+    if (catalog.FirstReportOfMissing(name))
+      Log::Warning("sprite \"" + std::string(name) + "\" is not in the catalogue (assets/sprites) and has no override PNG");
+    pixels = SpriteRasterizer::Placeholder(w, h);
+  }
+  SDL_Surface* surface = pixels.ToSurface();
+  ++stats_.spriteRasterizations;
+  TextureRef entry = sprites_.Insert(key, surface, stats_.frames);
+  if (surface) SDL_FreeSurface(surface);
+  entry->generation = generation_;
+  entry->scale = Scale() * k;
+  entry->placeholder = placeholder;
+  if (hasSlices) {
+    const float px = static_cast<float>(w) / recipe->width;
+    for (int i = 0; i < 4; ++i) entry->slice[i] = recipe->slice[i] * px;
+  }
+  return entry;
+}
+
+bool RenderContext::Culled(float cx, float cy, float radius) const {
+  float x0 = 0, y0 = 0, x1 = static_cast<float>(view_.PixelWidth()), y1 = static_cast<float>(view_.PixelHeight());
+  if (!clips_.empty()) {
+    x0 = clips_.back().x0;
+    y0 = clips_.back().y0;
+    x1 = clips_.back().x1;
+    y1 = clips_.back().y1;
+  }
+  return cx + radius < x0 || cx - radius > x1 || cy + radius < y0 || cy - radius > y1;
+}
+
+void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const Affine2& m, const Rect& local,
+                                Color tint) {
+  if (!texture || !renderer_ || tint.a <= 0.0f) return;
+  const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  float w = local.width * sx * Scale(), h = local.height * sy * Scale();
+  if (w <= 0.0f || h <= 0.0f) return;
+  const Vec2 centre = m.Apply(local.Center());
+  const float cx = PixelX(centre.x), cy = PixelY(centre.y);
+  if (Culled(cx, cy, (w + h) * 0.5f)) return;
+  const bool mirrored = m.a * m.d - m.b * m.c < 0.0f;
+  // Counter-clockwise in the y-up canvas is clockwise-negative on screen.
+  const float degrees = (mirrored ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a)) * 180.0f / kPi;
+  int tw = 0, th = 0;
+  if (src) {
+    tw = src->w;
+    th = src->h;
+  } else {
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  }
+  SDL_SetTextureColorMod(texture, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
+  ++stats_.drawCalls;
+  if (!mirrored && std::fabs(degrees) < 0.01f) {
+    // Edges on whole pixels, so neighbouring pieces (nine-slices) meet without seams, and art
+    // made for this size lands 1:1 and stays crisp.
+    const float left = std::round(cx - w / 2), top = std::round(cy - h / 2);
+    float right = std::round(cx + w / 2), bottom = std::round(cy + h / 2);
+    if (std::fabs(w - static_cast<float>(tw)) < 1.0f) right = left + static_cast<float>(tw);
+    if (std::fabs(h - static_cast<float>(th)) < 1.0f) bottom = top + static_cast<float>(th);
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                       static_cast<int>(bottom - top)};
+    SDL_RenderCopy(renderer_, texture, src, &dst);
+  } else {
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+void RenderContext::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices) {
+  if (!renderer_ || vertices.size() < 3) return;
+  for (SDL_Vertex& v : vertices) {
+    v.position.x = PixelX(v.position.x);
+    v.position.y = PixelY(v.position.y);
+  }
+  ++stats_.drawCalls;
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void RenderContext::PushClip(const Rect& r) {
+  PixelClip c{PixelX(r.x), PixelY(r.y + r.height), PixelX(r.x + r.width), PixelY(r.y)};
+  if (!clips_.empty()) {
+    const PixelClip& p = clips_.back();
+    c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
+  }
+  clips_.push_back(c);
+  ApplyClip();
+}
+
+void RenderContext::ClearClips() {
+  clips_.clear();
+  ApplyClip();
+}
+
+void RenderContext::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void RenderContext::ApplyClip() {
+  if (!renderer_) return;
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const PixelClip& c = clips_.back();
+  const int x0 = static_cast<int>(std::lround(c.x0)), y0 = static_cast<int>(std::lround(c.y0));
+  const SDL_Rect r{x0, y0, std::max(0, static_cast<int>(std::lround(c.x1)) - x0),
+                   std::max(0, static_cast<int>(std::lround(c.y1)) - y0)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace eng

@@ -1,0 +1,115 @@
+#pragma once
+// Everything drawing needs for one display: its renderer and viewport, the caches of rasterised
+// texts and sprites, the clip stack, and counters for tests and benchmarks. Widgets draw through
+// it in canvas coordinates (the UI's world space, y up).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Affine2.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/display/Viewport.h"
+#include "engine/render/CachedTexture.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Vertex;
+
+namespace eng {
+
+class Display;
+
+struct RenderStats {
+  int64_t textRasterizations = 0;    // texts laid out and rendered to a texture, since creation
+  int64_t spriteRasterizations = 0;  // sprites composed at a new pixel size, since creation
+  int drawCalls = 0;                 // this frame
+  int64_t frames = 0;
+};
+
+class RenderContext {
+ public:
+  // Draws to `display`'s renderer. If the display goes first, the context turns inert.
+  explicit RenderContext(Display& display);
+  ~RenderContext();
+  RenderContext(const RenderContext&) = delete;
+  RenderContext& operator=(const RenderContext&) = delete;
+
+  uint64_t Id() const { return id_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  const Viewport& View() const { return view_; }
+  float Scale() const { return view_.Scale(); }
+  uint32_t Generation() const { return generation_; }
+  int64_t Frame() const { return stats_.frames; }
+  RenderStats& Stats() { return stats_; }
+  const RenderStats& Stats() const { return stats_; }
+
+  // Picks up a new viewport (a resize drops every cached texture of the old scale) and frees
+  // textures nobody used for a while.
+  void BeginFrame();
+  // Whether a widget's entry is still usable here (same context, same scale, texture alive).
+  bool IsCurrent(const TextureRef& t) const {
+    return t && t->owner == id_ && t->generation == generation_ && t->texture;
+  }
+
+  // The text set in a rect of rectW x rectH reference units, rendered at this display's scale.
+  // Null for an empty text.
+  TextureRef Text(std::string_view text, const TextStyle& style, float rectW, float rectH);
+  // The sprite rasterised for drawing at about drawnW x drawnH reference units (sliced: at its
+  // native size, since nine-slicing stretches only the middle). Unknown names get the magenta
+  // placeholder and one log line.
+  TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced);
+  // A small white texture: images without a sprite draw their colour with it.
+  TextureRef Solid();
+  // Pixel size a sprite is rasterised at for a drawn size (the nearest step up of 1.25x).
+  static float RasterStep(float ratio);
+
+  // Draws `src` of the texture (whole when null) into the node-local rect `local`, placed by
+  // `world` (local to canvas), tinted. Mirrored when the transform is.
+  void DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const Affine2& world, const Rect& local, Color tint);
+  // Textured triangles with positions in canvas coordinates (converted here to pixels).
+  void DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices);
+  float PixelX(float canvasX) const { return view_.ToPixelX(canvasX); }
+  float PixelY(float canvasY) const { return view_.ToPixelY(canvasY); }
+
+  // Clip to a canvas rect, intersected with the clips already pushed; ClearClips drops them all.
+  void ClearClips();
+  void PushClip(const Rect& canvasRect);
+  void PopClip();
+  bool Clipping() const { return !clips_.empty(); }
+
+  size_t CachedTextures() const { return texts_.Size() + sprites_.Size(); }
+  size_t CachedBytes() const { return texts_.Bytes() + sprites_.Bytes(); }
+
+ private:
+  struct SpriteInfo {
+    bool recipe = false;
+    std::string overridePng;
+    float width = 100, height = 100;
+  };
+  const SpriteInfo& Info(std::string_view name);
+  void ApplyClip();
+  bool Culled(float cx, float cy, float radius) const;
+
+  Display* display_;  // null once the display released its renderer
+  int releaseId_ = 0;
+  SDL_Renderer* renderer_;
+  uint64_t id_;
+  Viewport view_;
+  uint32_t generation_ = 0;
+  TextureCache texts_;
+  TextureCache sprites_;
+  std::unordered_map<std::string, SpriteInfo> spriteInfo_;
+  struct PixelClip {
+    float x0, y0, x1, y1;
+  };
+  std::vector<PixelClip> clips_;
+  RenderStats stats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,292 @@
+#include "engine/render/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Fonts.h"
+
+namespace eng {
+
+namespace {
+
+enum class Kind { Word, Space, Newline, Cjk };
+
+struct Token {
+  size_t run = 0;
+  std::string text;
+  Kind kind = Kind::Word;
+  bool glue = false;  // no line break allowed before it
+  TTF_Font* font = nullptr;
+  int width = 0;
+  int x = 0;
+};
+
+uint32_t DecodeUtf8(std::string_view s, size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  if (i + static_cast<size_t>(len) > s.size()) len = 1;
+  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+  i += static_cast<size_t>(len);
+  return cp;
+}
+
+// Ideographs, kana, hangul and full-width forms break between any two characters.
+bool IsCjk(uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// Closing punctuation never starts a line.
+bool NoBreakBefore(uint32_t cp) {
+  switch (cp) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
+    case 0xFF09: case 0x300D: case 0x300F: case 0x3011: case 0x201D: case 0x2019: case 0x2026:
+    case ',': case '.': case '!': case '?': case ':': case ';': case ')': case '%':
+      return true;
+    default:
+      return false;
+  }
+}
+
+int Measure(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::vector<Token> Tokenise(const std::vector<TextRun>& runs, const std::vector<TTF_Font*>& fonts) {
+  std::vector<Token> out;
+  bool lastWasWord = false;  // a word continuing across a run boundary stays unbreakable
+  for (size_t r = 0; r < runs.size(); ++r) {
+    const std::string& s = runs[r].text;
+    size_t i = 0;
+    while (i < s.size()) {
+      const size_t start = i;
+      const uint32_t cp = DecodeUtf8(s, i);
+      Kind kind = cp == '\n' ? Kind::Newline : (cp == ' ' || cp == '\t') ? Kind::Space : IsCjk(cp) ? Kind::Cjk : Kind::Word;
+      if (cp == '\r') continue;
+      const std::string ch(s.substr(start, i - start));
+      const bool extendWord = kind == Kind::Word && !out.empty() && out.back().kind == Kind::Word && out.back().run == r;
+      if (extendWord) {
+        out.back().text += ch;
+        continue;
+      }
+      Token t;
+      t.run = r;
+      t.text = cp == '\t' ? " " : ch;
+      t.kind = kind;
+      t.font = fonts[r];
+      t.glue = (kind == Kind::Word && lastWasWord) || ((kind == Kind::Word || kind == Kind::Cjk) && NoBreakBefore(cp));
+      out.push_back(std::move(t));
+      lastWasWord = kind == Kind::Word;
+      if (kind == Kind::Cjk) lastWasWord = false;
+    }
+  }
+  for (Token& t : out) t.width = t.kind == Kind::Newline ? 0 : Measure(t.font, t.text);
+  return out;
+}
+
+struct Line {
+  std::vector<Token> tokens;
+  int width = 0;
+};
+
+}  // namespace
+
+TextLines TextLayout::Layout(std::string_view text, const TextStyle& style, float scale, float maxWidth,
+                             float maxHeight) {
+  const std::vector<TextRun> runs = RichText::Parse(text, style.richText);
+  const float maxW = style.wrap && maxWidth > 0 ? maxWidth * scale : 0.0f;
+  const float maxH = maxHeight > 0 ? maxHeight * scale : 0.0f;
+  const int full = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scale)));
+  TextLines best = LayoutAt(runs, style, scale, full, maxW, maxH);
+  if (!style.bestFit || best.fits) return best;
+  // Largest size that fits, by bisection over whole pixels.
+  int lo = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.minSize) * scale)));
+  int hi = full - 1;
+  TextLines chosen = LayoutAt(runs, style, scale, lo, maxW, maxH);
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    TextLines attempt = LayoutAt(runs, style, scale, mid, maxW, maxH);
+    if (attempt.fits) {
+      lo = mid;
+      chosen = std::move(attempt);
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return chosen;
+}
+
+TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle& style, float scale, int basePixels,
+                               float maxW, float maxH) {
+  TextLines out;
+  out.fontPixels = basePixels;
+  const float factor = static_cast<float>(basePixels) / (static_cast<float>(style.fontSize) * scale);
+  std::vector<TTF_Font*> fonts;
+  std::vector<int> pixels;
+  for (const TextRun& r : runs) {
+    const int px = r.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(r.size) * scale * factor)))
+                              : basePixels;
+    pixels.push_back(px);
+    fonts.push_back(Fonts::Inst().Text(px, style.bold || r.bold, style.italic || r.italic));
+    out.anyOwnColor = out.anyOwnColor || r.color.has_value();
+  }
+  TTF_Font* baseFont = Fonts::Inst().Text(basePixels, style.bold, style.italic);
+  if (!baseFont) return out;
+
+  std::vector<Token> tokens = Tokenise(runs, fonts);
+  std::vector<Line> lines(1);
+  std::vector<Token> pendingSpaces;
+  bool overflowX = false;
+  auto lineWidthWithPending = [&] {
+    int w = lines.back().width;
+    for (const Token& s : pendingSpaces) w += s.width;
+    return w;
+  };
+  auto place = [&](Token t) {
+    for (Token& s : pendingSpaces) {
+      s.x = lines.back().width;
+      lines.back().width += s.width;
+      lines.back().tokens.push_back(std::move(s));
+    }
+    pendingSpaces.clear();
+    t.x = lines.back().width;
+    lines.back().width += t.width;
+    lines.back().tokens.push_back(std::move(t));
+  };
+  auto newLine = [&] {
+    pendingSpaces.clear();
+    lines.emplace_back();
+  };
+
+  size_t i = 0;
+  while (i < tokens.size()) {
+    Token& t = tokens[i];
+    if (t.kind == Kind::Newline) {
+      newLine();
+      ++i;
+      continue;
+    }
+    if (t.kind == Kind::Space) {
+      if (!lines.back().tokens.empty()) pendingSpaces.push_back(t);
+      ++i;
+      continue;
+    }
+    // An unbreakable cluster: this token and the glued ones after it.
+    size_t end = i + 1;
+    int clusterWidth = t.width;
+    while (end < tokens.size() && tokens[end].glue && tokens[end].kind != Kind::Space && tokens[end].kind != Kind::Newline)
+      clusterWidth += tokens[end++].width;
+    if (maxW > 0 && !lines.back().tokens.empty() && static_cast<float>(lineWidthWithPending() + clusterWidth) > maxW)
+      newLine();
+    if (maxW > 0 && static_cast<float>(clusterWidth) > maxW) {
+      // Longer than a whole line: break it between characters.
+      for (size_t k = i; k < end; ++k) {
+        Token& w = tokens[k];
+        std::string rest = w.text;
+        while (!rest.empty()) {
+          const float room = maxW - static_cast<float>(lineWidthWithPending());
+          size_t cut = 0, j = 0;
+          while (j < rest.size()) {
+            size_t next = j;
+            DecodeUtf8(rest, next);
+            if (static_cast<float>(Measure(w.font, rest.substr(0, next))) > room) break;
+            cut = j = next;
+          }
+          if (cut == 0 && lines.back().tokens.empty()) {  // not even one character fits: place one anyway
+            size_t next = 0;
+            DecodeUtf8(rest, next);
+            cut = next;
+            overflowX = true;
+          }
+          if (cut == 0) {
+            newLine();
+            continue;
+          }
+          Token piece = w;
+          piece.text = rest.substr(0, cut);
+          piece.width = Measure(w.font, piece.text);
+          place(std::move(piece));
+          rest = rest.substr(cut);
+          if (!rest.empty()) newLine();
+        }
+      }
+    } else {
+      for (size_t k = i; k < end; ++k) place(std::move(tokens[k]));
+    }
+    i = end;
+  }
+
+  // Vertical metrics, truncation, and pieces (same-run neighbours merged into one render).
+  int y = 0;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Line& line = lines[li];
+    int ascent = TTF_FontAscent(baseFont), height = TTF_FontHeight(baseFont), skip = TTF_FontLineSkip(baseFont);
+    if (!line.tokens.empty()) ascent = height = skip = 0;
+    for (const Token& t : line.tokens) {
+      ascent = std::max(ascent, TTF_FontAscent(t.font));
+      height = std::max(height, TTF_FontHeight(t.font));
+      skip = std::max(skip, TTF_FontLineSkip(t.font));
+    }
+    const bool last = li + 1 == lines.size();
+    const int advance = last ? height : static_cast<int>(std::lround(static_cast<float>(skip) * style.lineSpacing));
+    if (style.truncate && maxH > 0 && static_cast<float>(y + height) > maxH) {
+      out.fits = false;
+      break;
+    }
+    for (size_t k = 0; k < line.tokens.size();) {
+      const Token& first = line.tokens[k];
+      TextPiece p;
+      p.font = first.font;
+      p.x = first.x;
+      p.line = out.lineCount;
+      p.y = y + ascent - TTF_FontAscent(first.font);
+      const TextRun& run = runs[first.run];
+      p.pixels = pixels[first.run];
+      p.bold = style.bold || run.bold;
+      p.italic = style.italic || run.italic;
+      p.ownColor = run.color.has_value();
+      p.color = run.color.value_or(style.color);
+      size_t m = k;
+      while (m < line.tokens.size() && line.tokens[m].run == first.run) p.text += line.tokens[m++].text;
+      // Trailing spaces draw nothing but would widen the texture.
+      while (!p.text.empty() && p.text.back() == ' ') p.text.pop_back();
+      p.width = Measure(p.font, p.text);
+      if (!p.text.empty()) out.pieces.push_back(std::move(p));
+      k = m;
+    }
+    int drawn = 0;  // the line's inked width: its pieces without trailing spaces
+    for (const TextPiece& q : out.pieces)
+      if (q.line == out.lineCount) drawn = std::max(drawn, q.x + q.width);
+    out.lineWidths.push_back(drawn);
+    out.width = std::max(out.width, drawn);
+    y += advance;
+    ++out.lineCount;
+  }
+  out.height = y;
+  if (maxW > 0 && static_cast<float>(out.width) > maxW + 0.5f) out.fits = false;
+  if (overflowX) out.fits = false;
+  if (maxH > 0 && static_cast<float>(out.height) > maxH) out.fits = false;
+  return out;
+}
+
+float TextLayout::PreferredWidth(std::string_view text, const TextStyle& style) {
+  TextStyle s = style;
+  s.wrap = false;
+  s.bestFit = false;
+  s.truncate = false;
+  return static_cast<float>(Layout(text, s, 1.0f, 0, 0).width);
+}
+
+float TextLayout::PreferredHeight(std::string_view text, const TextStyle& style, float width) {
+  TextStyle s = style;
+  s.bestFit = false;
+  s.truncate = false;
+  return static_cast<float>(Layout(text, s, 1.0f, width, 0).height);
+}
+
+}  // namespace eng

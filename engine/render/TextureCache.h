@@ -1,0 +1,39 @@
+#pragma once
+// Textures by key for one renderer. Entries nobody holds any more are freed after a while, so a
+// countdown's old texts do not pile up while an unchanged text keeps its texture for ever.
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/CachedTexture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, uint64_t owner) : renderer_(renderer), owner_(owner) {}
+  ~TextureCache() { Clear(); }
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  TextureRef Find(const std::string& key, int64_t frame);
+  // Makes a texture of `surface` (not freed here) under `key`; null texture when SDL refuses.
+  TextureRef Insert(const std::string& key, SDL_Surface* surface, int64_t frame);
+  // Frees entries that only the cache holds and that were not used for `idleFrames`.
+  void Sweep(int64_t frame, int64_t idleFrames);
+  // Frees every texture (entries still held elsewhere keep a null pointer).
+  void Clear();
+  // The renderer is gone (it freed its textures itself): forget them without touching SDL.
+  void Abandon();
+  size_t Size() const { return entries_.size(); }
+  size_t Bytes() const;
+
+ private:
+  SDL_Renderer* renderer_;
+  uint64_t owner_;
+  std::unordered_map<std::string, TextureRef> entries_;
+};
+
+}  // namespace eng

@@ -1,0 +1,140 @@
+#include "engine/widgets/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderContext.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/RectMask.h"
+
+namespace eng {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+void DrawList::Build(const Scene& scene) {
+  for (Group& g : groups_) g.items.clear();
+  groups_.clear();
+  items_.clear();
+  for (size_t i = 0; i < scene.RootCount(); ++i) {
+    Node* root = scene.Root(i);
+    if (!root || !root->ActiveSelf() || root->IsDestroying()) continue;
+    Visit(root, 0, State{}, true);
+  }
+  std::vector<size_t> order(groups_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+    const Group& x = groups_[a];
+    const Group& y = groups_[b];
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    return x.first < y.first;
+  });
+  size_t total = 0;
+  for (const Group& g : groups_) total += g.items.size();
+  items_.reserve(total);
+  for (size_t i : order) items_.insert(items_.end(), groups_[i].items.begin(), groups_[i].items.end());
+}
+
+void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
+  // One pass over the components: groups, canvas and mask first, then the graphics.
+  Canvas* canvas = nullptr;
+  bool mask = false;
+  for (size_t i = 0; i < node->ComponentCount(); ++i) {
+    Component* c = node->ComponentAt(i);
+    if (!c || c->IsDestroying() || !c->Enabled()) continue;
+    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+      if (g->IgnoreParentGroups()) {
+        state.alpha = g->Alpha();
+        state.interactable = g->Interactable();
+        state.blocks = g->BlocksRaycasts();
+      } else {
+        state.alpha *= g->Alpha();
+        state.interactable = state.interactable && g->Interactable();
+        state.blocks = state.blocks && g->BlocksRaycasts();
+      }
+    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+      canvas = cv;
+    } else if (dynamic_cast<RectMask*>(c)) {
+      mask = true;
+    }
+  }
+  if (isRoot || (canvas && canvas->OverrideSorting())) {
+    Group g;
+    g.layer = canvas ? canvas->SortingLayer() : 0;
+    g.order = canvas ? canvas->SortingOrder() : 0;
+    g.first = groups_.size();
+    groups_.push_back(std::move(g));
+    group = groups_.size() - 1;
+  }
+  for (size_t i = 0; i < node->ComponentCount(); ++i) {
+    auto* graphic = dynamic_cast<Graphic*>(node->ComponentAt(i));
+    if (!graphic || graphic->IsDestroying() || !graphic->Enabled()) continue;
+    if (state.clipped && !Overlaps(state.clip, node->WorldRect())) continue;
+    groups_[group].items.push_back({graphic, state.alpha, state.interactable, state.blocks, state.clipped, state.clip});
+  }
+  if (mask) {
+    const Rect r = node->WorldRect();
+    state.clip = state.clipped ? Intersect(state.clip, r) : r;
+    state.clipped = true;
+  }
+  for (size_t i = 0; i < node->ChildCount(); ++i) {
+    Node* child = node->Child(i);
+    if (!child || !child->ActiveSelf() || child->IsDestroying()) continue;
+    Visit(child, group, state, false);
+  }
+}
+
+void DrawList::Draw(RenderContext& ctx) const {
+  bool clipped = false;
+  Rect clip;
+  for (const DrawItem& item : items_) {
+    if (item.clipped != clipped || (item.clipped && !(item.clip == clip))) {
+      ctx.ClearClips();
+      if (item.clipped) ctx.PushClip(item.clip);
+      clipped = item.clipped;
+      clip = item.clip;
+    }
+    if (item.alpha <= 0.0f) continue;
+    item.graphic->Draw(ctx, item.alpha);
+  }
+  if (clipped) ctx.ClearClips();
+}
+
+std::vector<const DrawItem*> DrawList::RaycastAll(Vec2 p) const {
+  std::vector<const DrawItem*> hits;
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    const DrawItem& item = *it;
+    if (!item.graphic->RaycastTarget() || !item.blocksRaycasts) continue;
+    if (item.clipped && !item.clip.Contains(p)) continue;
+    if (!item.graphic->ContainsPoint(p)) continue;
+    hits.push_back(&item);
+  }
+  return hits;
+}
+
+const DrawItem* DrawList::Raycast(Vec2 p) const {
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    const DrawItem& item = *it;
+    if (item.graphic->RaycastTarget() && item.blocksRaycasts && (!item.clipped || item.clip.Contains(p)) &&
+        item.graphic->ContainsPoint(p))
+      return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace eng

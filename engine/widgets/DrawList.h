@@ -1,0 +1,59 @@
+#pragma once
+// The scene's drawables in the order they are drawn: hierarchy order, with canvases that sort
+// themselves lifted out and ordered by (sorting layer, sorting order); transparency-group alpha
+// and flags combined down the tree; mask clips applied. Pointer rays walk it backwards, so the
+// topmost thing drawn is the first thing hit.
+#include <vector>
+
+#include "engine/core/Rect.h"
+#include "engine/core/Vec2.h"
+
+namespace eng {
+
+class Graphic;
+class Node;
+class RenderContext;
+class Scene;
+
+struct DrawItem {
+  Graphic* graphic = nullptr;
+  float alpha = 1.0f;          // product of the transparency groups above (and on) the node
+  bool interactable = true;    // every group above is interactable
+  bool blocksRaycasts = true;  // every group above blocks rays
+  bool clipped = false;
+  Rect clip;                   // canvas rect the item is clipped to, when clipped
+};
+
+class DrawList {
+ public:
+  // Walks the scene's active nodes. The items point into the scene: use them before the tree
+  // changes (the renderer and the input system rebuild the list whenever they need it).
+  void Build(const Scene& scene);
+  const std::vector<DrawItem>& Items() const { return items_; }
+  void Draw(RenderContext& ctx) const;
+
+  // Items under a canvas point that catch rays (raycast target, inside the clip and the node's
+  // rect, under groups that block rays), topmost first.
+  std::vector<const DrawItem*> RaycastAll(Vec2 canvasPoint) const;
+  const DrawItem* Raycast(Vec2 canvasPoint) const;
+
+ private:
+  struct State {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocks = true;
+    bool clipped = false;
+    Rect clip;
+  };
+  struct Group {
+    int layer = 0, order = 0;
+    size_t first = 0;  // creation order, to keep ties in hierarchy order
+    std::vector<DrawItem> items;
+  };
+  void Visit(Node* node, size_t group, State state, bool isRoot);
+
+  std::vector<Group> groups_;
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// Draws the scene's widgets to the engine's screen every frame (an engine service), and answers
+// pointer rays from the same draw order for the input system.
+//
+//   eng::UiRenderer& ui = eng::UiRenderer::Of(engine);   // hooks itself into the Screen
+//   const eng::DrawItem* hit = ui.Raycast({540, 960});     // topmost target at a canvas point
+//   ui.Stats()->textRasterizations                         // counters (null when headless)
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/HookList.h"
+#include "engine/widgets/DrawList.h"
+
+namespace eng {
+
+class RenderContext;
+struct RenderStats;
+
+class UiRenderer final : public EngineService {
+ public:
+  explicit UiRenderer(Engine& engine);
+  ~UiRenderer() override;
+
+  static UiRenderer& Of(Engine& engine) { return engine.Service<UiRenderer>(); }
+
+  // The scene's draw list as it stands now (rebuilt on every call; cheap).
+  const DrawList& CurrentDrawList();
+  const DrawItem* Raycast(Vec2 canvasPoint);
+  std::vector<const DrawItem*> RaycastAll(Vec2 canvasPoint);
+
+  // Null while the screen is headless (nothing is drawn then).
+  RenderContext* Context();
+  const RenderStats* Stats();
+
+  // The draw pass: what the screen runs between clearing and presenting.
+  void DrawFrame();
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<RenderContext> ctx_;
+  uint32_t displayGeneration_ = 0;
+  DrawList list_;
+  HookList::Id pass_ = 0;
+  std::weak_ptr<bool> screenAlive_;
+};
+
+}  // namespace eng
