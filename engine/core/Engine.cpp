@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -37,6 +38,15 @@ void Engine::SetFixedDeltaTime(double seconds) {
 void Engine::SetTimeScale(double scale) { timeScale_ = scale > 0 ? scale : 0.0; }
 
 void Engine::Tick(double realDelta) {
+  if (ticking_) {
+    Log::Error("Engine::Tick called from inside a frame; ignored");
+    return;
+  }
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = false; }
+  } guard{ticking_};
+  ticking_ = true;
   if (!(realDelta > 0)) realDelta = 0;  // also NaN
   ++frame_;
   realtime_ += realDelta;

@@ -43,7 +43,8 @@ class Engine {
 
   Scene& GetScene() { return *scene_; }
 
-  // Runs one frame of `realDelta` seconds of real time.
+  // Runs one frame of `realDelta` seconds of real time. A call from inside a frame is
+  // refused (logged).
   void Tick(double realDelta);
 
   // ---- time ----
@@ -105,6 +106,7 @@ class Engine {
   int64_t frame_ = 0;
   int targetFrameRate_ = 60;
   bool inFixedStep_ = false;
+  bool ticking_ = false;
   bool quit_ = false;
   Engine* previous_ = nullptr;
 };

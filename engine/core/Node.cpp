@@ -160,7 +160,7 @@ void Node::PropagateActive(bool parentActive) {
       if (c->enabled_ && activeInHierarchy_ && !c->destroying_) scene_->Enable(c);
     } else {
       scene_->Disable(c);
-      scene_->routines_.StopOwnedBy(c, true);
+      if (c->routineCount_ > 0) scene_->routines_.StopOwnedBy(c, true);
     }
   }
   std::vector<Weak<Node>> kids;

@@ -212,7 +212,7 @@ void Scene::Destroy(Component* c) {
   c->destroying_ = true;
   RemoveFromLists(c);
   c->invokes_.clear();
-  routines_.StopOwnedBy(c, false);
+  if (c->routineCount_ > 0) routines_.StopOwnedBy(c, false);
   pendingComponents_.emplace_back(c);
 }
 
@@ -231,7 +231,7 @@ void Scene::Destroy(Node* node) {
       c->destroying_ = true;
       RemoveFromLists(c);
       c->invokes_.clear();
-      routines_.StopOwnedBy(c, false);
+      if (c->routineCount_ > 0) routines_.StopOwnedBy(c, false);
     }
     for (auto& child : n->children_) stack.emplace_back(child.get());
   }

@@ -142,6 +142,21 @@ TweenHandle Tween::Make(Node* target, std::unique_ptr<TweenTrack> track, double 
   return TweenHandle(runner->Add(std::move(t)));
 }
 
+TweenHandle Tween::Make(Component* target, std::unique_ptr<TweenTrack> track, double duration) {
+  if (!target || target->IsDestroying()) return {};
+  TweenHandle h = Make(target->GetNode(), std::move(track), duration);
+  if (Tween* t = h.Get()) t->component_ = target;
+  return h;
+}
+
+bool Tween::TargetAlive() const {
+  const Node* node = target_.Get();
+  if (!node || node->IsDestroying()) return false;
+  if (component_.Id() == 0) return true;
+  const Component* c = component_.Get();
+  return c && !c->IsDestroying();
+}
+
 TweenHandle Tween::AnchorPosX(Node* target, float x, double duration) {
   return To<float>(target, [target] { return target->AnchoredPosition().x; },
                    [target](const float& v) { target->SetAnchoredPositionX(v); }, x, duration);
@@ -224,8 +239,7 @@ void Tween::ApplyProgress(double p) { track_->Apply(track_->Eased() ? ApplyEase(
 
 bool Tween::Advance(double scaledDt, double unscaledDt) {
   if (killed_) return false;
-  const Node* target = target_.Get();
-  if (!target || target->IsDestroying()) {  // dies with its target, silently
+  if (!TargetAlive()) {  // dies with its target, silently
     killed_ = true;
     return false;
   }
@@ -261,9 +275,7 @@ void Tween::Finish(bool callComplete) {
 
 bool TweenHandle::IsActive() const {
   const Tween* t = t_.Get();
-  if (!t || t->killed_) return false;
-  const Node* target = t->target_.Get();
-  return target && !target->IsDestroying();
+  return t && !t->killed_ && t->TargetAlive();
 }
 
 bool TweenHandle::IsPlaying() const { return IsActive() && !t_.Get()->paused_; }

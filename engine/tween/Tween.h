@@ -71,8 +71,14 @@ class Tween final : public Object {
   // `strength` fading to 0 when `fade`; ends back at the start position.
   static TweenHandle Shake(Node* target, double duration, float strength, int vibrato = 10,
                            float randomness = 90.0f, bool fade = true);
+  // Bound to a component (a widget) instead: the tween also dies when that component is
+  // destroyed on its own, so a setter capturing the widget never outlives it.
+  template <class T>
+  static TweenHandle To(Component* target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
+                        double duration);
   // Any track (for widgets with more than one value).
   static TweenHandle Make(Node* target, std::unique_ptr<TweenTrack> track, double duration);
+  static TweenHandle Make(Component* target, std::unique_ptr<TweenTrack> track, double duration);
 
   // Kills (or completes) every live tween on the target; returns how many.
   static int KillAll(Node* target, bool complete = false);
@@ -87,11 +93,13 @@ class Tween final : public Object {
   Tween(Node* target, std::unique_ptr<TweenTrack> track, double duration, int64_t frame);
   // Advances by dt; false when finished or killed.
   bool Advance(double scaledDt, double unscaledDt);
+  bool TargetAlive() const;
   void Finish(bool callComplete);
   double ProgressAt(double active, bool& done) const;
   void ApplyProgress(double p);
 
   Weak<Node> target_;
+  Weak<Component> component_;  // set when bound to a component
   std::unique_ptr<TweenTrack> track_;
   std::function<void()> onComplete_;
   std::function<void()> onUpdate_;
@@ -169,6 +177,14 @@ class ValueTrack final : public TweenTrack {
   T end_;
 };
 }  // namespace tween_detail
+
+template <class T>
+TweenHandle Tween::To(Component* target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
+                      double duration) {
+  if (!setter) return {};
+  return Make(target, std::make_unique<tween_detail::ValueTrack<T>>(std::move(getter), std::move(setter), end),
+              duration);
+}
 
 template <class T>
 TweenHandle Tween::To(Node* target, std::function<T()> getter, std::function<void(const T&)> setter, T end,

@@ -219,6 +219,23 @@ TEST_F(Tweens, TweenWhoseTargetIsDestroyedStopsSilently) {
   EXPECT_FALSE(eng::Tween::AnchorPosX(nullptr, 1.0f, 1.0)) << "no target, no tween";
 }
 
+TEST_F(Tweens, TweenBoundToAWidgetDiesWithTheWidgetAlone) {
+  auto* fill = node->AddComponent<Fill>();
+  int calls = 0;
+  auto h = eng::Tween::To<float>(
+      static_cast<eng::Component*>(fill), [fill] { return fill->amount; },
+      [fill, &calls](const float& v) {
+        ++calls;
+        fill->amount = v;
+      },
+      1.0f, 1.0);
+  run.Step(10);
+  fill->Destroy();  // the node lives on
+  run.Step(60);
+  EXPECT_EQ(calls, 10);
+  EXPECT_FALSE(h.IsActive());
+}
+
 TEST_F(Tweens, TypedTextCountsCharactersNotTagsAndRendersOnlyOnChange) {
   // 25 visible characters (two of them Chinese, inside a colour tag): ten per second.
   const std::string text = "Hello, <color=#FF6200>食堂</color> chef, enjoy it!";
