@@ -5,33 +5,75 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/RaycastTarget.h"
 #include "engine/input/Raycaster.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/RectMask.h"
 
 namespace eng {
 
 namespace {
 
+// Draw order, as the UI renderer has it: every root, and every canvas with its own sorting,
+// is a group; groups are ordered by (sorting layer, sorting order), ties by where they begin
+// in the hierarchy; inside a group nodes follow in hierarchy order.
+struct DrawKey {
+  int layer = 0, order = 0;
+  long groupStart = 0, index = 0;
+  bool operator<(const DrawKey& o) const {
+    if (layer != o.layer) return layer < o.layer;
+    if (order != o.order) return order < o.order;
+    if (groupStart != o.groupStart) return groupStart < o.groupStart;
+    return index < o.index;
+  }
+};
+
 struct RaycastWalk {
   Vec2 point;
   Node* best = nullptr;
+  DrawKey bestKey;
+  long counter = 0;
 
-  // Depth first in hierarchy order, which is drawing order: a later hit lies on top.
-  void Visit(Node* n) {
+  void Visit(Node* n, DrawKey group, bool blocked, bool isRoot) {
     if (!n->ActiveInHierarchy()) return;
     if (const Raycaster* r = n->GetComponent<Raycaster>(); r && !r->Enabled()) return;
+    const long index = ++counter;
+    if (const Canvas* canvas = n->GetComponent<Canvas>(); isRoot || (canvas && canvas->OverrideSorting())) {
+      group.layer = canvas ? canvas->SortingLayer() : 0;
+      group.order = canvas ? canvas->SortingOrder() : 0;
+      group.groupStart = index;
+    }
+    if (const CanvasGroup* g = n->GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+      blocked = (g->IgnoreParentGroups() ? false : blocked) || !g->BlocksRaycasts();
+    if (const RectMask* mask = n->GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
+      if (!n->WorldRect().Contains(point)) return;
     for (size_t i = 0; i < n->ComponentCount(); ++i) {
       Component* c = n->ComponentAt(i);
       auto* filter = dynamic_cast<IRaycastFilter*>(c);
       if (filter && c->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(point)) return;
     }
-    for (size_t i = 0; i < n->ComponentCount(); ++i) {
-      Component* c = n->ComponentAt(i);
-      auto* target = dynamic_cast<IRaycastTarget*>(c);
-      if (target && c->IsActiveAndEnabled() && target->IsRaycastTarget() && target->RaycastContains(point)) {
-        best = n;
-        break;
+    if (!blocked) {
+      for (size_t i = 0; i < n->ComponentCount(); ++i) {
+        Component* c = n->ComponentAt(i);
+        if (!c->IsActiveAndEnabled()) continue;
+        bool hit = false;
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+          hit = g->RaycastTarget() && g->ContainsPoint(point);
+        } else if (auto* t = dynamic_cast<IRaycastTarget*>(c)) {
+          hit = t->IsRaycastTarget() && t->RaycastContains(point);
+        }
+        if (hit) {
+          DrawKey key = group;
+          key.index = index;
+          if (!best || bestKey < key) {
+            best = n;
+            bestKey = key;
+          }
+          break;
+        }
       }
     }
-    for (size_t i = 0; i < n->ChildCount(); ++i) Visit(n->Child(i));
+    for (size_t i = 0; i < n->ChildCount(); ++i) Visit(n->Child(i), group, blocked, false);
   }
 };
 
@@ -109,9 +151,10 @@ void EventSystem::ProcessEvents() {
 // ---- raycast ----
 
 Node* EventSystem::Raycast(Vec2 worldPoint) const {
-  RaycastWalk walk{worldPoint};
+  RaycastWalk walk;
+  walk.point = worldPoint;
   Scene& scene = engine_.GetScene();
-  for (size_t i = 0; i < scene.RootCount(); ++i) walk.Visit(scene.Root(i));
+  for (size_t i = 0; i < scene.RootCount(); ++i) walk.Visit(scene.Root(i), DrawKey{}, false, true);
   return walk.best;
 }
 

@@ -10,6 +10,10 @@
 #include "engine/input/RaycastTarget.h"
 #include "engine/input/Raycaster.h"
 #include "engine/input/TouchArea.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectMask.h"
 
 namespace eng {
 namespace {
@@ -137,7 +141,59 @@ TEST_F(EventSystemTest, TheTopmostTargetTakesTheTouchUnlessItsSubtreeIsSwitchedO
   EXPECT_EQ(events.RaycastCanvas({540, 900}), scene);
 }
 
+TEST_F(EventSystemTest, TransparencyGroupsPassTouchesThroughTheirSubtree) {
+  Node* scene = Area("Scene", 0, 0, 1080, 1920);
+  Node* window = Area("Window", 0, 0, 1080, 1920);
+  window->GetComponent<TouchArea>()->raycastTarget = false;
+  Node* panel = Area("Panel", 100, 100, 800, 800, window);
+  panel->GetComponent<TouchArea>()->raycastTarget = false;
+  panel->AddComponent<Image>();  // images catch touches too
+  Node* hint = Area("Hint", 200, 200, 100, 100, panel);
+  auto* group = window->AddComponent<CanvasGroup>();
+
+  EXPECT_EQ(events.RaycastCanvas({250, 250}), hint);
+  group->SetBlocksRaycasts(false);
+  EXPECT_EQ(events.RaycastCanvas({250, 250}), scene);
+  // A group that ignores its parents starts over below them.
+  auto* own = panel->AddComponent<CanvasGroup>();
+  own->SetIgnoreParentGroups(true);
+  EXPECT_EQ(events.RaycastCanvas({250, 250}), hint);
+  own->SetIgnoreParentGroups(false);
+  group->SetBlocksRaycasts(true);
+  panel->GetComponent<Image>()->SetRaycastTarget(false);
+  hint->SetActive(false);
+  EXPECT_EQ(events.RaycastCanvas({150, 150}), scene);
+}
+
+TEST_F(EventSystemTest, AHighlightedCanvasIsHitAboveTheOverlayDrawnAfterIt) {
+  Canvas::SetSortingLayers({"Guide"});
+  Node* home = Area("Home", 0, 0, 1080, 1920);
+  Node* button = Area("Btn_Shop", 100, 1700, 200, 200, home);
+  button->AddComponent<Clicks>();
+  Area("Overlay", 0, 0, 1080, 1920);  // a later root: drawn on top
+  EXPECT_NE(events.RaycastCanvas({150, 1750}), button);
+
+  auto* canvas = button->AddComponent<Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingLayerName("Guide");
+  canvas->SetSortingOrder(3);
+  EXPECT_EQ(events.RaycastCanvas({150, 1750}), button);
+  Press(150, 1750);
+  Release(150, 1750);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"Btn_Shop down", "Btn_Shop up", "Btn_Shop click"}));
+  canvas->SetOverrideSorting(false);
+  EXPECT_NE(events.RaycastCanvas({150, 1750}), button);
+  Canvas::ResetSortingLayers();
+}
+
 TEST_F(EventSystemTest, FiltersClipTheirWholeSubtree) {
+  Node* masked = Area("Masked", 0, 1000, 500, 400);
+  masked->AddComponent<RectMask>();
+  Node* row = Area("Row", 0, 1300, 500, 400, masked);  // half of it hangs out below
+  EXPECT_EQ(events.RaycastCanvas({100, 1350}), row);
+  EXPECT_EQ(events.RaycastCanvas({100, 1600}), nullptr);
+
   Node* viewport = Area("Viewport", 0, 0, 1080, 400);
   viewport->GetComponent<TouchArea>()->raycastTarget = false;
   viewport->AddComponent<LeftHalf>();
