@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/core/Color.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -114,6 +115,29 @@ TEST_F(Tree, RectTransformFollowsAnchorsPivotAndParents) {
   EXPECT_NEAR(arm->AnchoredPosition().x, -20.0f, 1e-4);
   EXPECT_NEAR(arm->AnchoredPosition().y, 0.0f, 1e-4);
   EXPECT_FLOAT_EQ(arm->LocalZ(), 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Color, HexTextParsesOrLeavesTheColourAlone) {
+  const struct {
+    const char* text;
+    bool ok;
+    uint8_t r, g, b, a;
+  } cases[] = {
+      {"#FF6200", true, 255, 98, 0, 255}, {"ff620080", true, 255, 98, 0, 128}, {"#00000000", true, 0, 0, 0, 0},
+      {"#FF62", false, 0, 0, 0, 0},       {"#GG6200", false, 0, 0, 0, 0},      {"", false, 0, 0, 0, 0},
+      {"#FF62000", false, 0, 0, 0, 0},
+  };
+  for (const auto& k : cases) {
+    eng::Color c = eng::Color::White();
+    EXPECT_EQ(eng::Color::ParseHex(k.text, c), k.ok) << k.text;
+    const eng::Color want = k.ok ? eng::Color::FromBytes(k.r, k.g, k.b, k.a) : eng::Color::White();
+    EXPECT_EQ(c, want) << k.text;
+    if (k.ok) EXPECT_EQ(eng::Color::ToByte(c.g), k.g) << k.text;
+  }
 }
 
 }  // namespace

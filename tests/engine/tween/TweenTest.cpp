@@ -98,6 +98,26 @@ TEST_F(Tweens, CompletionsRunInTimeOrderAndChainedTweensStartNextFrame) {
   EXPECT_THAT(journal, ElementsAre("short", "chained", "long"));
 }
 
+// Starts a tween from its Update, as windows do from their handlers.
+struct Starter : eng::Component {
+  int64_t startedAt = -1, doneAt = -1;
+  void Update() override {
+    if (startedAt >= 0) return;
+    startedAt = GetScene()->Clock().frame;
+    eng::Tween::Float(GetNode(), 0.0f, 0.3f, 0.6, [](float) {}).OnComplete([this] {
+      doneAt = GetScene()->Clock().frame;
+    });
+  }
+};
+
+TEST_F(Tweens, TweenStartedDuringAFrameRunsItsFullLengthFromThatFrame) {
+  run.Step(5);
+  auto* s = node->AddComponent<Starter>();
+  run.RunSeconds(1.0);
+  EXPECT_EQ(s->startedAt, 6);
+  EXPECT_EQ(s->doneAt, 6 + 36) << "0.6 s after it was made, not one frame early";
+}
+
 TEST_F(Tweens, YoyoLoopsPlayBackAndEndWhereTheLoopCountSays) {
   int done = 0;
   eng::Tween::AnchorPosX(node, 100.0f, 1.0)
