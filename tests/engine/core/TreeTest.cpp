@@ -136,7 +136,9 @@ TEST(Color, HexTextParsesOrLeavesTheColourAlone) {
     EXPECT_EQ(eng::Color::ParseHex(k.text, c), k.ok) << k.text;
     const eng::Color want = k.ok ? eng::Color::FromBytes(k.r, k.g, k.b, k.a) : eng::Color::White();
     EXPECT_EQ(c, want) << k.text;
-    if (k.ok) EXPECT_EQ(eng::Color::ToByte(c.g), k.g) << k.text;
+    if (k.ok) {
+      EXPECT_EQ(eng::Color::ToByte(c.g), k.g) << k.text;
+    }
   }
 }
 
