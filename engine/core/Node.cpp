@@ -177,6 +177,10 @@ void Node::Destroy() {
   if (scene_) scene_->Destroy(this);
 }
 
+void Node::DestroyAfter(double seconds) {
+  if (scene_) scene_->Destroy(this, seconds);
+}
+
 void Node::MarkSurvivesSceneLoad() { Root()->survivesSceneLoad_ = true; }
 
 bool Node::SurvivesSceneLoad() const {

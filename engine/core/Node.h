@@ -85,6 +85,8 @@ class Node final : public Object {
 
   // Ends the node, its children and components at the end of the frame.
   void Destroy();
+  // The same, at the end of the first frame at least `seconds` of game time from now.
+  void DestroyAfter(double seconds);
   bool IsDestroying() const { return destroying_; }
 
   // Kept when the scene is unloaded (see Scene::UnloadScene). Marks this node's root,

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 namespace {
@@ -238,6 +239,15 @@ void Scene::Destroy(Node* node) {
   pendingNodes_.emplace_back(node);
 }
 
+void Scene::Destroy(Node* node, double delaySeconds) {
+  if (!node || node->destroying_) return;
+  if (delaySeconds <= 0.0) {
+    Destroy(node);
+    return;
+  }
+  timedDestroys_.push_back({Weak<Node>(node), clock_.gameTime + delaySeconds});
+}
+
 void Scene::UnloadScene(std::string newName) {
   std::vector<Node*> doomed;
   for (auto& r : roots_)
@@ -265,8 +275,17 @@ void Scene::FreeNode(Node* node) {
 }
 
 void Scene::FlushDestroyed() {
+  if (!timedDestroys_.empty()) {
+    std::vector<Node*> due;
+    std::erase_if(timedDestroys_, [&](const Timed& t) {
+      Node* n = t.node.Get();
+      if (n && clock_.gameTime + kTimeEpsilon >= t.at) due.push_back(n);
+      return !n || n->destroying_ || clock_.gameTime + kTimeEpsilon >= t.at;
+    });
+    for (Node* n : due) Destroy(n);
+  }
   for (int round = 0; round < kMaxFlushRounds; ++round) {
-    if (pendingNodes_.empty() && pendingComponents_.empty()) return;
+    if (pendingNodes_.empty() && pendingComponents_.empty()) break;
     std::vector<Weak<Component>> comps;
     std::vector<Weak<Node>> nodes;
     comps.swap(pendingComponents_);
@@ -285,6 +304,8 @@ void Scene::FlushDestroyed() {
   }
   if (!pendingNodes_.empty() || !pendingComponents_.empty())
     Log::Warning("Destroy callbacks keep destroying more; the rest waits for the next frame");
+  if (!timedDestroys_.empty())
+    std::erase_if(timedDestroys_, [](const Timed& t) { return !t.node.Get(); });  // freed meanwhile
 }
 
 }  // namespace eng

@@ -49,6 +49,8 @@ class Scene {
   // Deferred: marks now, frees in FlushDestroyed().
   void Destroy(Node* node);
   void Destroy(Component* component);
+  // After `delaySeconds` of game time (0 or less: this frame).
+  void Destroy(Node* node, double delaySeconds);
   // Destroys every root tree not marked to survive a scene load (freed at the end of the
   // frame), then takes the new name.
   void UnloadScene(std::string newName);
@@ -68,7 +70,9 @@ class Scene {
   RoutineRunner& Routines() { return routines_; }
   // Components currently in the update lists (started, enabled, active).
   size_t UpdatingCount() const;
-  size_t PendingDestroyCount() const { return pendingNodes_.size() + pendingComponents_.size(); }
+  size_t PendingDestroyCount() const {
+    return pendingNodes_.size() + pendingComponents_.size() + timedDestroys_.size();
+  }
 
  private:
   friend class Node;
@@ -102,6 +106,11 @@ class Scene {
   std::vector<Weak<Component>> startQueue_;
   std::vector<Weak<Node>> pendingNodes_;
   std::vector<Weak<Component>> pendingComponents_;
+  struct Timed {
+    Weak<Node> node;
+    double at;
+  };
+  std::vector<Timed> timedDestroys_;
   bool tearingDown_ = false;
 };
 

@@ -113,6 +113,17 @@ TEST_F(Destroying, ParentTakesItsChildrenAndCallbacksMayDestroyMore) {
                                 "o.OnDestroy"));
 }
 
+TEST_F(Destroying, DelayedDestroyWaitsForGameTime) {
+  eng::NodeRef late = Make("late")->GetNode();
+  late->DestroyAfter(0.5);
+  late->DestroyAfter(5.0);  // the earlier request wins
+  run.Step(29);
+  EXPECT_TRUE(late);
+  run.Step();
+  EXPECT_FALSE(late);
+  EXPECT_EQ(scene.PendingDestroyCount(), 0u);
+}
+
 TEST_F(Destroying, NeverAwokenComponentGetsNoOnDestroy) {
   eng::Node* n = scene.CreateNode("n");
   n->SetActive(false);

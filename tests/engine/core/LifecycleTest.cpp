@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/RealtimeRunner.h"
+#include "engine/core/Time.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace {
@@ -137,15 +139,24 @@ struct FixedCase {
 
 class FixedSteps : public ::testing::TestWithParam<FixedCase> {};
 
+// Sums the delta time it sees in its fixed steps.
+struct FixedClock : eng::Component {
+  double sum = 0.0;
+  void FixedUpdate() override { sum += eng::Time::DeltaTime(); }
+};
+
 TEST_P(FixedSteps, OneSecondOfFramesRunsFixedStepsOfGameTime) {
   Journal journal;
   eng::Engine engine;
   eng::HeadlessRunner run(engine);
-  engine.GetScene().CreateNode("N")->AddComponent<Recorder>(journal, "n", true);
+  eng::Node* n = engine.GetScene().CreateNode("N");
+  n->AddComponent<Recorder>(journal, "n", true);
+  auto* clock = n->AddComponent<FixedClock>();
   engine.SetTimeScale(GetParam().timeScale);
   run.RunSeconds(1.0);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "n.FixedUpdate"), GetParam().expectedSteps);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "n.Update"), 60);
+  EXPECT_NEAR(clock->sum, 0.02 * GetParam().expectedSteps, 1e-9) << "a fixed step sees the fixed delta";
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
@@ -233,6 +244,16 @@ TEST(HeadlessRunner, RunsWholeFramesOfVirtualTimeAndStopsOnCondition) {
   run.Step(60);
   EXPECT_NEAR(engine.GameTime(), 370.0 / 60.0, 1e-9) << "game time stands still at time scale 0";
   EXPECT_NEAR(engine.UnscaledTime(), 430.0 / 60.0, 1e-9);
+}
+
+TEST(RealtimeRunner, RunsUntilAskedToQuit) {
+  eng::Engine engine;
+  engine.SetTargetFrameRate(120);
+  engine.RenderHooks().Add([&] {
+    if (engine.FrameCount() == 3) engine.RequestQuit();
+  });
+  EXPECT_EQ(eng::RealtimeRunner(engine).Run(10.0), 3);
+  EXPECT_GT(engine.RealtimeSinceStartup(), 0.0);
 }
 
 TEST(HeadlessRunner, FakeWallClockFollowsTheFrames) {
