@@ -21,9 +21,8 @@ class Ticker : public eng::Component {
 };
 
 void PerItem(benchmark::State& state, double items) {
-  state.counters["per_item"] =
-      benchmark::Counter(items * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_item"] = benchmark::Counter(items * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FrameOfUpdatingComponents(benchmark::State& state) {

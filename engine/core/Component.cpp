@@ -83,7 +83,8 @@ RoutineHandle Component::InvokeRepeating(std::function<void()> call, double firs
   std::erase_if(invokes_, [scene](RoutineHandle h) { return !scene->Routines().IsRunning(h); });
   const RoutineClock& clock = scene->Clock();
   double first = (realtime ? clock.realTime : clock.gameTime) + firstDelay;
-  RoutineHandle h = scene->Routines().Start(RepeatCalls(std::move(call), first, interval, realtime), this, true);
+  RoutineHandle h =
+      scene->Routines().Start(RepeatCalls(std::move(call), first, interval, realtime), this, true);
   if (h) invokes_.push_back(h);
   return h;
 }

@@ -52,7 +52,7 @@ class Engine {
   double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
   double FixedDeltaTime() const { return fixedDeltaTime_; }
   void SetFixedDeltaTime(double seconds);
-  double GameTime() const { return time_; }          // scaled seconds since start
+  double GameTime() const { return time_; }  // scaled seconds since start
   double UnscaledTime() const { return unscaledTime_; }
   double RealtimeSinceStartup() const { return realtime_; }
   int64_t FrameCount() const { return frame_; }

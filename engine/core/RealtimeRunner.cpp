@@ -21,7 +21,8 @@ long long RealtimeRunner::Run(double maxSeconds) {
     if (maxSeconds > 0 && std::chrono::duration<double>(Clock::now() - begin).count() >= maxSeconds) break;
     const int fps = engine_.TargetFrameRate();
     if (fps > 0) {
-      const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      const auto next =
+          frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       std::this_thread::sleep_until(next);
     }
   }

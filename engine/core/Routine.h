@@ -108,7 +108,9 @@ struct RoutineWait {
 // Seconds of game time (scaled; stands still while the time scale is 0).
 inline RoutineWait Wait(double seconds) { return {RoutineState::WaitKind::GameTime, seconds, false, {}}; }
 // Seconds of real time (unscaled).
-inline RoutineWait WaitRealtime(double seconds) { return {RoutineState::WaitKind::RealTime, seconds, false, {}}; }
+inline RoutineWait WaitRealtime(double seconds) {
+  return {RoutineState::WaitKind::RealTime, seconds, false, {}};
+}
 // Until the next frame's routine phase.
 inline RoutineWait NextFrame() { return {RoutineState::WaitKind::NextFrame, 0.0, false, {}}; }
 // Checked once per frame (from the next frame on) until it answers true.

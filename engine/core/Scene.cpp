@@ -189,7 +189,10 @@ void Scene::RunList(int l) {
           break;
       }
     } catch (const std::exception& e) {
-      LogFailure(c, l == Component::kUpdate ? "Update" : l == Component::kFixed ? "FixedUpdate" : "LateUpdate",
+      LogFailure(c,
+                 l == Component::kUpdate  ? "Update"
+                 : l == Component::kFixed ? "FixedUpdate"
+                                          : "LateUpdate",
                  e.what());
     }
   }

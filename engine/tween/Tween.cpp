@@ -49,9 +49,8 @@ class CountTrack final : public TweenTrack {
       : from_(from), to_(to), setter_(std::move(setter)) {}
   void Begin() override {}
   void Apply(double p) override {
-    const int64_t v = p == 1.0
-                          ? to_
-                          : from_ + static_cast<int64_t>(std::llround(static_cast<double>(to_ - from_) * p));
+    const int64_t v =
+        p == 1.0 ? to_ : from_ + static_cast<int64_t>(std::llround(static_cast<double>(to_ - from_) * p));
     if (started_ && v == last_) return;
     started_ = true;
     last_ = v;
@@ -67,7 +66,8 @@ class CountTrack final : public TweenTrack {
 
 class FloatTrack final : public TweenTrack {
  public:
-  FloatTrack(float from, float to, std::function<void(float)> setter) : from_(from), to_(to), setter_(std::move(setter)) {}
+  FloatTrack(float from, float to, std::function<void(float)> setter)
+      : from_(from), to_(to), setter_(std::move(setter)) {}
   void Begin() override {}
   void Apply(double p) override { setter_(p == 1.0 ? to_ : tween_detail::Mix(from_, to_, p)); }
 
@@ -78,7 +78,8 @@ class FloatTrack final : public TweenTrack {
 
 class ShakeTrack final : public TweenTrack {
  public:
-  ShakeTrack(Node* node, double duration, float strength, int vibrato, float randomness, bool fade, Random& random)
+  ShakeTrack(Node* node, double duration, float strength, int vibrato, float randomness, bool fade,
+             Random& random)
       : node_(node),
         duration_(duration),
         strength_(strength),
@@ -96,9 +97,11 @@ class ShakeTrack final : public TweenTrack {
     float angle = random_.Range(0.0f, 360.0f);
     for (int i = 0; i < segments - 1; ++i) {
       if (i > 0) angle += 180.0f + random_.Range(-randomness_, randomness_);
-      const float amp = fade_ ? strength_ * (1.0f - static_cast<float>(i) / static_cast<float>(segments)) : strength_;
+      const float amp =
+          fade_ ? strength_ * (1.0f - static_cast<float>(i) / static_cast<float>(segments)) : strength_;
       const double rad = angle * std::numbers::pi / 180.0;
-      points_.push_back(origin_ + Vec2{static_cast<float>(std::cos(rad)), static_cast<float>(std::sin(rad))} * amp);
+      points_.push_back(origin_ +
+                        Vec2{static_cast<float>(std::cos(rad)), static_cast<float>(std::sin(rad))} * amp);
     }
     points_.push_back(origin_);  // ends where it began
   }
@@ -130,7 +133,10 @@ class ShakeTrack final : public TweenTrack {
 // ---- Tween ---------------------------------------------------------------------------
 
 Tween::Tween(Node* target, std::unique_ptr<TweenTrack> track, double duration, int64_t frame)
-    : target_(target), track_(std::move(track)), duration_(duration > 0 ? duration : 0.0), createdFrame_(frame) {}
+    : target_(target),
+      track_(std::move(track)),
+      duration_(duration > 0 ? duration : 0.0),
+      createdFrame_(frame) {}
 
 Tween::~Tween() = default;
 
@@ -158,31 +164,37 @@ bool Tween::TargetAlive() const {
 }
 
 TweenHandle Tween::AnchorPosX(Node* target, float x, double duration) {
-  return To<float>(target, [target] { return target->AnchoredPosition().x; },
-                   [target](const float& v) { target->SetAnchoredPositionX(v); }, x, duration);
+  return To<float>(
+      target, [target] { return target->AnchoredPosition().x; },
+      [target](const float& v) { target->SetAnchoredPositionX(v); }, x, duration);
 }
 TweenHandle Tween::AnchorPosY(Node* target, float y, double duration) {
-  return To<float>(target, [target] { return target->AnchoredPosition().y; },
-                   [target](const float& v) { target->SetAnchoredPositionY(v); }, y, duration);
+  return To<float>(
+      target, [target] { return target->AnchoredPosition().y; },
+      [target](const float& v) { target->SetAnchoredPositionY(v); }, y, duration);
 }
 TweenHandle Tween::AnchorPos(Node* target, Vec2 position, double duration) {
-  return To<Vec2>(target, [target] { return target->AnchoredPosition(); },
-                  [target](const Vec2& v) { target->SetAnchoredPosition(v); }, position, duration);
+  return To<Vec2>(
+      target, [target] { return target->AnchoredPosition(); },
+      [target](const Vec2& v) { target->SetAnchoredPosition(v); }, position, duration);
 }
 TweenHandle Tween::Scale(Node* target, Vec3 scale, double duration) {
-  return To<Vec3>(target, [target] { return target->LocalScale(); },
-                  [target](const Vec3& v) { target->SetLocalScale(v); }, scale, duration);
+  return To<Vec3>(
+      target, [target] { return target->LocalScale(); },
+      [target](const Vec3& v) { target->SetLocalScale(v); }, scale, duration);
 }
 TweenHandle Tween::Scale(Node* target, float uniform, double duration) {
   return Scale(target, Vec3{uniform, uniform, 1.0f}, duration);
 }
 TweenHandle Tween::Size(Node* target, Vec2 sizeDelta, double duration) {
-  return To<Vec2>(target, [target] { return target->SizeDelta(); },
-                  [target](const Vec2& v) { target->SetSizeDelta(v); }, sizeDelta, duration);
+  return To<Vec2>(
+      target, [target] { return target->SizeDelta(); }, [target](const Vec2& v) { target->SetSizeDelta(v); },
+      sizeDelta, duration);
 }
 TweenHandle Tween::Rotate(Node* target, float degrees, double duration) {
-  return To<float>(target, [target] { return target->LocalRotation(); },
-                   [target](const float& v) { target->SetLocalRotation(v); }, degrees, duration);
+  return To<float>(
+      target, [target] { return target->LocalRotation(); },
+      [target](const float& v) { target->SetLocalRotation(v); }, degrees, duration);
 }
 TweenHandle Tween::TypeText(Node* target, std::string text, double duration,
                             std::function<void(const std::string&)> setter, bool richText) {
@@ -193,17 +205,21 @@ TweenHandle Tween::TypeText(Node* target, std::string text, double duration,
 TweenHandle Tween::Count(Node* target, int64_t from, int64_t to, double duration,
                          std::function<void(int64_t)> setter) {
   if (!setter) return {};
-  return Make(target, std::make_unique<CountTrack>(from, to, std::move(setter)), duration).SetEase(Ease::Linear);
+  return Make(target, std::make_unique<CountTrack>(from, to, std::move(setter)), duration)
+      .SetEase(Ease::Linear);
 }
-TweenHandle Tween::Float(Node* target, float from, float to, double duration, std::function<void(float)> setter) {
+TweenHandle Tween::Float(Node* target, float from, float to, double duration,
+                         std::function<void(float)> setter) {
   if (!setter) return {};
   return Make(target, std::make_unique<FloatTrack>(from, to, std::move(setter)), duration);
 }
-TweenHandle Tween::Shake(Node* target, double duration, float strength, int vibrato, float randomness, bool fade) {
+TweenHandle Tween::Shake(Node* target, double duration, float strength, int vibrato, float randomness,
+                         bool fade) {
   TweenRunner* runner = RunnerOf(target);
   if (!runner) return {};
   return Make(target,
-              std::make_unique<ShakeTrack>(target, duration, strength, vibrato, randomness, fade, runner->CosmeticRandom()),
+              std::make_unique<ShakeTrack>(target, duration, strength, vibrato, randomness, fade,
+                                           runner->CosmeticRandom()),
               duration);
 }
 

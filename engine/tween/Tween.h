@@ -65,7 +65,8 @@ class Tween final : public Object {
   static TweenHandle Count(Node* target, int64_t from, int64_t to, double duration,
                            std::function<void(int64_t)> setter);
   // Plain number over time (no getter): `setter` gets from..to.
-  static TweenHandle Float(Node* target, float from, float to, double duration, std::function<void(float)> setter);
+  static TweenHandle Float(Node* target, float from, float to, double duration,
+                           std::function<void(float)> setter);
   // Shakes the anchored position around where it is: `vibrato` shakes per second,
   // directions up to `randomness` degrees off the reverse of the last one, amplitude
   // `strength` fading to 0 when `fade`; ends back at the start position.
@@ -74,8 +75,8 @@ class Tween final : public Object {
   // Bound to a component (a widget) instead: the tween also dies when that component is
   // destroyed on its own, so a setter capturing the widget never outlives it.
   template <class T>
-  static TweenHandle To(Component* target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
-                        double duration);
+  static TweenHandle To(Component* target, std::function<T()> getter, std::function<void(const T&)> setter,
+                        T end, double duration);
   // Any track (for widgets with more than one value).
   static TweenHandle Make(Node* target, std::unique_ptr<TweenTrack> track, double duration);
   static TweenHandle Make(Component* target, std::unique_ptr<TweenTrack> track, double duration);
@@ -166,8 +167,10 @@ class ValueTrack final : public TweenTrack {
       : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
   void Begin() override { from_ = getter_ ? getter_() : T{}; }
   void Apply(double p) override {
-    if (p == 1.0) setter_(end_);  // the exact end value, whatever the arithmetic
-    else setter_(Mix(from_, end_, p));
+    if (p == 1.0)
+      setter_(end_);  // the exact end value, whatever the arithmetic
+    else
+      setter_(Mix(from_, end_, p));
   }
 
  private:
@@ -179,10 +182,11 @@ class ValueTrack final : public TweenTrack {
 }  // namespace tween_detail
 
 template <class T>
-TweenHandle Tween::To(Component* target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
-                      double duration) {
+TweenHandle Tween::To(Component* target, std::function<T()> getter, std::function<void(const T&)> setter,
+                      T end, double duration) {
   if (!setter) return {};
-  return Make(target, std::make_unique<tween_detail::ValueTrack<T>>(std::move(getter), std::move(setter), end),
+  return Make(target,
+              std::make_unique<tween_detail::ValueTrack<T>>(std::move(getter), std::move(setter), end),
               duration);
 }
 
@@ -190,7 +194,8 @@ template <class T>
 TweenHandle Tween::To(Node* target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
                       double duration) {
   if (!setter) return {};
-  return Make(target, std::make_unique<tween_detail::ValueTrack<T>>(std::move(getter), std::move(setter), end),
+  return Make(target,
+              std::make_unique<tween_detail::ValueTrack<T>>(std::move(getter), std::move(setter), end),
               duration);
 }
 

@@ -41,8 +41,8 @@ void TweenRunner::Sweep() {
 }
 
 size_t TweenRunner::LiveCount() const {
-  return static_cast<size_t>(
-      std::count_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& t) { return !t->killed_; }));
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                           [](const std::unique_ptr<Tween>& t) { return !t->killed_; }));
 }
 
 int TweenRunner::KillAll(const Node* target, bool complete) {

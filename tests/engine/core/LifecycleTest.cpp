@@ -72,7 +72,8 @@ TEST_F(Lifecycle, ObjectsCreatedDuringAnUpdateStartAndUpdateFromTheNextFrame) {
     journal.push_back("spawned");
   };
   run.Step();
-  EXPECT_THAT(journal, ElementsAre("spawn", "s.Awake", "s.OnEnable", "spawned")) << "no Start/Update in the same frame";
+  EXPECT_THAT(journal, ElementsAre("spawn", "s.Awake", "s.OnEnable", "spawned"))
+      << "no Start/Update in the same frame";
   journal.clear();
   run.Step();
   EXPECT_THAT(journal, ElementsAre("s.Start", "s.Update", "s.LateUpdate"));
@@ -189,8 +190,8 @@ TEST(FrameOrder, PhasesRunInTheFixedOrder) {
   journal.clear();
   engine.FrameHooks().Add([&] { p->GetNode()->Destroy(); });
   run.Step();
-  EXPECT_THAT(journal, ElementsAre("input", "frame", "fixed", "after", "animation", "p.OnDisable", "p.OnDestroy",
-                                   "render"))
+  EXPECT_THAT(journal, ElementsAre("input", "frame", "fixed", "after", "animation", "p.OnDisable",
+                                   "p.OnDestroy", "render"))
       << "the node died in the frame hook: no Update, FixedUpdate or routine after that";
 
   journal.clear();

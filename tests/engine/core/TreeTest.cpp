@@ -20,8 +20,8 @@ TEST_F(Tree, PathLookupFindsOrAnswersNull) {
     const char* path;
     eng::Node* expected;
   } cases[] = {
-      {"A", a},          {"A/B", b},        {"A/B/C", c},     {"A/X", nullptr}, {"A/B/C/D", nullptr},
-      {"", nullptr},     {"A//B", nullptr}, {"A/B/", nullptr}, {"/A", nullptr}, {"B", nullptr},
+      {"A", a},      {"A/B", b},        {"A/B/C", c},      {"A/X", nullptr}, {"A/B/C/D", nullptr},
+      {"", nullptr}, {"A//B", nullptr}, {"A/B/", nullptr}, {"/A", nullptr},  {"B", nullptr},
   };
   for (const auto& k : cases) EXPECT_EQ(root->Find(k.path), k.expected) << "path \"" << k.path << "\"";
   EXPECT_EQ(scene.Find("Root/A/B/C"), c);
@@ -127,8 +127,9 @@ TEST(Color, HexTextParsesOrLeavesTheColourAlone) {
     bool ok;
     uint8_t r, g, b, a;
   } cases[] = {
-      {"#FF6200", true, 255, 98, 0, 255}, {"ff620080", true, 255, 98, 0, 128}, {"#00000000", true, 0, 0, 0, 0},
-      {"#FF62", false, 0, 0, 0, 0},       {"#GG6200", false, 0, 0, 0, 0},      {"", false, 0, 0, 0, 0},
+      {"#FF6200", true, 255, 98, 0, 255}, {"ff620080", true, 255, 98, 0, 128},
+      {"#00000000", true, 0, 0, 0, 0},    {"#FF62", false, 0, 0, 0, 0},
+      {"#GG6200", false, 0, 0, 0, 0},     {"", false, 0, 0, 0, 0},
       {"#FF62000", false, 0, 0, 0, 0},
   };
   for (const auto& k : cases) {

@@ -34,12 +34,10 @@ TEST_P(EaseTable, HalfwayValueEndValueAndCompletionOnTheLastFrame) {
   const EaseCase k = GetParam();
   int completions = 0;
   float atCompletion = 0;
-  eng::Tween::AnchorPosX(node, 100.0f, 1.0)
-      .SetEase(k.ease)
-      .OnComplete([&] {
-        ++completions;
-        atCompletion = X();
-      });
+  eng::Tween::AnchorPosX(node, 100.0f, 1.0).SetEase(k.ease).OnComplete([&] {
+    ++completions;
+    atCompletion = X();
+  });
   run.Step(30);
   EXPECT_NEAR(X(), 100.0 * k.atHalf, 1e-3) << eng::EaseName(k.ease);
   run.Step(29);
@@ -58,12 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EaseCase{eng::Ease::Linear, 0.5}, EaseCase{eng::Ease::InQuad, 0.25},
                       EaseCase{eng::Ease::OutQuad, 0.75}, EaseCase{eng::Ease::InOutQuad, 0.5},
                       EaseCase{eng::Ease::InCubic, 0.125}, EaseCase{eng::Ease::OutCubic, 0.875},
-                      EaseCase{eng::Ease::InSine, 1.0 - std::sqrt(0.5)}, EaseCase{eng::Ease::OutSine, std::sqrt(0.5)},
-                      EaseCase{eng::Ease::InOutSine, 0.5}, EaseCase{eng::Ease::InBack, -0.0876975},
-                      EaseCase{eng::Ease::OutBack, 1.0876975}, EaseCase{eng::Ease::InOutBack, 0.5},
-                      EaseCase{eng::Ease::InElastic, -0.015625}, EaseCase{eng::Ease::OutElastic, 1.015625},
-                      EaseCase{eng::Ease::InOutElastic, 0.5}, EaseCase{eng::Ease::InBounce, 0.234375},
-                      EaseCase{eng::Ease::OutBounce, 0.765625}, EaseCase{eng::Ease::InOutBounce, 0.5}),
+                      EaseCase{eng::Ease::InSine, 1.0 - std::sqrt(0.5)},
+                      EaseCase{eng::Ease::OutSine, std::sqrt(0.5)}, EaseCase{eng::Ease::InOutSine, 0.5},
+                      EaseCase{eng::Ease::InBack, -0.0876975}, EaseCase{eng::Ease::OutBack, 1.0876975},
+                      EaseCase{eng::Ease::InOutBack, 0.5}, EaseCase{eng::Ease::InElastic, -0.015625},
+                      EaseCase{eng::Ease::OutElastic, 1.015625}, EaseCase{eng::Ease::InOutElastic, 0.5},
+                      EaseCase{eng::Ease::InBounce, 0.234375}, EaseCase{eng::Ease::OutBounce, 0.765625},
+                      EaseCase{eng::Ease::InOutBounce, 0.5}),
     [](const auto& info) { return std::string(eng::EaseName(info.param.ease)); });
 
 TEST(EaseNames, RoundTripAndRejectUnknown) {
@@ -80,12 +79,12 @@ TEST(EaseNames, RoundTripAndRejectUnknown) {
 
 TEST_F(Tweens, CompletionsRunInTimeOrderAndChainedTweensStartNextFrame) {
   eng::Node* other = engine.GetScene().CreateNode("O");
-  eng::Tween::AnchorPosX(node, 10.0f, 1.0).OnComplete([&] {
-    journal.push_back("long");
-  });
+  eng::Tween::AnchorPosX(node, 10.0f, 1.0).OnComplete([&] { journal.push_back("long"); });
   eng::Tween::AnchorPosY(other, 10.0f, 0.5).OnComplete([&] {
     journal.push_back("short");
-    eng::Tween::Scale(other, 2.0f, 0.25).SetEase(eng::Ease::Linear).OnComplete([&] { journal.push_back("chained"); });
+    eng::Tween::Scale(other, 2.0f, 0.25).SetEase(eng::Ease::Linear).OnComplete([&] {
+      journal.push_back("chained");
+    });
   });
   run.Step(30);
   EXPECT_THAT(journal, ElementsAre("short"));
@@ -160,7 +159,7 @@ TEST_F(Tweens, DelayReadsTheStartValueWhenItEnds) {
   run.Step(15);
   EXPECT_EQ(X(), 0.0f);
   node->SetAnchoredPositionX(50.0f);  // moved during the delay
-  run.Step(45);                        // delay over, 0.5 s into the tween
+  run.Step(45);                       // delay over, 0.5 s into the tween
   EXPECT_NEAR(X(), 75.0f, 1e-3);
 }
 
@@ -289,7 +288,9 @@ TEST_F(Tweens, ShakeStaysWithinStrengthAndEndsWhereItBegan) {
   float farthest = 0.0f;
   bool ended = false;
   eng::Tween::Shake(node, 0.5, 30.0f, 10, 90.0f, true)
-      .OnUpdate([&] { farthest = std::max(farthest, eng::Vec2::Distance(node->AnchoredPosition(), {30, 40})); })
+      .OnUpdate([&] {
+        farthest = std::max(farthest, eng::Vec2::Distance(node->AnchoredPosition(), {30, 40}));
+      })
       .OnComplete([&] { ended = true; });
   run.RunSeconds(0.6);
   EXPECT_TRUE(ended);
