@@ -197,8 +197,12 @@ void Scene::RunList(int l) {
     }
   }
   --walking_;
-  const size_t holes = static_cast<size_t>(listHoles_[l]);
-  if (walking_ == 0 && holes > 0 && (holes * 4 >= list.size() || holes >= 256)) Compact(l);
+  if (walking_ > 0) return;
+  // Every list, not just this one: the fixed list is not walked while the time scale is 0.
+  for (int k = 0; k < Component::kListCount; ++k) {
+    const size_t holes = static_cast<size_t>(listHoles_[k]);
+    if (holes > 0 && (holes * 4 >= lists_[k].size() || holes >= 256)) Compact(k);
+  }
 }
 
 void Scene::RunUpdates() { RunList(Component::kUpdate); }
