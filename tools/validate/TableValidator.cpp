@@ -1,0 +1,450 @@
+#include "tools/validate/TableValidator.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "data/tables/AchievementData.h"
+#include "data/tables/AdLevelData.h"
+#include "data/tables/ClothData.h"
+#include "data/tables/CropData.h"
+#include "data/tables/DecorationData.h"
+#include "data/tables/DecorationPartData.h"
+#include "data/tables/DishData.h"
+#include "data/tables/GuestData.h"
+#include "data/tables/GuideData.h"
+#include "data/tables/LanguageData.h"
+#include "data/tables/OnLineData.h"
+#include "data/tables/PayAwardData.h"
+#include "data/tables/RestaurantData.h"
+#include "data/tables/SelectionData.h"
+#include "data/tables/SignInData.h"
+#include "data/tables/StaffData.h"
+#include "data/tables/TableError.h"
+#include "data/tables/TableJson.h"
+#include "data/tables/TaskData.h"
+#include "tools/validate/LanguageKeys.h"
+
+std::string ValidationIssue::Text() const {
+  std::string text = rule + ": " + file;
+  if (row >= 0) text += " row " + std::to_string(row);
+  return text + ": " + message;
+}
+
+namespace {
+
+// Slot types each area's furniture maps (door front, dining hall, kitchen).
+const std::map<Room, int> kSlotTypes = {{Room::OutDoor, 6}, {Room::HouseIn, 28}, {Room::kitchen, 7}};
+// The starting menu and the recipe the tutorial shop offers; the code names them.
+const std::vector<std::string> kStartingMenu = {"my_yscx", "x_zjd", "zs_mf",  "zs_mt", "js_kl",
+                                                "js_tgy",  "jz_xhcy", "my_se", "c_myss", "jz_njky"};
+const char* const kGuideDish = "my_dzxlp";
+const char* const kCaishenStaff = "fwy_cs";  // the god of wealth's staff member, given after 50 visits
+constexpr int kSignInRound = 7;
+constexpr size_t kOrdinaryGuests = 8;
+
+const char* RoomText(Room room) {
+  switch (room) {
+    case Room::OutDoor: return "OutDoor";
+    case Room::HouseIn: return "HouseIn";
+    case Room::kitchen: return "kitchen";
+    case Room::Backyard: return "Backyard";
+    case Room::None: return "None";
+  }
+  return "?";
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+class Run {
+ public:
+  Run(const std::string& dir, std::vector<ValidationIssue>& issues) : dir_(dir), issues_(issues) {}
+
+  void Report(const std::string& rule, const std::string& file, int row, const std::string& message) {
+    issues_.push_back({rule, file, row, message});
+  }
+
+  // Nothing (and a "table" issue) when the file is missing or unusable.
+  template <class T>
+  std::optional<std::vector<T>> Load(const std::string& relative) {
+    std::ifstream in(dir_ + "/" + relative, std::ios::binary);
+    if (!in) {
+      Report("table", relative, -1, "missing");
+      return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+      return ParseTable<T>(text.str(), relative);
+    } catch (const TableError& e) {
+      Report("table", relative, e.Row(), e.what());
+      return std::nullopt;
+    }
+  }
+
+ private:
+  std::string dir_;
+  std::vector<ValidationIssue>& issues_;
+};
+
+// One language folder's tables; a table that failed to load stays empty.
+struct Folder {
+  std::string root;  // "Data/EN/"
+  std::optional<std::vector<RestaurantData>> levels;
+  std::optional<std::vector<DishData>> dishes;
+  std::optional<std::vector<DecorationPartData>> slots;
+  std::optional<std::vector<DecorationData>> decorations;
+  std::optional<std::vector<StaffData>> staff;
+  std::optional<std::vector<GuestData>> guests;
+  std::optional<std::vector<TaskData>> tasks;
+  std::optional<std::vector<OnLineData>> online;
+  std::optional<std::vector<PayAwardData>> packs;
+  std::optional<std::vector<ClothData>> cloth;
+  std::optional<std::vector<SignInData>> signIn;
+  std::optional<std::vector<CropData>> crops;
+  std::optional<std::vector<AchievementData>> achievements;
+  std::optional<std::vector<SelectionData>> selection;
+  std::optional<std::vector<GuideData>> guide;
+
+  std::string File(const char* name) const { return root + name + ".json"; }
+};
+
+Folder LoadFolder(Run& run, const std::string& root) {
+  Folder f;
+  f.root = root;
+  f.levels = run.Load<RestaurantData>(f.File("Restaurant"));
+  f.dishes = run.Load<DishData>(f.File("Dish"));
+  f.slots = run.Load<DecorationPartData>(f.File("DecorationPart"));
+  f.decorations = run.Load<DecorationData>(f.File("Decoration"));
+  f.staff = run.Load<StaffData>(f.File("Staff"));
+  f.guests = run.Load<GuestData>(f.File("Guest"));
+  f.tasks = run.Load<TaskData>(f.File("Task"));
+  f.online = run.Load<OnLineData>(f.File("OnlineAward"));
+  f.packs = run.Load<PayAwardData>(f.File("PayAward"));
+  f.cloth = run.Load<ClothData>(f.File("Cloth"));
+  f.signIn = run.Load<SignInData>(f.File("SignIn"));
+  f.crops = run.Load<CropData>(f.File("Crop"));
+  f.achievements = run.Load<AchievementData>(f.File("Achievement"));
+  f.selection = run.Load<SelectionData>(f.File("Selection"));
+  f.guide = run.Load<GuideData>(f.File("Guide"));
+  return f;
+}
+
+void CheckOutfits(Run& run, const Folder& f) {
+  if (!f.staff || !f.cloth) return;
+  const std::string clothFile = f.File("Cloth");
+  const std::string staffFile = f.File("Staff");
+  std::map<std::string, const ClothData*> outfits;
+  std::set<std::string> staffIds;
+  for (const StaffData& s : *f.staff) staffIds.insert(s.id);
+  for (size_t i = 0; i < f.cloth->size(); ++i) {
+    const ClothData& c = (*f.cloth)[i];
+    outfits.emplace(c.id, &c);
+    if (!staffIds.count(c.staffId))
+      run.Report("outfits", clothFile, int(i), "outfit " + Quote(c.id) + " belongs to staff " + Quote(c.staffId) + ", which has no row");
+  }
+  for (size_t i = 0; i < f.staff->size(); ++i) {
+    const StaffData& s = (*f.staff)[i];
+    auto check = [&](const std::string& id, const char* which) {
+      auto it = outfits.find(id);
+      if (it == outfits.end()) {
+        run.Report("outfits", staffFile, int(i), std::string(which) + " outfit " + Quote(id) + " has no row");
+      } else if (it->second->staffId != s.id) {
+        run.Report("outfits", staffFile, int(i),
+                   std::string(which) + " outfit " + Quote(id) + " belongs to " + Quote(it->second->staffId));
+      }
+    };
+    check(s.defaultCloth, "default");
+    if (!s.cloth.empty()) check(s.cloth, "second");
+  }
+}
+
+void CheckStaff(Run& run, const Folder& f) {
+  if (!f.staff) return;
+  const std::string file = f.File("Staff");
+  bool caishen = false;
+  for (size_t i = 0; i < f.staff->size(); ++i) {
+    const StaffData& s = (*f.staff)[i];
+    if (s.getType < 0 || s.getType > 3)
+      run.Report("staff", file, int(i), "getType " + std::to_string(s.getType) + " is not 0..3");
+    if (s.id == kCaishenStaff) {
+      caishen = true;
+      if (s.getType != 2) run.Report("staff", file, int(i), std::string(kCaishenStaff) + " must have getType 2");
+    }
+  }
+  if (!caishen) run.Report("staff", file, -1, std::string("no row for ") + kCaishenStaff + " (the god of wealth's gift)");
+}
+
+void CheckSlots(Run& run, const Folder& f) {
+  if (!f.slots) return;
+  const std::string file = f.File("DecorationPart");
+  std::map<std::string, const DecorationData*> items;
+  if (f.decorations)
+    for (const DecorationData& d : *f.decorations) items.emplace(d.id, &d);
+  std::map<Room, std::set<int>> seen;
+  for (size_t i = 0; i < f.slots->size(); ++i) {
+    const DecorationPartData& slot = (*f.slots)[i];
+    const std::string where = "slot " + Quote(slot.part) + " (" + RoomText(slot.room) + " type " + std::to_string(slot.type) + ")";
+    auto range = kSlotTypes.find(slot.room);
+    if (range == kSlotTypes.end()) {
+      run.Report("slot types", file, int(i), where + ": only OutDoor, HouseIn and kitchen have slots");
+    } else {
+      if (slot.type < 0 || slot.type >= range->second)
+        run.Report("slot types", file, int(i),
+                   where + ": type outside 0.." + std::to_string(range->second - 1) + ", which no furniture shows");
+      if (!seen[slot.room].insert(slot.type).second) run.Report("slot types", file, int(i), where + ": type used twice");
+    }
+    if (!f.decorations) continue;
+    for (size_t c = 0; c < slot.decorationes.size(); ++c) {
+      const std::string& id = slot.decorationes[c];
+      const std::string cell = where + " candidate " + std::to_string(c);
+      if (id.empty()) {
+        run.Report("slot candidates", file, int(i), cell + " is empty (every slot needs ten)");
+        continue;
+      }
+      auto it = items.find(id);
+      if (it == items.end()) {
+        run.Report("slot candidates", file, int(i), cell + " " + Quote(id) + " has no decoration row");
+      } else if (it->second->room != slot.room || Lower(it->second->part) != Lower(slot.part)) {
+        run.Report("slot candidates", file, int(i),
+                   cell + " " + Quote(id) + " is for " + RoomText(it->second->room) + " " + Quote(it->second->part));
+      }
+    }
+  }
+  for (const auto& [room, count] : kSlotTypes)
+    for (int type = 0; type < count; ++type)
+      if (!seen[room].count(type))
+        run.Report("slot types", file, -1, std::string(RoomText(room)) + " type " + std::to_string(type) + " has no slot row");
+}
+
+void CheckUnlocks(Run& run, const Folder& f) {
+  if (!f.decorations) return;
+  const std::string file = f.File("Decoration");
+  std::map<std::string, std::string> unlockOf;
+  for (const DecorationData& d : *f.decorations) unlockOf.emplace(d.id, d.unlock);
+  for (size_t i = 0; i < f.decorations->size(); ++i) {
+    const DecorationData& d = (*f.decorations)[i];
+    if (d.unlock == "0") continue;
+    if (!unlockOf.count(d.unlock)) {
+      run.Report("unlock ids", file, int(i), Quote(d.id) + " unlocks after " + Quote(d.unlock) + ", which has no row");
+      continue;
+    }
+    // Following the chain must reach "0"; a loop would lock its items for good.
+    std::set<std::string> visited = {d.id};
+    for (std::string at = d.unlock; at != "0" && unlockOf.count(at); at = unlockOf[at]) {
+      if (!visited.insert(at).second) {
+        run.Report("unlock ids", file, int(i), Quote(d.id) + " is in an unlock loop");
+        break;
+      }
+    }
+  }
+}
+
+void CheckSignIn(Run& run, const Folder& f) {
+  if (!f.signIn) return;
+  const std::string file = f.File("SignIn");
+  const size_t rows = f.signIn->size();
+  if (rows == 0 || rows % kSignInRound != 0)
+    run.Report("sign-in", file, -1, std::to_string(rows) + " rows do not make whole weeks of seven");
+  std::set<std::string> staffIds, outfitIds;
+  if (f.staff)
+    for (const StaffData& s : *f.staff) staffIds.insert(s.id);
+  if (f.cloth)
+    for (const ClothData& c : *f.cloth) outfitIds.insert(c.id);
+  for (size_t i = 0; i < rows; ++i) {
+    const SignInData& r = (*f.signIn)[i];
+    if (r.id != int(i)) run.Report("sign-in", file, int(i), "id " + std::to_string(r.id) + " differs from the row number");
+    if (r.type == "硬币" || r.type == "粮票") {
+      if (r.num <= 0) run.Report("sign-in", file, int(i), "currency reward of " + std::to_string(r.num));
+    } else if (r.type.rfind("cloth", 0) == 0) {
+      if (f.cloth && !outfitIds.count(r.type)) run.Report("sign-in", file, int(i), "outfit " + Quote(r.type) + " has no row");
+    } else if (f.staff && !staffIds.count(r.type)) {
+      run.Report("sign-in", file, int(i), "reward " + Quote(r.type) + " is no currency, outfit or staff member");
+    }
+  }
+}
+
+void CheckPacks(Run& run, const Folder& f) {
+  if (!f.packs) return;
+  const std::string file = f.File("PayAward");
+  const auto& packs = *f.packs;
+  auto need = [&](size_t row, bool ok, const std::string& what) {
+    if (!ok) run.Report("packs", file, int(row), what);
+  };
+  for (size_t i = 0; i < packs.size(); ++i) {
+    const PayAwardData& p = packs[i];
+    need(i, p.type == int(i), "type " + std::to_string(p.type) + " differs from the row number");
+    need(i, p.getType >= 0 && p.getType <= 2, "getType " + std::to_string(p.getType) + " is not 0..2");
+    need(i, p.coinNum >= 0 && p.foodNum >= 0 && p.coinNum + p.foodNum > 0, "the pack gives nothing");
+    need(i, p.couldBuyTimes == -1 || p.couldBuyTimes >= 1, "couldBuyTimes must be -1 or at least 1");
+    // A pack that is neither a timed gift nor row 12 is earned by ads; with 0 ads needed
+    // the count would never meet its goal.
+    if (p.getTime <= 0 && i != 12) need(i, p.adTimes >= 1, "an ad-earned pack needs adTimes of at least 1");
+    if (p.getType == 2) need(i, p.popTimes >= 1, "a discount pack needs popTimes of at least 1");
+  }
+  for (size_t row : {1, 5, 12, 13, 15}) {
+    if (row >= packs.size()) {
+      run.Report("packs", file, -1, "row " + std::to_string(row) + " is missing (the mall and the quota window use it)");
+      continue;
+    }
+    need(row, packs[row].getTime <= 0, "must not be a timed gift (getTime 0)");
+  }
+  if (packs.size() > 1) need(1, packs[1].couldBuyTimes == 1, "its tip counts to 1: couldBuyTimes must be 1");
+  if (packs.size() > 5) need(5, packs[5].couldBuyTimes >= 1, "its mask needs a limited couldBuyTimes");
+  if (packs.size() > 12) need(12, packs[12].couldBuyTimes >= 1, "a one-time free gift needs a limited couldBuyTimes");
+  if (packs.size() > 13) need(13, packs[13].getType == 2, "the Discount overlay belongs to it: getType must be 2");
+}
+
+void CheckCrops(Run& run, const Folder& f) {
+  if (!f.crops) return;
+  const std::string file = f.File("Crop");
+  if (f.crops->empty()) run.Report("crops", file, -1, "no crops");
+  for (size_t i = 0; i < f.crops->size(); ++i) {
+    const CropData& c = (*f.crops)[i];
+    if (c.id != int(i)) run.Report("crops", file, int(i), "id " + std::to_string(c.id) + " differs from the row index");
+    if (c.ripeTime <= 0) run.Report("crops", file, int(i), "ripeTime must be above 0");
+  }
+  if (!f.levels) return;
+  for (size_t i = 0; i < f.levels->size(); ++i) {
+    size_t weights = (*f.levels)[i].seedRate.size();
+    if (weights != f.crops->size())
+      run.Report("seed weights", f.File("Restaurant"), int(i),
+                 std::to_string(weights) + " weights for " + std::to_string(f.crops->size()) + " crops");
+  }
+}
+
+void CheckGuests(Run& run, const Folder& f) {
+  if (!f.guests) return;
+  const std::string file = f.File("Guest");
+  if (f.guests->size() <= kOrdinaryGuests)
+    run.Report("guests", file, -1,
+               std::to_string(f.guests->size()) + " rows: 8 ordinary kinds and at least one special customer are needed");
+  for (size_t i = 0; i < f.guests->size(); ++i) {
+    const GuestData& g = (*f.guests)[i];
+    if (g.orderNum[0] < 0 || g.orderNum[0] > g.orderNum[1])
+      run.Report("guests", file, int(i),
+                 "orderNum " + std::to_string(g.orderNum[0]) + ".." + std::to_string(g.orderNum[1]) + " is no range");
+    if (g.res.empty()) run.Report("guests", file, int(i), "no figure (res)");
+  }
+}
+
+void CheckStartingMenu(Run& run, const Folder& f) {
+  if (!f.dishes) return;
+  const std::string file = f.File("Dish");
+  std::map<std::string, const DishData*> byId;
+  for (const DishData& d : *f.dishes) byId.emplace(d.id, &d);
+  bool drinkOrStaple = false;
+  for (const std::string& id : kStartingMenu) {
+    auto it = byId.find(id);
+    if (it == byId.end()) {
+      run.Report("starting menu", file, -1, "starting dish " + Quote(id) + " has no row");
+      continue;
+    }
+    DishSystem s = it->second->dishSystem;
+    drinkOrStaple = drinkOrStaple || s == DishSystem::JiuShui || s == DishSystem::ZhuShi;
+  }
+  if (!drinkOrStaple) run.Report("starting menu", file, -1, "no drink or staple to complete guest orders");
+  if (!byId.count(kGuideDish)) run.Report("starting menu", file, -1, std::string("tutorial dish \"") + kGuideDish + "\" has no row");
+  for (size_t i = 0; i < f.dishes->size(); ++i)
+    if ((*f.dishes)[i].dishSystem == DishSystem::All)
+      run.Report("starting menu", file, int(i), "All is a filter, not a cuisine group");
+}
+
+// Ids that key stored progress must be the same in both folders, or switching the
+// language would lose or mix up the player's state.
+template <class T, class Key>
+void CheckSameKeys(Run& run, const std::optional<std::vector<T>>& en, const std::optional<std::vector<T>>& vn,
+                   const std::string& file, Key key) {
+  if (!en || !vn) return;
+  if (en->size() != vn->size()) {
+    run.Report("folders agree", "Data/VN/" + file, -1,
+               std::to_string(vn->size()) + " rows, Data/EN has " + std::to_string(en->size()));
+    return;
+  }
+  for (size_t i = 0; i < en->size(); ++i)
+    if (key((*en)[i]) != key((*vn)[i]))
+      run.Report("folders agree", "Data/VN/" + file, int(i), Quote(key((*vn)[i])) + " where Data/EN has " + Quote(key((*en)[i])));
+}
+
+void CheckFoldersAgree(Run& run, const Folder& en, const Folder& vn) {
+  auto id = [](const auto& r) { return r.id; };
+  auto number = [](const auto& r) { return std::to_string(r.id); };
+  auto none = [](const auto&) { return std::string(); };
+  CheckSameKeys(run, en.levels, vn.levels, "Restaurant.json", none);
+  CheckSameKeys(run, en.dishes, vn.dishes, "Dish.json", id);
+  CheckSameKeys(run, en.decorations, vn.decorations, "Decoration.json", id);
+  CheckSameKeys(run, en.slots, vn.slots, "DecorationPart.json", [](const DecorationPartData& p) {
+    return std::string(RoomText(p.room)) + p.part + "#" + std::to_string(p.type);
+  });
+  CheckSameKeys(run, en.staff, vn.staff, "Staff.json", id);
+  CheckSameKeys(run, en.cloth, vn.cloth, "Cloth.json", id);
+  CheckSameKeys(run, en.guests, vn.guests, "Guest.json", number);
+  CheckSameKeys(run, en.tasks, vn.tasks, "Task.json", number);
+  CheckSameKeys(run, en.online, vn.online, "OnlineAward.json", number);
+  CheckSameKeys(run, en.packs, vn.packs, "PayAward.json", [](const PayAwardData& p) { return std::to_string(p.type); });
+  CheckSameKeys(run, en.signIn, vn.signIn, "SignIn.json", number);
+  CheckSameKeys(run, en.crops, vn.crops, "Crop.json", number);
+  CheckSameKeys(run, en.achievements, vn.achievements, "Achievement.json", number);
+  CheckSameKeys(run, en.selection, vn.selection, "Selection.json", number);
+  CheckSameKeys(run, en.guide, vn.guide, "Guide.json", id);
+}
+
+void CheckLanguage(Run& run) {
+  const std::string file = "Data/Language.json";
+  auto rows = run.Load<LanguageData>(file);
+  run.Load<AdLevelData>("Data/AdLevel.json");
+  if (!rows) return;
+  std::map<std::string, const LanguageData*> byKey;
+  for (const LanguageData& r : *rows) byKey.emplace(r.key, &r);
+  for (const UsedLanguageKey& used : UsedLanguageKeys()) {
+    auto it = byKey.find(used.key);
+    if (it == byKey.end()) {
+      run.Report("language keys", file, -1, "key " + Quote(used.key) + " is used by the game but has no row");
+      continue;
+    }
+    int row = int(it->second - rows->data());
+    const std::pair<const char*, const std::string*> columns[] = {
+        {"sChinese", &it->second->sChinese}, {"sEnglish", &it->second->sEnglish}, {"sVietnamese", &it->second->sVietnamese}};
+    for (const auto& [name, text] : columns) {
+      if (text->empty()) {
+        run.Report("language keys", file, row, "key " + Quote(used.key) + " has no " + name + " text");
+        continue;
+      }
+      for (int p = 0; p < used.placeholders; ++p)
+        if (text->find("{" + std::to_string(p)) == std::string::npos)
+          run.Report("language keys", file, row,
+                     "key " + Quote(used.key) + " " + name + " lacks the placeholder {" + std::to_string(p) + "}");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<ValidationIssue> TableValidator::Run() {
+  std::vector<ValidationIssue> issues;
+  ::Run run(assetsDir_, issues);
+  Folder en = LoadFolder(run, "Data/EN/");
+  Folder vn = LoadFolder(run, "Data/VN/");
+  for (const Folder* f : {&en, &vn}) {
+    CheckOutfits(run, *f);
+    CheckStaff(run, *f);
+    CheckSlots(run, *f);
+    CheckUnlocks(run, *f);
+    CheckSignIn(run, *f);
+    CheckPacks(run, *f);
+    CheckCrops(run, *f);
+    CheckGuests(run, *f);
+    CheckStartingMenu(run, *f);
+  }
+  CheckFoldersAgree(run, en, vn);
+  CheckLanguage(run);
+  return issues;
+}
