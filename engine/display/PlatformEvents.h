@@ -1,7 +1,7 @@
 #pragma once
-// What the platform reports each frame, already in canvas coordinates (reference units,
-// origin at the canvas's bottom-left, y up: the UI's world space; see Viewport). The input system
-// implements this listener; the display calls it while it pumps the window's events.
+// What the platform reports each frame, already in canvas coordinates: reference units from
+// the canvas's top-left corner, y down (letterbox and high-DPI taken out; see Viewport). The
+// input system implements this listener; the display calls it while it pumps the window's events.
 #include <string_view>
 
 namespace eng {

@@ -23,15 +23,17 @@ class Viewport {
   // The canvas area inside the letterbox, in drawable pixels.
   PixelRect CanvasRect() const { return canvas_; }
 
-  // Canvas coordinates are the UI's world space: reference units with the origin at the
-  // canvas's bottom-left corner and y growing upwards (pixels grow downwards).
-  float ToPixelX(float refX) const { return offsetX_ + refX * scale_; }
-  float ToPixelY(float refY) const { return offsetY_ + (kReferenceHeight - refY) * scale_; }
-  float FromPixelX(float px) const { return (px - offsetX_) / scale_; }
-  float FromPixelY(float py) const { return kReferenceHeight - (py - offsetY_) / scale_; }
+  // World coordinates: the UI's world space, reference units with the origin at the canvas's
+  // bottom-left corner and y growing upwards. Pixels grow downwards.
+  float ToPixelX(float worldX) const { return offsetX_ + worldX * scale_; }
+  float ToPixelY(float worldY) const { return offsetY_ + (kReferenceHeight - worldY) * scale_; }
+  // Drawable pixels to canvas coordinates: reference units from the canvas's top-left corner,
+  // y down (what platform events carry and automation scripts write).
+  float PixelToCanvasX(float px) const { return (px - offsetX_) / scale_; }
+  float PixelToCanvasY(float py) const { return (py - offsetY_) / scale_; }
   // Window points (what mouse and window events report) to canvas coordinates.
-  float PointToReferenceX(float pointX) const { return FromPixelX(pointX * pixelsPerPoint_); }
-  float PointToReferenceY(float pointY) const { return FromPixelY(pointY * pixelsPerPoint_); }
+  float PointToCanvasX(float pointX) const { return PixelToCanvasX(pointX * pixelsPerPoint_); }
+  float PointToCanvasY(float pointY) const { return PixelToCanvasY(pointY * pixelsPerPoint_); }
 
   bool operator==(const Viewport& o) const {
     return pixelW_ == o.pixelW_ && pixelH_ == o.pixelH_ && pixelsPerPoint_ == o.pixelsPerPoint_;

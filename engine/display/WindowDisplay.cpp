@@ -116,20 +116,20 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
         // Touches arrive as finger events; their synthesised mouse copies would double them.
         if (!listener || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         if (e.type == SDL_MOUSEBUTTONDOWN)
-          listener->OnPointerDown(0, v.PointToReferenceX(e.button.x), v.PointToReferenceY(e.button.y));
+          listener->OnPointerDown(0, v.PointToCanvasX(e.button.x), v.PointToCanvasY(e.button.y));
         else
-          listener->OnPointerUp(0, v.PointToReferenceX(e.button.x), v.PointToReferenceY(e.button.y));
+          listener->OnPointerUp(0, v.PointToCanvasX(e.button.x), v.PointToCanvasY(e.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (!listener || e.motion.which == SDL_TOUCH_MOUSEID) break;
-        listener->OnPointerMove(0, v.PointToReferenceX(e.motion.x), v.PointToReferenceY(e.motion.y));
+        listener->OnPointerMove(0, v.PointToCanvasX(e.motion.x), v.PointToCanvasY(e.motion.y));
         break;
       case SDL_MOUSEWHEEL: {
         if (!listener || e.wheel.which == SDL_TOUCH_MOUSEID) break;
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
-        listener->OnWheel(e.wheel.preciseX, e.wheel.preciseY, v.PointToReferenceX(static_cast<float>(mx)),
-                          v.PointToReferenceY(static_cast<float>(my)));
+        listener->OnWheel(e.wheel.preciseX, e.wheel.preciseY, v.PointToCanvasX(static_cast<float>(mx)),
+                          v.PointToCanvasY(static_cast<float>(my)));
         break;
       }
       case SDL_FINGERDOWN:
@@ -139,7 +139,7 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
         // Finger positions are normalised to the window; scale to drawable pixels.
         const float px = e.tfinger.x * static_cast<float>(v.PixelWidth());
         const float py = e.tfinger.y * static_cast<float>(v.PixelHeight());
-        const float x = v.FromPixelX(px), y = v.FromPixelY(py);
+        const float x = v.PixelToCanvasX(px), y = v.PixelToCanvasY(py);
         const int id = PointerIdForFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0) break;
         if (e.type == SDL_FINGERDOWN) {

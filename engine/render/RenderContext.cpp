@@ -147,23 +147,28 @@ const RenderContext::SpriteInfo& RenderContext::Info(std::string_view name) {
 }
 
 float RenderContext::RasterStep(float ratio) {
-  // Steps of 1.25x from 1/4 to 4: a drawn size never shrinks a raster by more than 1.25x,
-  // and a size tween crosses only a handful of steps.
   float step = 0.25f;
-  while (step < ratio && step < 4.0f) step *= 1.25f;
-  return std::min(step, 4.0f * 1.25f);
+  while (step < ratio && step < 4.0f) step *= 1.1f;
+  return step;
 }
 
-TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float drawnH, bool sliced) {
+TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact) {
   const SpriteInfo& info = Info(name);
   SpriteCatalog& catalog = SpriteCatalog::Inst();
   const SpriteRecipe* recipe = info.recipe ? catalog.Find(name) : nullptr;
   const bool hasSlices = recipe && recipe->Sliced();
-  float k = 1.0f;
-  if (!(sliced && hasSlices) && drawnW > 0 && drawnH > 0)
-    k = RasterStep(std::max(drawnW / info.width, drawnH / info.height));
-  const int w = std::max(1, static_cast<int>(std::lround(info.width * k * Scale())));
-  const int h = std::max(1, static_cast<int>(std::lround(info.height * k * Scale())));
+  float kx = 1.0f, ky = 1.0f;
+  if (!(sliced && hasSlices) && drawnW > 0 && drawnH > 0) {
+    if (exact) {
+      kx = drawnW / info.width;
+      ky = drawnH / info.height;
+    } else {
+      kx = ky = RasterStep(std::max(drawnW / info.width, drawnH / info.height));
+    }
+  }
+  const int w = std::max(1, static_cast<int>(std::lround(info.width * kx * Scale())));
+  const int h = std::max(1, static_cast<int>(std::lround(info.height * ky * Scale())));
+  const float k = std::max(kx, ky);
   std::string key(name);
   key += '|' + std::to_string(w) + 'x' + std::to_string(h);
   if (TextureRef hit = sprites_.Find(key, stats_.frames)) return hit;

@@ -60,14 +60,15 @@ class RenderContext {
   // The text set in a rect of rectW x rectH reference units, rendered at this display's scale.
   // Null for an empty text.
   TextureRef Text(std::string_view text, const TextStyle& style, float rectW, float rectH);
-  // The sprite rasterised for drawing at about drawnW x drawnH reference units (sliced: at its
-  // native size, since nine-slicing stretches only the middle). Unknown names get the magenta
-  // placeholder and one log line.
-  TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced);
+  // The sprite rasterised for drawing at drawnW x drawnH reference units: at exactly that size
+  // when `exact`, else at the next step up of 1.1x (while a size animates, so it costs a
+  // handful of rasterisations, not one per frame). Sliced sprites are made at their native size,
+  // since nine-slicing stretches only the middle. Unknown names get the magenta placeholder and
+  // one log line.
+  TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact = true);
+  static float RasterStep(float ratio);
   // A small white texture: images without a sprite draw their colour with it.
   TextureRef Solid();
-  // Pixel size a sprite is rasterised at for a drawn size (the nearest step up of 1.25x).
-  static float RasterStep(float ratio);
 
   // Draws `src` of the texture (whole when null) into the node-local rect `local`, placed by
   // `world` (local to canvas), tinted. Mirrored when the transform is.

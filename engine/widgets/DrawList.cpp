@@ -58,15 +58,7 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
     Component* c = node->ComponentAt(i);
     if (!c || c->IsDestroying() || !c->Enabled()) continue;
     if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-      if (g->IgnoreParentGroups()) {
-        state.alpha = g->Alpha();
-        state.interactable = g->Interactable();
-        state.blocks = g->BlocksRaycasts();
-      } else {
-        state.alpha *= g->Alpha();
-        state.interactable = state.interactable && g->Interactable();
-        state.blocks = state.blocks && g->BlocksRaycasts();
-      }
+      state.alpha = g->IgnoreParentGroups() ? g->Alpha() : state.alpha * g->Alpha();
     } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
       canvas = cv;
     } else if (dynamic_cast<RectMask*>(c)) {
@@ -85,7 +77,7 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
     auto* graphic = dynamic_cast<Graphic*>(node->ComponentAt(i));
     if (!graphic || graphic->IsDestroying() || !graphic->Enabled()) continue;
     if (state.clipped && !Overlaps(state.clip, node->WorldRect())) continue;
-    groups_[group].items.push_back({graphic, state.alpha, state.interactable, state.blocks, state.clipped, state.clip});
+    groups_[group].items.push_back({graphic, state.alpha, state.clipped, state.clip});
   }
   if (mask) {
     const Rect r = node->WorldRect();
@@ -113,28 +105,6 @@ void DrawList::Draw(RenderContext& ctx) const {
     item.graphic->Draw(ctx, item.alpha);
   }
   if (clipped) ctx.ClearClips();
-}
-
-std::vector<const DrawItem*> DrawList::RaycastAll(Vec2 p) const {
-  std::vector<const DrawItem*> hits;
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    const DrawItem& item = *it;
-    if (!item.graphic->RaycastTarget() || !item.blocksRaycasts) continue;
-    if (item.clipped && !item.clip.Contains(p)) continue;
-    if (!item.graphic->ContainsPoint(p)) continue;
-    hits.push_back(&item);
-  }
-  return hits;
-}
-
-const DrawItem* DrawList::Raycast(Vec2 p) const {
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    const DrawItem& item = *it;
-    if (item.graphic->RaycastTarget() && item.blocksRaycasts && (!item.clipped || item.clip.Contains(p)) &&
-        item.graphic->ContainsPoint(p))
-      return &item;
-  }
-  return nullptr;
 }
 
 }  // namespace eng

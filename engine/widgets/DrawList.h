@@ -1,12 +1,11 @@
 #pragma once
 // The scene's drawables in the order they are drawn: hierarchy order, with canvases that sort
 // themselves lifted out and ordered by (sorting layer, sorting order); transparency-group alpha
-// and flags combined down the tree; mask clips applied. Pointer rays walk it backwards, so the
-// topmost thing drawn is the first thing hit.
+// combined down the tree; mask clips applied. (The input system's raycast walks the tree in this
+// same order, so what is drawn on top is what is hit first.)
 #include <vector>
 
 #include "engine/core/Rect.h"
-#include "engine/core/Vec2.h"
 
 namespace eng {
 
@@ -17,9 +16,7 @@ class Scene;
 
 struct DrawItem {
   Graphic* graphic = nullptr;
-  float alpha = 1.0f;          // product of the transparency groups above (and on) the node
-  bool interactable = true;    // every group above is interactable
-  bool blocksRaycasts = true;  // every group above blocks rays
+  float alpha = 1.0f;  // product of the transparency groups above (and on) the node
   bool clipped = false;
   Rect clip;                   // canvas rect the item is clipped to, when clipped
 };
@@ -32,16 +29,9 @@ class DrawList {
   const std::vector<DrawItem>& Items() const { return items_; }
   void Draw(RenderContext& ctx) const;
 
-  // Items under a canvas point that catch rays (raycast target, inside the clip and the node's
-  // rect, under groups that block rays), topmost first.
-  std::vector<const DrawItem*> RaycastAll(Vec2 canvasPoint) const;
-  const DrawItem* Raycast(Vec2 canvasPoint) const;
-
  private:
   struct State {
     float alpha = 1.0f;
-    bool interactable = true;
-    bool blocks = true;
     bool clipped = false;
     Rect clip;
   };

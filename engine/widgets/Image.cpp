@@ -22,6 +22,8 @@ void Image::SetSprite(std::string name) {
   if (name == sprite_) return;
   sprite_ = std::move(name);
   tex_.reset();
+  native_ = {0, 0};
+  NativeSize(native_);
 }
 
 bool Image::NativeSize(Vec2& size) const {
@@ -42,17 +44,8 @@ void Image::Draw(RenderContext& ctx, float alpha) {
   Rect r = node->LocalRect();
   if (r.width <= 0 || r.height <= 0) return;
   const bool sliced = type_ == ImageType::Sliced;
-  if (sprite_.empty()) {
-    if (!ctx.IsCurrent(tex_)) tex_ = ctx.Solid();
-  } else if (!ctx.IsCurrent(tex_) || !(requested_ == r.Size()) || requestedSliced_ != sliced) {
-    tex_ = ctx.Sprite(sprite_, r.width, r.height, sliced);
-    requested_ = r.Size();
-    requestedSliced_ = sliced;
-  }
-  if (!tex_ || !tex_->texture) return;
-  const Color tint{color_.r, color_.g, color_.b, color_.a * alpha};
-  if (preserveAspect_ && !sprite_.empty() && tex_->height > 0) {
-    const float aspect = static_cast<float>(tex_->width) / static_cast<float>(tex_->height);
+  if (preserveAspect_ && native_.x > 0 && native_.y > 0) {
+    const float aspect = native_.x / native_.y;
     if (r.width / r.height > aspect) {
       const float w = r.height * aspect;
       r = {r.x + (r.width - w) / 2, r.y, w, r.height};
@@ -61,6 +54,25 @@ void Image::Draw(RenderContext& ctx, float alpha) {
       r = {r.x, r.y + (r.height - h) / 2, r.width, h};
     }
   }
+  if (sprite_.empty()) {
+    if (!ctx.IsCurrent(tex_)) tex_ = ctx.Solid();
+  } else {
+    // A rect that keeps changing size (a tween) is drawn from stepped sizes; once it has
+    // been still for half a second it gets art of its exact size again.
+    const int64_t frame = ctx.Frame();
+    const bool resized = !(requested_ == r.Size()) && requested_.x >= 0;
+    const bool settling = frame - sizeChangedFrame_ < 30;
+    const bool exact = !resized && !settling;
+    if (!ctx.IsCurrent(tex_) || resized || requestedSliced_ != sliced || (exact && !requestedExact_)) {
+      tex_ = ctx.Sprite(sprite_, r.width, r.height, sliced, exact);
+      if (resized) sizeChangedFrame_ = frame;
+      requested_ = r.Size();
+      requestedSliced_ = sliced;
+      requestedExact_ = exact;
+    }
+  }
+  if (!tex_ || !tex_->texture) return;
+  const Color tint{color_.r, color_.g, color_.b, color_.a * alpha};
   if (type_ == ImageType::Sliced && !sprite_.empty()) {
     DrawSliced(ctx, r, tint);
   } else if (type_ == ImageType::Filled) {

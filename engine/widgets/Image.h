@@ -56,8 +56,11 @@ class Image final : public Graphic {
   bool preserveAspect_ = false;
 
   TextureRef tex_;
+  Vec2 native_{0, 0};  // looked up when the sprite is set; 0 when unknown
   Vec2 requested_{-1, -1};  // rect size the texture was asked for
   bool requestedSliced_ = false;
+  bool requestedExact_ = false;
+  int64_t sizeChangedFrame_ = -1000;
 };
 
 }  // namespace eng

@@ -41,12 +41,6 @@ const DrawList& UiRenderer::CurrentDrawList() {
   return list_;
 }
 
-const DrawItem* UiRenderer::Raycast(Vec2 canvasPoint) { return CurrentDrawList().Raycast(canvasPoint); }
-
-std::vector<const DrawItem*> UiRenderer::RaycastAll(Vec2 canvasPoint) {
-  return CurrentDrawList().RaycastAll(canvasPoint);
-}
-
 void UiRenderer::DrawFrame() {
   RenderContext* ctx = Context();
   if (!ctx) return;

@@ -1,12 +1,9 @@
 #pragma once
-// Draws the scene's widgets to the engine's screen every frame (an engine service), and answers
-// pointer rays from the same draw order for the input system.
+// Draws the scene's widgets to the engine's screen every frame (an engine service).
 //
 //   eng::UiRenderer& ui = eng::UiRenderer::Of(engine);   // hooks itself into the Screen
-//   const eng::DrawItem* hit = ui.Raycast({540, 960});     // topmost target at a canvas point
 //   ui.Stats()->textRasterizations                         // counters (null when headless)
 #include <memory>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HookList.h"
@@ -26,8 +23,6 @@ class UiRenderer final : public EngineService {
 
   // The scene's draw list as it stands now (rebuilt on every call; cheap).
   const DrawList& CurrentDrawList();
-  const DrawItem* Raycast(Vec2 canvasPoint);
-  std::vector<const DrawItem*> RaycastAll(Vec2 canvasPoint);
 
   // Null while the screen is headless (nothing is drawn then).
   RenderContext* Context();
