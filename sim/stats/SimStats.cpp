@@ -1,0 +1,35 @@
+#include "sim/stats/SimStats.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/models/DataManager.h"
+#include "data/models/Restaurant.h"
+#include "data/profile/PlayerInfo.h"
+
+namespace {
+SimStats g_stats;
+}
+
+SimStats& SimStats::Inst() { return g_stats; }
+void SimStats::Reset() { g_stats = SimStats{}; }
+
+std::string SimStats::ReportJson() {
+  const SimStats& s = g_stats;
+  nlohmann::ordered_json j;
+  j["coins"] = PlayerInfo::Inst().Coin();
+  j["foodTickets"] = PlayerInfo::Inst().Money();
+  j["restaurantLevel"] = DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().Level() : 0;
+  j["groupsArrived"] = s.groupsArrived;
+  j["groupsSeated"] = s.groupsSeated;
+  j["groupsTurnedAway"] = s.groupsTurnedAway;
+  j["groupsGaveUp"] = s.groupsGaveUp;
+  j["tablesPaidByCashier"] = s.tablesPaidByCashier;
+  j["tablesPaidByTap"] = s.tablesPaidByTap;
+  j["billCoins"] = s.billCoins;
+  j["rubbishSpawned"] = s.rubbishSpawned;
+  j["rubbishSwept"] = s.rubbishSwept;
+  j["sweepCoins"] = s.sweepCoins;
+  j["staffIdleEvents"] = s.staffIdleEvents;
+  j["idleRewardCoins"] = s.idleRewardCoins;
+  return j.dump(2);
+}
