@@ -27,9 +27,6 @@ T PickRandom(const std::vector<T>& pool) {
 }
 }  // namespace
 
-const std::vector<std::string> Dish::exitMenu = {"my_yscx", "x_zjd",  "zs_mf",   "zs_mt",  "js_kl",
-                                                 "js_tgy",  "jz_xhcy", "my_se", "c_myss", "jz_njky"};
-
 void Dish::Init() {
   LocalDish table = LoadLocal<LocalDish>();
   data.Clear();

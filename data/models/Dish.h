@@ -1,6 +1,8 @@
 #pragma once
 // The dish catalogue: what the player owns, guest orders, the menu and the shop offer.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/models/DishHindle.h"
@@ -16,7 +18,8 @@ class Dish : public Modle {
 
   static constexpr int MaxLevel = 5;
   // Owned from the start, at level 0.
-  static const std::vector<std::string> exitMenu;
+  static constexpr std::array<std::string_view, 10> exitMenu = {
+      "my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss", "jz_njky"};
   // The recipe the shop offers first while the tutorial runs.
   static constexpr const char* kGuideDish = "my_dzxlp";
 

@@ -27,7 +27,7 @@ class DishCatalogue : public ModelTest {
 };
 
 TEST_F(DishCatalogue, AFreshProfileOwnsTheStartingMenuAtLevelZero) {
-  for (const std::string& id : Dish::exitMenu) dishes.push_back(MakeDish(id));
+  for (std::string_view id : Dish::exitMenu) dishes.push_back(MakeDish(std::string(id)));
   dishes.push_back(MakeDish("my_dzxlp"));
   dishes.push_back(MakeDish("c_hgr"));
   Init();
