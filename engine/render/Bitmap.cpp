@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/Screenshot.h"
+
 namespace eng {
 
 namespace {
@@ -165,6 +167,17 @@ SDL_Surface* Bitmap::ToSurface() const {
     }
   }
   return s;
+}
+
+bool Bitmap::SavePng(const std::string& path, std::string& error) const {
+  SDL_Surface* s = ToSurface();
+  if (!s) {
+    error = "out of memory";
+    return false;
+  }
+  const bool ok = SaveSurfacePng(s, path, error);
+  SDL_FreeSurface(s);
+  return ok;
 }
 
 }  // namespace eng

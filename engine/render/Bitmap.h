@@ -3,6 +3,7 @@
 // become textures. Composition is "over"; resampling is separable with a tent filter (bilinear
 // when enlarging, area-like when shrinking, so a 136 px emoji stays clean at 40 px).
 #include <cstddef>
+#include <string>
 #include <vector>
 
 struct SDL_Surface;
@@ -35,6 +36,8 @@ class Bitmap {
   static Bitmap FromSurface(SDL_Surface* surface);
   // A new straight-alpha ARGB8888 surface (caller frees), or null when out of memory.
   SDL_Surface* ToSurface() const;
+  // Writes it as PNG (previews, override art made by tools, tests).
+  bool SavePng(const std::string& path, std::string& error) const;
 
  private:
   int w_ = 0, h_ = 0;

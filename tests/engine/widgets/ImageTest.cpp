@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/widgets/Image.h"
 #include "tests/engine/render/RenderRig.h"
@@ -53,6 +54,123 @@ TEST_F(ImageTest, NegativeScaleMirrors) {
   f = r.Step();
   EXPECT_TRUE(Blue(f.At(b.x0 + 20, y))) << std::hex << f.At(b.x0 + 20, y);
   EXPECT_TRUE(Red(f.At(b.x1 - 20, y)));
+}
+
+}  // namespace
+
+namespace {
+
+struct FillCase {
+  const char* name;
+  eng::FillMethod method;
+  int origin;
+  bool clockwise;
+  float amount;
+  // Expected share of each quadrant drawn: top-left, top-right, bottom-left, bottom-right.
+  float quadrants[4];
+};
+
+class ImageFillTest : public ImageTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(ImageFillTest, DrawsTheRightPartOfTheRect) {
+  const FillCase& c = GetParam();
+  eng::Image* img = Place("");  // a solid white rect shows the filled area alone
+  img->SetColor(eng::Color::Black());
+  img->GetNode()->SetActive(false);
+  const rig::Frame empty = r.Step();
+  img->GetNode()->SetActive(true);
+  img->SetType(eng::ImageType::Filled);
+  img->SetFillMethod(c.method);
+  img->SetFillOrigin(c.origin);
+  img->SetFillClockwise(c.clockwise);
+  img->SetFillAmount(c.amount);
+  const rig::Frame f = r.Step();
+  const rig::Box b = r.PixelsOf(img->GetNode());
+  const int mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+  const rig::Box quads[4] = {{b.x0, b.y0, mx, my}, {mx, b.y0, b.x1, my}, {b.x0, my, mx, b.y1}, {mx, my, b.x1, b.y1}};
+  for (int q = 0; q < 4; ++q) {
+    const float share = static_cast<float>(rig::Changed(f, empty, quads[q])) / static_cast<float>(quads[q].Area());
+    EXPECT_NEAR(share, c.quadrants[q], 0.03f) << "quadrant " << q;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ImageFillTest,
+    ::testing::Values(
+        FillCase{"HorizontalFromLeft", eng::FillMethod::Horizontal, 0, true, 0.5f, {1, 0, 1, 0}},
+        FillCase{"HorizontalFromRight", eng::FillMethod::Horizontal, 1, true, 0.25f, {0, 0.5f, 0, 0.5f}},
+        FillCase{"VerticalFromBottom", eng::FillMethod::Vertical, 0, true, 0.5f, {0, 0, 1, 1}},
+        FillCase{"VerticalFromTop", eng::FillMethod::Vertical, 1, true, 0.75f, {1, 1, 0.5f, 0.5f}},
+        FillCase{"RadialBottomClockwise", eng::FillMethod::Radial360, 0, true, 0.25f, {0, 0, 1, 0}},
+        FillCase{"RadialLeftClockwiseHalf", eng::FillMethod::Radial360, 3, true, 0.5f, {1, 1, 0, 0}},
+        FillCase{"RadialTopCounterClockwise", eng::FillMethod::Radial360, 2, false, 0.25f, {1, 0, 0, 0}},
+        FillCase{"RadialRightClockwiseThreeQuarters", eng::FillMethod::Radial360, 1, true, 0.75f, {1, 0, 1, 1}},
+        FillCase{"RadialEighth", eng::FillMethod::Radial360, 2, true, 0.125f, {0, 0.5f, 0, 0}},
+        FillCase{"Empty", eng::FillMethod::Radial360, 0, true, 0.0f, {0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageTest, SlicedCornersKeepTheirSizeWhenStretched) {
+  // Border 20 units = 10 px at this scale; a plain stretch to 800 wide would make it 80 units.
+  eng::Image* img = Place("test/panel", 800, 200);
+  img->SetType(eng::ImageType::Sliced);
+  const rig::Frame f = r.Step();
+  const rig::Box b = r.PixelsOf(img->GetNode());
+  const int y = (b.y0 + b.y1) / 2;
+  auto green = [](uint32_t p) { return rig::Channel(p, 8) > 200 && rig::Channel(p, 16) < 60; };
+  auto black = [](uint32_t p) { return rig::Channel(p, 8) < 40 && rig::Channel(p, 16) < 40; };
+  EXPECT_TRUE(green(f.At(b.x0 + 4, y)));
+  EXPECT_TRUE(black(f.At(b.x0 + 16, y))) << "left border wider than its slice";
+  EXPECT_TRUE(green(f.At(b.x1 - 5, y)));
+  EXPECT_TRUE(black(f.At(b.x1 - 16, y)));
+  EXPECT_TRUE(green(f.At((b.x0 + b.x1) / 2, b.y0 + 4)));
+  EXPECT_TRUE(black(f.At((b.x0 + b.x1) / 2, b.y0 + 16)));
+}
+
+TEST_F(ImageTest, SetNativeSizeTakesTheRecipeSize) {
+  eng::Image* img = Place("test/halves", 300, 40);
+  img->SetNativeSize();
+  EXPECT_EQ(img->GetNode()->Size(), eng::Vec2(100, 100));
+  eng::Image* unknown = Place("test/unknown", 300, 40);
+  unknown->SetNativeSize();
+  EXPECT_EQ(unknown->GetNode()->Size(), eng::Vec2(300, 40));
+}
+
+TEST_F(ImageTest, UnknownSpriteIsMagentaAndLoggedOnce) {
+  eng::LogCapture log;
+  eng::Image* a = Place("test/unknown", 200, 200);
+  eng::Image* b = Place("test/unknown", 120, 120);
+  b->GetNode()->SetAnchoredPosition({0, 400});
+  rig::Frame f = r.Step();
+  f = r.Step();
+  EXPECT_TRUE(a->ShowsPlaceholder());
+  EXPECT_TRUE(b->ShowsPlaceholder());
+  const rig::Box box = r.PixelsOf(a->GetNode());
+  EXPECT_EQ(f.At(box.x0 + 5, (box.y0 + box.y1) / 2) & 0xffffff, 0xff00ffu);
+  int lines = 0;
+  for (const eng::LogEntry& e : log.Entries()) lines += e.text.find("test/unknown") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(ImageTest, OverridePngReplacesTheRecipe) {
+  const std::string dir = ::testing::TempDir() + "override_test";
+  eng::Bitmap yellow(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) yellow.At(x, y) = {1, 1, 0, 1};
+  std::string error;
+  ASSERT_TRUE(yellow.SavePng(dir + "/test/halves.png", error)) << error;
+  eng::SpriteCatalog::Inst().SetOverrideFolder(dir);
+  eng::Image* img = Place("test/halves");
+  const rig::Frame f = r.Step();
+  const rig::Box b = r.PixelsOf(img->GetNode());
+  const uint32_t p = f.At(b.x0 + 20, (b.y0 + b.y1) / 2);
+  EXPECT_GT(rig::Channel(p, 16), 200);
+  EXPECT_GT(rig::Channel(p, 8), 200);
+  EXPECT_LT(rig::Channel(p, 0), 60);
+  {
+    eng::Vec2 size;
+    ASSERT_TRUE(img->NativeSize(size));
+    EXPECT_EQ(size, eng::Vec2(100, 100)) << "the recipe's size stays, so layouts do not move";
+  }
 }
 
 }  // namespace
