@@ -93,17 +93,19 @@ Currency DataTool::StringToCurrency(const std::string& str) {
 
 std::string DataTool::CurrencyToString(Currency currency) {
   switch (currency) {
-    case Currency::Coin: return "硬币";
-    case Currency::Money: return "粮票";
+    case Currency::Coin:
+      return "硬币";
+    case Currency::Money:
+      return "粮票";
   }
   return "";
 }
 
 Room DataTool::StringToRoom(const std::string& str) {
   static const TextMap<Room> map = {
-      {"门口", Room::OutDoor},   {"Doorway", Room::OutDoor}, {"Cửa Vào", Room::OutDoor},
-      {"大堂", Room::HouseIn},   {"Lobby", Room::HouseIn},   {"lobby", Room::HouseIn},
-      {"Sảnh Chính", Room::HouseIn}, {"厨房", Room::kitchen}, {"Kitchen", Room::kitchen},
+      {"门口", Room::OutDoor},       {"Doorway", Room::OutDoor}, {"Cửa Vào", Room::OutDoor},
+      {"大堂", Room::HouseIn},       {"Lobby", Room::HouseIn},   {"lobby", Room::HouseIn},
+      {"Sảnh Chính", Room::HouseIn}, {"厨房", Room::kitchen},    {"Kitchen", Room::kitchen},
       {"Bếp", Room::kitchen},
   };
   Room result = Room::OutDoor;
@@ -151,9 +153,9 @@ DecorationFunc DataTool::StringToDecorationFunc(const std::string& str) {
 
 FoodType DataTool::StringToDish(const std::string& str) {
   static const TextMap<FoodType> map = {
-      {"菜品", FoodType::Dish},         {"Dish", FoodType::Dish},           {"Món ăn", FoodType::Dish},
-      {"酒水", FoodType::Drinks},       {"Beverage", FoodType::Drinks},     {"Đồ uống", FoodType::Drinks},
-      {"主食", FoodType::StapleFood},   {"Staple", FoodType::StapleFood},   {"Món chính", FoodType::StapleFood},
+      {"菜品", FoodType::Dish},       {"Dish", FoodType::Dish},         {"Món ăn", FoodType::Dish},
+      {"酒水", FoodType::Drinks},     {"Beverage", FoodType::Drinks},   {"Đồ uống", FoodType::Drinks},
+      {"主食", FoodType::StapleFood}, {"Staple", FoodType::StapleFood}, {"Món chính", FoodType::StapleFood},
   };
   FoodType result = FoodType::Dish;
   Lookup(map, str, result);
@@ -163,14 +165,30 @@ FoodType DataTool::StringToDish(const std::string& str) {
 DishSystem DataTool::StringToDishSystem(const std::string& str) {
   using S = DishSystem;
   static const TextMap<S> map = {
-      {"川菜", S::ChuanCai},     {"Sicuhan Cuisine", S::ChuanCai},               {"Tứ Xuyên", S::ChuanCai},
-      {"徽菜", S::HuiCai},       {"Anhui Cuisine", S::HuiCai},                   {"An Huy", S::HuiCai},
-      {"江浙菜", S::JiangZeCai}, {"Jiangsu and Zhejiang Cuisine", S::JiangZeCai}, {"Triết Giang", S::JiangZeCai},
-      {"酒水", S::JiuShui},      {"Beverage", S::JiuShui},                       {"Đồ uống", S::JiuShui},
-      {"鲁菜", S::LuCai},        {"Shandong Cuisine", S::LuCai},                 {"Sơn Đông", S::LuCai},
-      {"闽粤菜", S::MinYueCai},  {"Fujian Cantonese Cuisine", S::MinYueCai},     {"Phúc Kiến", S::MinYueCai},
-      {"湘菜", S::XiangCai},     {"Hunan Cuisine", S::XiangCai},                 {"Hồ Nam", S::XiangCai},
-      {"主食", S::ZhuShi},       {"Staple", S::ZhuShi},                          {"Món chính", S::ZhuShi},
+      {"川菜", S::ChuanCai},
+      {"Sicuhan Cuisine", S::ChuanCai},
+      {"Tứ Xuyên", S::ChuanCai},
+      {"徽菜", S::HuiCai},
+      {"Anhui Cuisine", S::HuiCai},
+      {"An Huy", S::HuiCai},
+      {"江浙菜", S::JiangZeCai},
+      {"Jiangsu and Zhejiang Cuisine", S::JiangZeCai},
+      {"Triết Giang", S::JiangZeCai},
+      {"酒水", S::JiuShui},
+      {"Beverage", S::JiuShui},
+      {"Đồ uống", S::JiuShui},
+      {"鲁菜", S::LuCai},
+      {"Shandong Cuisine", S::LuCai},
+      {"Sơn Đông", S::LuCai},
+      {"闽粤菜", S::MinYueCai},
+      {"Fujian Cantonese Cuisine", S::MinYueCai},
+      {"Phúc Kiến", S::MinYueCai},
+      {"湘菜", S::XiangCai},
+      {"Hunan Cuisine", S::XiangCai},
+      {"Hồ Nam", S::XiangCai},
+      {"主食", S::ZhuShi},
+      {"Staple", S::ZhuShi},
+      {"Món chính", S::ZhuShi},
   };
   S result = S::ChuanCai;
   Lookup(map, str, result);
@@ -178,7 +196,8 @@ DishSystem DataTool::StringToDishSystem(const std::string& str) {
 }
 
 AType DataTool::StringToAType(const std::string& str) {
-  static const TextMap<AType> map = {{"经营", AType::operate}, {"提升", AType::promote}, {"激励", AType::incentive}};
+  static const TextMap<AType> map = {
+      {"经营", AType::operate}, {"提升", AType::promote}, {"激励", AType::incentive}};
   AType result = AType::operate;
   if (!Lookup(map, str, result)) eng::Log::Error("未知类型 D_Achievement.AType " + str);
   return result;
@@ -187,10 +206,10 @@ AType DataTool::StringToAType(const std::string& str) {
 AchievementType DataTool::StringToAchievementType(const std::string& str) {
   using A = AchievementType;
   static const TextMap<A> map = {
-      {"招待顾客", A::Service},     {"银币获取", A::GetCoin},          {"员工解锁", A::UnlockStaff},
-      {"员工升级", A::UpgradeStaff}, {"员工值", A::StaffNum},           {"解锁家具", A::UnlockDecoration},
-      {"装修值", A::DecorationNum},  {"解锁菜谱", A::UnlockDish},        {"升级菜品", A::UpgradeDish},
-      {"菜品值", A::DishNum},        {"广告次数", A::ADsNum},            {"累计登陆", A::LoginNum},
+      {"招待顾客", A::Service},      {"银币获取", A::GetCoin},    {"员工解锁", A::UnlockStaff},
+      {"员工升级", A::UpgradeStaff}, {"员工值", A::StaffNum},     {"解锁家具", A::UnlockDecoration},
+      {"装修值", A::DecorationNum},  {"解锁菜谱", A::UnlockDish}, {"升级菜品", A::UpgradeDish},
+      {"菜品值", A::DishNum},        {"广告次数", A::ADsNum},     {"累计登陆", A::LoginNum},
       {"在线时长", A::OnlineNum},
   };
   A result = A::Service;
@@ -201,10 +220,10 @@ AchievementType DataTool::StringToAchievementType(const std::string& str) {
 TaskType DataTool::StringToTaskType(const std::string& str) {
   using T = TaskType;
   static const TextMap<T> map = {
-      {"解锁装饰", T::UnlockDecoration}, {"解锁员工", T::UnlockStaff},   {"招待顾客", T::Service},
+      {"解锁装饰", T::UnlockDecoration}, {"解锁员工", T::UnlockStaff},     {"招待顾客", T::Service},
       {"购买菜谱", T::BuyDish},          {"装饰评分", T::DecorationScore}, {"升级菜品", T::UpgradeDish},
-      {"招聘员工", T::OwnStaff},         {"星级达到", T::Level},          {"拥有菜品", T::OwnDish},
-      {"升级员工", T::UpgradeStaff},     {"服务评分", T::ServiceScore},   {"美食评分", T::DishScore},
+      {"招聘员工", T::OwnStaff},         {"星级达到", T::Level},           {"拥有菜品", T::OwnDish},
+      {"升级员工", T::UpgradeStaff},     {"服务评分", T::ServiceScore},    {"美食评分", T::DishScore},
   };
   T result = T::DecorationScore;
   if (!Lookup(map, str, result)) eng::Log::Error(str);

@@ -25,7 +25,8 @@ std::vector<GuestData> DGuest::GetRandomGuset(int num) const {
   // rather than drawing from an empty list.
   if (PlayerInfo::Inst().CustomerTime() > 0 && !customerDatas.empty()) {
     for (int i = 0; i < num; ++i) {
-      result.push_back(customerDatas[static_cast<size_t>(random.Range(0, static_cast<int>(customerDatas.size())))]);
+      result.push_back(
+          customerDatas[static_cast<size_t>(random.Range(0, static_cast<int>(customerDatas.size())))]);
     }
     return result;
   }

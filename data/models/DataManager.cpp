@@ -56,9 +56,10 @@ DataManager::Factory FactoryFor(const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& DataManager::InitOrder() {
-  static const std::vector<std::string> order = {
-      "Guide", "Decoration", "DecorationPart", "Restaurant", "Staff",  "Cloth",        "Dish",       "OnlineAward",
-      "D_Task", "DGuest",    "PayAward",       "SignIn",     "Crop",   "D_Achievement", "D_Selection"};
+  static const std::vector<std::string> order = {"Guide",  "Decoration",    "DecorationPart", "Restaurant",
+                                                 "Staff",  "Cloth",         "Dish",           "OnlineAward",
+                                                 "D_Task", "DGuest",        "PayAward",       "SignIn",
+                                                 "Crop",   "D_Achievement", "D_Selection"};
   return order;
 }
 

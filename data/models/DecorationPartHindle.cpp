@@ -6,11 +6,16 @@
 
 const char* RoomName(Room room) {
   switch (room) {
-    case Room::OutDoor: return "OutDoor";
-    case Room::HouseIn: return "HouseIn";
-    case Room::kitchen: return "kitchen";
-    case Room::Backyard: return "Backyard";
-    case Room::None: return "None";
+    case Room::OutDoor:
+      return "OutDoor";
+    case Room::HouseIn:
+      return "HouseIn";
+    case Room::kitchen:
+      return "kitchen";
+    case Room::Backyard:
+      return "Backyard";
+    case Room::None:
+      return "None";
   }
   return "None";
 }

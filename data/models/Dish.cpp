@@ -38,7 +38,7 @@ void Dish::Init() {
   CountScore();
   PlayerInfo::RandomDishHook = [](int count) {
     return DataManager::HasModle<Dish>() ? DataManager::GetModle<Dish>().GetRandomDish(count)
-                                          : std::vector<std::string>{};
+                                         : std::vector<std::string>{};
   };
 }
 
@@ -50,7 +50,8 @@ void Dish::CountScore() {
 }
 
 int Dish::OwnDishNum() const {
-  return static_cast<int>(std::count_if(data.begin(), data.end(), [](const DishHindle* d) { return d->IsUnlock(); }));
+  return static_cast<int>(
+      std::count_if(data.begin(), data.end(), [](const DishHindle* d) { return d->IsUnlock(); }));
 }
 
 DishOrder Dish::GetDish(int dishNum) const {
@@ -79,7 +80,8 @@ DishOrder Dish::GetDish(int dishNum) const {
   // Top up with drinks and staples, which every menu is expected to own.
   pool.clear();
   for (DishHindle* dish : data) {
-    if (dish->IsUnlock() && (dish->data.dishSystem == DishSystem::JiuShui || dish->data.dishSystem == DishSystem::ZhuShi))
+    if (dish->IsUnlock() &&
+        (dish->data.dishSystem == DishSystem::JiuShui || dish->data.dishSystem == DishSystem::ZhuShi))
       pool.push_back(dish);
   }
   if (pool.empty()) {

@@ -12,8 +12,8 @@ class DishHindle {
   DishData data;
   std::string levelIndex;  // "Dish_Level" + id
   int sale = 0;
-  std::string saleIndex;  // "Dish_Sale" + id
-  int level = -1;         // -1 not owned, 0..4 owned at that level
+  std::string saleIndex;   // "Dish_Sale" + id
+  int level = -1;          // -1 not owned, 0..4 owned at that level
   bool IsWaitMin = false;  // a guest waited a minute for it while not owned
 
   bool IsUnlock() const { return level >= 0; }

@@ -17,7 +17,8 @@ const char* const kLevelKey = "Restaurant";
 
 void Restaurant::Init() {
   LocalRestaurant table = LoadLocal<LocalRestaurant>();
-  if (table.data.empty()) throw TableError(LocalRestaurant::Path() + ".json", -1, "the level table has no rows");
+  if (table.data.empty())
+    throw TableError(LocalRestaurant::Path() + ".json", -1, "the level table has no rows");
   int stored = eng::Prefs::GetInt(kLevelKey, 0);
   int last = static_cast<int>(table.data.size()) - 1;
   // A stored level outside the table (damaged store, shorter table) would index past it.

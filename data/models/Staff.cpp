@@ -32,7 +32,8 @@ void Staff::CountScore() {
 }
 
 int Staff::OwnStaffNum() const {
-  return static_cast<int>(std::count_if(data.begin(), data.end(), [](const StaffHindle* s) { return s->IsUnlock(); }));
+  return static_cast<int>(
+      std::count_if(data.begin(), data.end(), [](const StaffHindle* s) { return s->IsUnlock(); }));
 }
 
 float Staff::CountFunc(DecorationFunc func) const {

@@ -9,7 +9,10 @@
 #include "engine/store/Prefs.h"
 
 StaffHindle::StaffHindle(StaffData row, int rowIndex)
-    : data(std::move(row)), index(rowIndex), LevelIndex("Staff_Level" + data.id), ClothIndex("Staff_Cloth" + data.id) {
+    : data(std::move(row)),
+      index(rowIndex),
+      LevelIndex("Staff_Level" + data.id),
+      ClothIndex("Staff_Cloth" + data.id) {
   level = eng::Prefs::GetInt(LevelIndex, -1);
   if (level < -1 || level > 9) {
     eng::Log::Warning("Staff: stored level " + std::to_string(level) + " of " + data.id + " out of range");
@@ -33,7 +36,8 @@ int StaffHindle::Score() const {
   int bonus = 0;
   // An outfit id with no row gives no bonus (the validator reports such tables).
   if (DataManager::HasModle<Cloth>()) {
-    if (const ClothHindle* cloth = DataManager::GetModle<Cloth>().data.Find(clothId)) bonus = cloth->data.service;
+    if (const ClothHindle* cloth = DataManager::GetModle<Cloth>().data.Find(clothId))
+      bonus = cloth->data.service;
   }
   return data.score + level * data.upgradeScoreLevel + bonus;
 }
@@ -43,7 +47,9 @@ float StaffHindle::Work() const {
   return data.work + data.upgradeWorkLevel * static_cast<float>(level);
 }
 
-float StaffHindle::NextWork() const { return data.work + data.upgradeWorkLevel * static_cast<float>(level + 1); }
+float StaffHindle::NextWork() const {
+  return data.work + data.upgradeWorkLevel * static_cast<float>(level + 1);
+}
 
 int StaffHindle::NextScore() const { return data.score + data.upgradeScoreLevel * (level + 1); }
 

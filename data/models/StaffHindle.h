@@ -9,11 +9,11 @@ class StaffHindle {
   StaffHindle(StaffData row, int rowIndex);
 
   StaffData data;
-  int index = 0;            // row index in the table
-  int level = -1;           // -1 not hired, 0..9 hired at that level
-  std::string LevelIndex;   // "Staff_Level" + id
-  std::string ClothIndex;   // "Staff_Cloth" + id
-  std::string clothId;      // outfit worn
+  int index = 0;           // row index in the table
+  int level = -1;          // -1 not hired, 0..9 hired at that level
+  std::string LevelIndex;  // "Staff_Level" + id
+  std::string ClothIndex;  // "Staff_Cloth" + id
+  std::string clothId;     // outfit worn
 
   int Level() const { return level; }
   void SetLevel(int value);

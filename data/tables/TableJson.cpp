@@ -40,9 +40,9 @@ struct FieldError {
 
 // ---- The field lists: the single place that names every column of every table. ----
 
-#define ROW_FIELDS(T) \
-  template <class V, class R>   \
-    requires std::same_as<std::remove_const_t<R>, T> \
+#define ROW_FIELDS(T)                              \
+  template <class V, class R>                      \
+  requires std::same_as<std::remove_const_t<R>, T> \
   void Fields(V& v, R& r)
 
 ROW_FIELDS(RestaurantData) {
@@ -121,27 +121,59 @@ ROW_FIELDS(AdLevelData) { v("id", r.id), v("coinNum", r.coinNum); }
 #undef ROW_FIELDS
 
 // Number of values of each stored enumeration; the loader refuses anything outside.
-template <class E> constexpr int EnumCount();
-template <> constexpr int EnumCount<Currency>() { return 2; }
-template <> constexpr int EnumCount<Room>() { return 5; }
-template <> constexpr int EnumCount<DecorationFunc>() { return 9; }
-template <> constexpr int EnumCount<FoodType>() { return 3; }
-template <> constexpr int EnumCount<DishSystem>() { return 9; }
-template <> constexpr int EnumCount<AType>() { return 3; }
-template <> constexpr int EnumCount<AchievementType>() { return 13; }
-template <> constexpr int EnumCount<TaskType>() { return 12; }
+template <class E>
+constexpr int EnumCount();
+template <>
+constexpr int EnumCount<Currency>() {
+  return 2;
+}
+template <>
+constexpr int EnumCount<Room>() {
+  return 5;
+}
+template <>
+constexpr int EnumCount<DecorationFunc>() {
+  return 9;
+}
+template <>
+constexpr int EnumCount<FoodType>() {
+  return 3;
+}
+template <>
+constexpr int EnumCount<DishSystem>() {
+  return 9;
+}
+template <>
+constexpr int EnumCount<AType>() {
+  return 3;
+}
+template <>
+constexpr int EnumCount<AchievementType>() {
+  return 13;
+}
+template <>
+constexpr int EnumCount<TaskType>() {
+  return 12;
+}
 
 // ---- Reading ----
 
 const char* KindOf(const json& v) {
   switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    case json::value_t::number_float: return "a fractional number";
-    default: return "an integer";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "a boolean";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::number_float:
+      return "a fractional number";
+    default:
+      return "an integer";
   }
 }
 
@@ -184,7 +216,7 @@ void Read(const json& v, const std::string& key, std::string& out) {
   out = v.get_ref<const std::string&>();
 }
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const json& v, const std::string& key, E& out) {
   out = static_cast<E>(ReadInteger(v, key, 0, EnumCount<E>() - 1, "an enumeration integer"));
 }
@@ -193,8 +225,7 @@ void Read(const json& v, const std::string& key, std::vector<U>& out);
 template <class U, std::size_t N>
 void Read(const json& v, const std::string& key, std::array<U, N>& out);
 template <class U>
-  requires(!std::is_enum_v<U>)
-void Read(const json& v, const std::string& key, U& out);
+requires(!std::is_enum_v<U>) void Read(const json& v, const std::string& key, U& out);
 
 template <class U>
 void Read(const json& v, const std::string& key, std::vector<U>& out) {
@@ -231,8 +262,7 @@ class Reader {
 
 // Nested records (idle rewards, tutorial steps).
 template <class U>
-  requires(!std::is_enum_v<U>)
-void Read(const json& v, const std::string& key, U& out) {
+requires(!std::is_enum_v<U>) void Read(const json& v, const std::string& key, U& out) {
   if (!v.is_object()) Wrong(key, "an object", v);
   Reader reader(v, key + ".");
   Fields(reader, out);
@@ -253,17 +283,13 @@ ojson Write(int64_t n) { return ojson(n); }
 ojson Write(bool b) { return ojson(b); }
 ojson Write(const std::string& s) { return ojson(s); }
 template <class E>
-  requires std::is_enum_v<E>
-ojson Write(E e) {
-  return ojson(static_cast<int>(e));
-}
+requires std::is_enum_v<E> ojson Write(E e) { return ojson(static_cast<int>(e)); }
 template <class U>
 ojson Write(const std::vector<U>& items);
 template <class U, std::size_t N>
 ojson Write(const std::array<U, N>& items);
 template <class U>
-  requires(!std::is_enum_v<U>)
-ojson Write(const U& record);
+requires(!std::is_enum_v<U>) ojson Write(const U& record);
 
 template <class U>
 ojson Write(const std::vector<U>& items) {
@@ -291,8 +317,7 @@ class Writer {
 };
 
 template <class U>
-  requires(!std::is_enum_v<U>)
-ojson Write(const U& record) {
+requires(!std::is_enum_v<U>) ojson Write(const U& record) {
   ojson obj = ojson::object();
   Writer writer(obj);
   Fields(writer, record);
@@ -334,11 +359,12 @@ std::vector<T> ParseTable(const std::string& text, const std::string& file) {
   try {
     root = json::parse(text);
   } catch (const json::parse_error& e) {
-    throw TableError(file, -1, "malformed JSON near line " + std::to_string(LineOf(text, e.byte)) + ": " +
-                                   e.what());
+    throw TableError(file, -1,
+                     "malformed JSON near line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what());
   }
   auto it = root.is_object() ? root.find("data") : root.end();
-  if (it == root.end() || !it->is_array()) throw TableError(file, -1, "expected an object {\"data\": [rows]}");
+  if (it == root.end() || !it->is_array())
+    throw TableError(file, -1, "expected an object {\"data\": [rows]}");
 
   std::vector<T> rows(it->size());
   std::map<std::string, int> firstRow;
@@ -354,7 +380,9 @@ std::vector<T> ParseTable(const std::string& text, const std::string& file) {
     }
     if (auto key = KeyOf(rows[i])) {
       auto [pos, fresh] = firstRow.emplace(*key, row);
-      if (!fresh) throw TableError(file, row, "duplicate " + *key + " (first in row " + std::to_string(pos->second) + ")");
+      if (!fresh)
+        throw TableError(file, row,
+                         "duplicate " + *key + " (first in row " + std::to_string(pos->second) + ")");
     }
   }
   return rows;
@@ -367,7 +395,7 @@ std::string TableToJson(const std::vector<T>& rows) {
   return root.dump(2) + "\n";
 }
 
-#define INSTANTIATE(T)                                                                \
+#define INSTANTIATE(T)                                                           \
   template std::vector<T> ParseTable<T>(const std::string&, const std::string&); \
   template std::string TableToJson<T>(const std::vector<T>&);
 INSTANTIATE(RestaurantData)

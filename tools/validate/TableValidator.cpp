@@ -39,7 +39,7 @@ namespace {
 // Slot types each area's furniture maps (door front, dining hall, kitchen).
 const std::map<Room, int> kSlotTypes = {{Room::OutDoor, 6}, {Room::HouseIn, 28}, {Room::kitchen, 7}};
 // The starting menu and the recipe the tutorial shop offers; the code names them.
-const std::vector<std::string> kStartingMenu = {"my_yscx", "x_zjd", "zs_mf",  "zs_mt", "js_kl",
+const std::vector<std::string> kStartingMenu = {"my_yscx", "x_zjd",   "zs_mf", "zs_mt",  "js_kl",
                                                 "js_tgy",  "jz_xhcy", "my_se", "c_myss", "jz_njky"};
 const char* const kGuideDish = "my_dzxlp";
 const char* const kCaishenStaff = "fwy_cs";  // the god of wealth's staff member, given after 50 visits
@@ -48,11 +48,16 @@ constexpr size_t kOrdinaryGuests = 8;
 
 const char* RoomText(Room room) {
   switch (room) {
-    case Room::OutDoor: return "OutDoor";
-    case Room::HouseIn: return "HouseIn";
-    case Room::kitchen: return "kitchen";
-    case Room::Backyard: return "Backyard";
-    case Room::None: return "None";
+    case Room::OutDoor:
+      return "OutDoor";
+    case Room::HouseIn:
+      return "HouseIn";
+    case Room::kitchen:
+      return "kitchen";
+    case Room::Backyard:
+      return "Backyard";
+    case Room::None:
+      return "None";
   }
   return "?";
 }
@@ -149,7 +154,8 @@ void CheckOutfits(Run& run, const Folder& f) {
     const ClothData& c = (*f.cloth)[i];
     outfits.emplace(c.id, &c);
     if (!staffIds.count(c.staffId))
-      run.Report("outfits", clothFile, int(i), "outfit " + Quote(c.id) + " belongs to staff " + Quote(c.staffId) + ", which has no row");
+      run.Report("outfits", clothFile, int(i),
+                 "outfit " + Quote(c.id) + " belongs to staff " + Quote(c.staffId) + ", which has no row");
   }
   for (size_t i = 0; i < f.staff->size(); ++i) {
     const StaffData& s = (*f.staff)[i];
@@ -177,10 +183,12 @@ void CheckStaff(Run& run, const Folder& f) {
       run.Report("staff", file, int(i), "getType " + std::to_string(s.getType) + " is not 0..3");
     if (s.id == kCaishenStaff) {
       caishen = true;
-      if (s.getType != 2) run.Report("staff", file, int(i), std::string(kCaishenStaff) + " must have getType 2");
+      if (s.getType != 2)
+        run.Report("staff", file, int(i), std::string(kCaishenStaff) + " must have getType 2");
     }
   }
-  if (!caishen) run.Report("staff", file, -1, std::string("no row for ") + kCaishenStaff + " (the god of wealth's gift)");
+  if (!caishen)
+    run.Report("staff", file, -1, std::string("no row for ") + kCaishenStaff + " (the god of wealth's gift)");
 }
 
 void CheckSlots(Run& run, const Folder& f) {
@@ -192,15 +200,18 @@ void CheckSlots(Run& run, const Folder& f) {
   std::map<Room, std::set<int>> seen;
   for (size_t i = 0; i < f.slots->size(); ++i) {
     const DecorationPartData& slot = (*f.slots)[i];
-    const std::string where = "slot " + Quote(slot.part) + " (" + RoomText(slot.room) + " type " + std::to_string(slot.type) + ")";
+    const std::string where =
+        "slot " + Quote(slot.part) + " (" + RoomText(slot.room) + " type " + std::to_string(slot.type) + ")";
     auto range = kSlotTypes.find(slot.room);
     if (range == kSlotTypes.end()) {
       run.Report("slot types", file, int(i), where + ": only OutDoor, HouseIn and kitchen have slots");
     } else {
       if (slot.type < 0 || slot.type >= range->second)
-        run.Report("slot types", file, int(i),
-                   where + ": type outside 0.." + std::to_string(range->second - 1) + ", which no furniture shows");
-      if (!seen[slot.room].insert(slot.type).second) run.Report("slot types", file, int(i), where + ": type used twice");
+        run.Report(
+            "slot types", file, int(i),
+            where + ": type outside 0.." + std::to_string(range->second - 1) + ", which no furniture shows");
+      if (!seen[slot.room].insert(slot.type).second)
+        run.Report("slot types", file, int(i), where + ": type used twice");
     }
     if (!f.decorations) continue;
     for (size_t c = 0; c < slot.decorationes.size(); ++c) {
@@ -214,15 +225,17 @@ void CheckSlots(Run& run, const Folder& f) {
       if (it == items.end()) {
         run.Report("slot candidates", file, int(i), cell + " " + Quote(id) + " has no decoration row");
       } else if (it->second->room != slot.room || Lower(it->second->part) != Lower(slot.part)) {
-        run.Report("slot candidates", file, int(i),
-                   cell + " " + Quote(id) + " is for " + RoomText(it->second->room) + " " + Quote(it->second->part));
+        run.Report(
+            "slot candidates", file, int(i),
+            cell + " " + Quote(id) + " is for " + RoomText(it->second->room) + " " + Quote(it->second->part));
       }
     }
   }
   for (const auto& [room, count] : kSlotTypes)
     for (int type = 0; type < count; ++type)
       if (!seen[room].count(type))
-        run.Report("slot types", file, -1, std::string(RoomText(room)) + " type " + std::to_string(type) + " has no slot row");
+        run.Report("slot types", file, -1,
+                   std::string(RoomText(room)) + " type " + std::to_string(type) + " has no slot row");
 }
 
 void CheckUnlocks(Run& run, const Folder& f) {
@@ -234,7 +247,8 @@ void CheckUnlocks(Run& run, const Folder& f) {
     const DecorationData& d = (*f.decorations)[i];
     if (d.unlock == "0") continue;
     if (!unlockOf.count(d.unlock)) {
-      run.Report("unlock ids", file, int(i), Quote(d.id) + " unlocks after " + Quote(d.unlock) + ", which has no row");
+      run.Report("unlock ids", file, int(i),
+                 Quote(d.id) + " unlocks after " + Quote(d.unlock) + ", which has no row");
       continue;
     }
     // Following the chain must reach "0"; a loop would lock its items for good.
@@ -261,13 +275,16 @@ void CheckSignIn(Run& run, const Folder& f) {
     for (const ClothData& c : *f.cloth) outfitIds.insert(c.id);
   for (size_t i = 0; i < rows; ++i) {
     const SignInData& r = (*f.signIn)[i];
-    if (r.id != int(i)) run.Report("sign-in", file, int(i), "id " + std::to_string(r.id) + " differs from the row number");
+    if (r.id != int(i))
+      run.Report("sign-in", file, int(i), "id " + std::to_string(r.id) + " differs from the row number");
     if (r.type == "硬币" || r.type == "粮票") {
       if (r.num <= 0) run.Report("sign-in", file, int(i), "currency reward of " + std::to_string(r.num));
     } else if (r.type.rfind("cloth", 0) == 0) {
-      if (f.cloth && !outfitIds.count(r.type)) run.Report("sign-in", file, int(i), "outfit " + Quote(r.type) + " has no row");
+      if (f.cloth && !outfitIds.count(r.type))
+        run.Report("sign-in", file, int(i), "outfit " + Quote(r.type) + " has no row");
     } else if (f.staff && !staffIds.count(r.type)) {
-      run.Report("sign-in", file, int(i), "reward " + Quote(r.type) + " is no currency, outfit or staff member");
+      run.Report("sign-in", file, int(i),
+                 "reward " + Quote(r.type) + " is no currency, outfit or staff member");
     }
   }
 }
@@ -292,15 +309,18 @@ void CheckPacks(Run& run, const Folder& f) {
   }
   for (size_t row : {1, 5, 12, 13, 15}) {
     if (row >= packs.size()) {
-      run.Report("packs", file, -1, "row " + std::to_string(row) + " is missing (the mall and the quota window use it)");
+      run.Report("packs", file, -1,
+                 "row " + std::to_string(row) + " is missing (the mall and the quota window use it)");
       continue;
     }
     need(row, packs[row].getTime <= 0, "must not be a timed gift (getTime 0)");
   }
   if (packs.size() > 1) need(1, packs[1].couldBuyTimes == 1, "its tip counts to 1: couldBuyTimes must be 1");
   if (packs.size() > 5) need(5, packs[5].couldBuyTimes >= 1, "its mask needs a limited couldBuyTimes");
-  if (packs.size() > 12) need(12, packs[12].couldBuyTimes >= 1, "a one-time free gift needs a limited couldBuyTimes");
-  if (packs.size() > 13) need(13, packs[13].getType == 2, "the Discount overlay belongs to it: getType must be 2");
+  if (packs.size() > 12)
+    need(12, packs[12].couldBuyTimes >= 1, "a one-time free gift needs a limited couldBuyTimes");
+  if (packs.size() > 13)
+    need(13, packs[13].getType == 2, "the Discount overlay belongs to it: getType must be 2");
 }
 
 void CheckCrops(Run& run, const Folder& f) {
@@ -309,7 +329,8 @@ void CheckCrops(Run& run, const Folder& f) {
   if (f.crops->empty()) run.Report("crops", file, -1, "no crops");
   for (size_t i = 0; i < f.crops->size(); ++i) {
     const CropData& c = (*f.crops)[i];
-    if (c.id != int(i)) run.Report("crops", file, int(i), "id " + std::to_string(c.id) + " differs from the row index");
+    if (c.id != int(i))
+      run.Report("crops", file, int(i), "id " + std::to_string(c.id) + " differs from the row index");
     if (c.ripeTime <= 0) run.Report("crops", file, int(i), "ripeTime must be above 0");
   }
   if (!f.levels) return;
@@ -326,12 +347,14 @@ void CheckGuests(Run& run, const Folder& f) {
   const std::string file = f.File("Guest");
   if (f.guests->size() <= kOrdinaryGuests)
     run.Report("guests", file, -1,
-               std::to_string(f.guests->size()) + " rows: 8 ordinary kinds and at least one special customer are needed");
+               std::to_string(f.guests->size()) +
+                   " rows: 8 ordinary kinds and at least one special customer are needed");
   for (size_t i = 0; i < f.guests->size(); ++i) {
     const GuestData& g = (*f.guests)[i];
     if (g.orderNum[0] < 0 || g.orderNum[0] > g.orderNum[1])
       run.Report("guests", file, int(i),
-                 "orderNum " + std::to_string(g.orderNum[0]) + ".." + std::to_string(g.orderNum[1]) + " is no range");
+                 "orderNum " + std::to_string(g.orderNum[0]) + ".." + std::to_string(g.orderNum[1]) +
+                     " is no range");
     if (g.res.empty()) run.Report("guests", file, int(i), "no figure (res)");
   }
 }
@@ -352,7 +375,8 @@ void CheckStartingMenu(Run& run, const Folder& f) {
     drinkOrStaple = drinkOrStaple || s == DishSystem::JiuShui || s == DishSystem::ZhuShi;
   }
   if (!drinkOrStaple) run.Report("starting menu", file, -1, "no drink or staple to complete guest orders");
-  if (!byId.count(kGuideDish)) run.Report("starting menu", file, -1, std::string("tutorial dish \"") + kGuideDish + "\" has no row");
+  if (!byId.count(kGuideDish))
+    run.Report("starting menu", file, -1, std::string("tutorial dish \"") + kGuideDish + "\" has no row");
   for (size_t i = 0; i < f.dishes->size(); ++i)
     if ((*f.dishes)[i].dishSystem == DishSystem::All)
       run.Report("starting menu", file, int(i), "All is a filter, not a cuisine group");
@@ -371,7 +395,8 @@ void CheckSameKeys(Run& run, const std::optional<std::vector<T>>& en, const std:
   }
   for (size_t i = 0; i < en->size(); ++i)
     if (key((*en)[i]) != key((*vn)[i]))
-      run.Report("folders agree", "Data/VN/" + file, int(i), Quote(key((*vn)[i])) + " where Data/EN has " + Quote(key((*en)[i])));
+      run.Report("folders agree", "Data/VN/" + file, int(i),
+                 Quote(key((*vn)[i])) + " where Data/EN has " + Quote(key((*en)[i])));
 }
 
 void CheckFoldersAgree(Run& run, const Folder& en, const Folder& vn) {
@@ -389,7 +414,8 @@ void CheckFoldersAgree(Run& run, const Folder& en, const Folder& vn) {
   CheckSameKeys(run, en.guests, vn.guests, "Guest.json", number);
   CheckSameKeys(run, en.tasks, vn.tasks, "Task.json", number);
   CheckSameKeys(run, en.online, vn.online, "OnlineAward.json", number);
-  CheckSameKeys(run, en.packs, vn.packs, "PayAward.json", [](const PayAwardData& p) { return std::to_string(p.type); });
+  CheckSameKeys(run, en.packs, vn.packs, "PayAward.json",
+                [](const PayAwardData& p) { return std::to_string(p.type); });
   CheckSameKeys(run, en.signIn, vn.signIn, "SignIn.json", number);
   CheckSameKeys(run, en.crops, vn.crops, "Crop.json", number);
   CheckSameKeys(run, en.achievements, vn.achievements, "Achievement.json", number);
@@ -411,8 +437,9 @@ void CheckLanguage(Run& run) {
       continue;
     }
     int row = int(it->second - rows->data());
-    const std::pair<const char*, const std::string*> columns[] = {
-        {"sChinese", &it->second->sChinese}, {"sEnglish", &it->second->sEnglish}, {"sVietnamese", &it->second->sVietnamese}};
+    const std::pair<const char*, const std::string*> columns[] = {{"sChinese", &it->second->sChinese},
+                                                                  {"sEnglish", &it->second->sEnglish},
+                                                                  {"sVietnamese", &it->second->sVietnamese}};
     for (const auto& [name, text] : columns) {
       if (text->empty()) {
         run.Report("language keys", file, row, "key " + Quote(used.key) + " has no " + name + " text");
@@ -420,8 +447,9 @@ void CheckLanguage(Run& run) {
       }
       for (int p = 0; p < used.placeholders; ++p)
         if (text->find("{" + std::to_string(p)) == std::string::npos)
-          run.Report("language keys", file, row,
-                     "key " + Quote(used.key) + " " + name + " lacks the placeholder {" + std::to_string(p) + "}");
+          run.Report(
+              "language keys", file, row,
+              "key " + Quote(used.key) + " " + name + " lacks the placeholder {" + std::to_string(p) + "}");
     }
   }
 }

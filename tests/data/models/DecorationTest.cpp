@@ -11,8 +11,9 @@ class DecorationCatalogue : public ModelTest {
  protected:
   DecorationCatalogue() {
     // A free first table and a wall whose first candidate costs money.
-    decorations = {MakeDecoration("t1", 0), MakeDecoration("t2", 100), MakeDecoration("t3", 200),
-                   MakeDecoration("t4", 300), MakeDecoration("t5", 400), MakeDecoration("w1", 50, Room::OutDoor)};
+    decorations = {MakeDecoration("t1", 0),   MakeDecoration("t2", 100),
+                   MakeDecoration("t3", 200), MakeDecoration("t4", 300),
+                   MakeDecoration("t5", 400), MakeDecoration("w1", 50, Room::OutDoor)};
     decorations[1].unlock = "t1";
     decorations[2].roomLevelUnlock = 3;
     slots = {MakeSlot(Room::HouseIn, 5, "table1", {"t1", "t2", "t3", "t4", "t5"}),

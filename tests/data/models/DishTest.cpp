@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/models/Dish.h"
+#include "engine/base/Log.h"
 #include "tests/data/models/ModelFixture.h"
 
 namespace {
@@ -63,7 +64,9 @@ TEST_F(DishCatalogue, LevelsPricesAndScoresFollowTheRow) {
 TEST_F(DishCatalogue, AStoredLevelOutsideTheFiveLevelsIsClamped) {
   dishes = {MakeDish("a")};
   eng::Prefs::SetInt("Dish_Levela", 9);
+  eng::LogCapture log;
   Init();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "stored level 9 of a"));
   EXPECT_EQ(Dishes().Find("a")->Level(), 4);
   EXPECT_EQ(Dishes().Find("a")->Score(), 50);
 }
@@ -119,22 +122,27 @@ TEST_F(DishCatalogue, WithNoOwnedDrinkOrStapleTheTopUpUsesOwnedDishes) {
   Init();
   Own({"fish"});
   ModelHooks::IsGuideWindowActive() = [] { return true; };
+  eng::LogCapture log;
   DishOrder order = Dishes().GetDish(3);
   EXPECT_EQ(order.Count(Dishes().Find("fish")), 3);
   EXPECT_EQ(order.size(), 1u);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no owned drink or staple"));
 }
 
 TEST_F(DishCatalogue, TheMenuListsOwnedDishesFirstWithinAGroup) {
-  dishes = {MakeDish("A"), MakeDish("B"), MakeDish("C", DishSystem::JiuShui), MakeDish("D", DishSystem::JiuShui)};
+  dishes = {MakeDish("A"), MakeDish("B"), MakeDish("C", DishSystem::JiuShui),
+            MakeDish("D", DishSystem::JiuShui)};
   Init();
   Own({"B", "D"});
-  EXPECT_EQ(Ids(Dishes().GetDishByDishSystem(DishSystem::All)), (std::vector<std::string>{"B", "D", "A", "C"}));
+  EXPECT_EQ(Ids(Dishes().GetDishByDishSystem(DishSystem::All)),
+            (std::vector<std::string>{"B", "D", "A", "C"}));
   EXPECT_EQ(Ids(Dishes().GetDishByDishSystem(DishSystem::JiuShui)), (std::vector<std::string>{"D", "C"}));
   EXPECT_TRUE(Dishes().GetDishByDishSystem(DishSystem::HuiCai).empty());
 }
 
 TEST_F(DishCatalogue, TheTutorialShopOffersItsDishFirstThenNewThenOwnedDishes) {
-  for (const char* id : {"my_dzxlp", "n1", "n2", "o1", "o2", "o3", "o4", "o5"}) dishes.push_back(MakeDish(id));
+  for (const char* id : {"my_dzxlp", "n1", "n2", "o1", "o2", "o3", "o4", "o5"})
+    dishes.push_back(MakeDish(id));
   Init();
   Own({"o1", "o2", "o3", "o4", "o5"});
   ModelHooks::IsGuideComplete() = [] { return false; };
@@ -150,7 +158,8 @@ TEST_F(DishCatalogue, TheTutorialShopOffersItsDishFirstThenNewThenOwnedDishes) {
   }
   ModelHooks::IsGuideComplete() = [] { return true; };
   std::vector<std::string> offer = Dishes().GetRandomDish(6);
-  EXPECT_EQ(std::set<std::string>(offer.begin(), offer.begin() + 3), (std::set<std::string>{"my_dzxlp", "n1", "n2"}));
+  EXPECT_EQ(std::set<std::string>(offer.begin(), offer.begin() + 3),
+            (std::set<std::string>{"my_dzxlp", "n1", "n2"}));
   EXPECT_EQ(Dishes().GetRandomDish(20).size(), 8u);  // never more than the table holds
 }
 

@@ -20,7 +20,7 @@ inline DishData MakeDish(const std::string& id, DishSystem system = DishSystem::
   d.id = id;
   d.name = id;
   d.dishSystem = system;
-  d.foodType = system == DishSystem::JiuShui ? FoodType::Drinks
+  d.foodType = system == DishSystem::JiuShui  ? FoodType::Drinks
                : system == DishSystem::ZhuShi ? FoodType::StapleFood
                                               : FoodType::Dish;
   d.scores = {10, 20, 30, 40, 50};
@@ -31,7 +31,8 @@ inline DishData MakeDish(const std::string& id, DishSystem system = DishSystem::
   return d;
 }
 
-inline StaffData MakeStaff(const std::string& id, int typeIcon, DecorationFunc func = DecorationFunc::UpServiceSpeed) {
+inline StaffData MakeStaff(const std::string& id, int typeIcon,
+                           DecorationFunc func = DecorationFunc::UpServiceSpeed) {
   StaffData s;
   s.id = id;
   s.name = id;
@@ -63,12 +64,14 @@ inline DecorationData MakeDecoration(const std::string& id, int price, Room room
   return d;
 }
 
-inline DecorationPartData MakeSlot(Room room, int type, const std::string& part, std::vector<std::string> candidates) {
+inline DecorationPartData MakeSlot(Room room, int type, const std::string& part,
+                                   std::vector<std::string> candidates) {
   DecorationPartData p;
   p.room = room;
   p.type = type;
   p.part = part;
-  for (size_t i = 0; i < candidates.size() && i < p.decorationes.size(); ++i) p.decorationes[i] = candidates[i];
+  for (size_t i = 0; i < candidates.size() && i < p.decorationes.size(); ++i)
+    p.decorationes[i] = candidates[i];
   return p;
 }
 
@@ -96,7 +99,8 @@ class ModelTest : public ::testing::Test {
       row.foodScore = 200 * i;
       levels.push_back(row);
     }
-    for (int i = 0; i < 10; ++i) guests.push_back(GuestData{i + 1, "g" + std::to_string(i), {1, 2}, "guest" + std::to_string(i)});
+    for (int i = 0; i < 10; ++i)
+      guests.push_back(GuestData{i + 1, "g" + std::to_string(i), {1, 2}, "guest" + std::to_string(i)});
     AdLevelData ad{1, 500};
     adLevels = {ad};
   }

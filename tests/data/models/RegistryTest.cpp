@@ -70,7 +70,8 @@ TEST_F(Registry, UpgradeNeedsEveryScoreAtLeastAtTheNextLevelsDemand) {
     int facility, serve, food;
     bool could;
   } cases[] = {
-      {200, 100, 400, true}, {199, 100, 400, false}, {200, 99, 400, false}, {200, 100, 399, false}, {900, 900, 900, true},
+      {200, 100, 400, true},  {199, 100, 400, false}, {200, 99, 400, false},
+      {200, 100, 399, false}, {900, 900, 900, true},
   };
   for (const auto& c : cases) {
     facility = c.facility;

@@ -7,7 +7,8 @@
 class StaffCatalogue : public ModelTest {
  protected:
   StaffCatalogue() {
-    staff = {MakeStaff("waiter1", 1), MakeStaff("waiter2", 1), MakeStaff("chef", 4, DecorationFunc::DownCookTime)};
+    staff = {MakeStaff("waiter1", 1), MakeStaff("waiter2", 1),
+             MakeStaff("chef", 4, DecorationFunc::DownCookTime)};
     staff[1].cloth = "cloth_waiter2_red";
     cloth = {{"cloth_waiter1", "waiter1", "c1", 0},
              {"cloth_waiter2", "waiter2", "c2", 0},
@@ -83,7 +84,8 @@ TEST_F(StaffCatalogue, StoredLevelsAndOutfitsCountAtStart) {
   EXPECT_EQ(Team().staffTypeNum, (std::map<int, int>{{1, 1}, {4, 1}}));
   Member("waiter1").SetLevel(-1);
   Team().UpdateStffTypeNum();
-  EXPECT_EQ(Team().staffTypeNum, (std::map<int, int>{{1, 0}, {4, 1}}));  // a role with nobody hired stays listed
+  EXPECT_EQ(Team().staffTypeNum,
+            (std::map<int, int>{{1, 0}, {4, 1}}));  // a role with nobody hired stays listed
 }
 
 TEST_F(StaffCatalogue, EffectTotalsLeaveOutStaffNotHired) {

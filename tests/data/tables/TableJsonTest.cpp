@@ -31,7 +31,9 @@ DishData SampleDish(const std::string& id) {
 }
 
 // A two-row dish table as JSON, for tests to break.
-nlohmann::json TwoDishes() { return nlohmann::json::parse(TableToJson(std::vector<DishData>{SampleDish("a"), SampleDish("b")})); }
+nlohmann::json TwoDishes() {
+  return nlohmann::json::parse(TableToJson(std::vector<DishData>{SampleDish("a"), SampleDish("b")}));
+}
 
 // The two-row table with one field of row 1 replaced by raw JSON.
 std::string DishTableWith(const std::string& field, const std::string& rawValue) {
@@ -120,15 +122,18 @@ TEST(TableJson, UnusableTablesNameFileRowAndProblem) {
       {"no data array", "{\"rows\": []}", -1, "{\"data\": [rows]}"},
       {"row not an object", notObject.dump(), 1, "expected an object, found an integer"},
       {"missing field", missing.dump(), 1, "missing field \"dishIcon\""},
-      {"string for int", DishTableWith("buyPrice", "\"40\""), 1, "field \"buyPrice\": expected an integer, found a string"},
+      {"string for int", DishTableWith("buyPrice", "\"40\""), 1,
+       "field \"buyPrice\": expected an integer, found a string"},
       {"fraction for int", DishTableWith("level", "3.5"), 1, "field \"level\": expected an integer"},
-      {"int beyond 32 bits", DishTableWith("unlockPrice", "4294967296"), 1, "\"unlockPrice\": 4294967296 is out of range"},
+      {"int beyond 32 bits", DishTableWith("unlockPrice", "4294967296"), 1,
+       "\"unlockPrice\": 4294967296 is out of range"},
       {"enum out of range", DishTableWith("foodType", "3"), 1, "\"foodType\": 3 is out of range"},
       {"negative enum", DishTableWith("unlockCurrency", "-1"), 1, "\"unlockCurrency\": -1 is out of range"},
       {"short array", DishTableWith("scores", "[1, 2, 3, 4]"), 1, "\"scores\": expected 5 elements, found 4"},
-      {"bad element", DishTableWith("soldPrice", "[1, 2, \"3\", 4, 5]"), 1, "\"soldPrice[2]\": expected an integer"},
-      {"duplicate id", TableToJson(std::vector<DishData>{SampleDish("a"), SampleDish("b"), SampleDish("a")}), 2,
-       "duplicate id \"a\" (first in row 0)"},
+      {"bad element", DishTableWith("soldPrice", "[1, 2, \"3\", 4, 5]"), 1,
+       "\"soldPrice[2]\": expected an integer"},
+      {"duplicate id", TableToJson(std::vector<DishData>{SampleDish("a"), SampleDish("b"), SampleDish("a")}),
+       2, "duplicate id \"a\" (first in row 0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,7 +182,8 @@ TEST(TableJson, DuplicateKeysOfKeyedTablesAreRejected) {
 
   LanguageData a{"gg_sb", "失败", "Failed", "Thất bại"};
   try {
-    ParseTable<LanguageData>(TableToJson(std::vector{a, LanguageData{"kcwa", "", "", ""}, a}), "Data/Language.json");
+    ParseTable<LanguageData>(TableToJson(std::vector{a, LanguageData{"kcwa", "", "", ""}, a}),
+                             "Data/Language.json");
     ADD_FAILURE() << "accepted a repeated language key";
   } catch (const TableError& e) {
     EXPECT_EQ(e.Row(), 2);

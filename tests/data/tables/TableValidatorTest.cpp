@@ -33,53 +33,67 @@ TEST(TableValidator, EachBrokenRuleIsNamedWithItsTableAndRow) {
   const std::vector<Case> cases = {
       {"outfit of nobody", [](ValidTables& t) { t.cloth[2].staffId = "ghost"; }, "outfits", "Cloth", 2,
        "belongs to staff \"ghost\""},
-      {"default outfit missing", [](ValidTables& t) { t.staff[1].defaultCloth = "cloth_none"; }, "outfits", "Staff", 1,
-       "default outfit \"cloth_none\" has no row"},
-      {"second outfit of another", [](ValidTables& t) { t.staff[1].cloth = "cloth_w1_red"; }, "outfits", "Staff", 1,
-       "belongs to \"w1\""},
-      {"empty candidate", [](ValidTables& t) { t.slots[3].decorationes[9] = ""; }, "slot candidates", "DecorationPart", 3,
-       "candidate 9 is empty"},
+      {"default outfit missing", [](ValidTables& t) { t.staff[1].defaultCloth = "cloth_none"; }, "outfits",
+       "Staff", 1, "default outfit \"cloth_none\" has no row"},
+      {"second outfit of another", [](ValidTables& t) { t.staff[1].cloth = "cloth_w1_red"; }, "outfits",
+       "Staff", 1, "belongs to \"w1\""},
+      {"empty candidate", [](ValidTables& t) { t.slots[3].decorationes[9] = ""; }, "slot candidates",
+       "DecorationPart", 3, "candidate 9 is empty"},
       {"unknown candidate", [](ValidTables& t) { t.slots[0].decorationes[4] = "nope"; }, "slot candidates",
        "DecorationPart", 0, "\"nope\" has no decoration row"},
-      {"candidate of another slot", [](ValidTables& t) { t.slots[0].decorationes[1] = t.slots[1].decorationes[1]; },
-       "slot candidates", "DecorationPart", 0, "is for OutDoor \"Part1\""},
-      {"type no furniture shows", [](ValidTables& t) { t.slots[5].type = 6; }, "slot types", "DecorationPart", 5,
-       "type outside 0..5"},
+      {"candidate of another slot",
+       [](ValidTables& t) { t.slots[0].decorationes[1] = t.slots[1].decorationes[1]; }, "slot candidates",
+       "DecorationPart", 0, "is for OutDoor \"Part1\""},
+      {"type no furniture shows", [](ValidTables& t) { t.slots[5].type = 6; }, "slot types", "DecorationPart",
+       5, "type outside 0..5"},
       {"missing kitchen slot", [](ValidTables& t) { t.slots.pop_back(); }, "slot types", "DecorationPart", -1,
        "kitchen type 6 has no slot row"},
-      {"slot in the backyard", [](ValidTables& t) { t.slots[0].room = Room::Backyard; }, "slot types", "DecorationPart",
-       0, "only OutDoor, HouseIn and kitchen"},
-      {"unknown unlock id", [](ValidTables& t) { t.decorations[7].unlock = "d9"; }, "unlock ids", "Decoration", 7,
-       "unlocks after \"d9\", which has no row"},
-      {"unlock loop", [](ValidTables& t) { t.decorations[0].unlock = t.decorations[2].id; }, "unlock ids", "Decoration",
-       0, "unlock loop"},
+      {"slot in the backyard", [](ValidTables& t) { t.slots[0].room = Room::Backyard; }, "slot types",
+       "DecorationPart", 0, "only OutDoor, HouseIn and kitchen"},
+      {"unknown unlock id", [](ValidTables& t) { t.decorations[7].unlock = "d9"; }, "unlock ids",
+       "Decoration", 7, "unlocks after \"d9\", which has no row"},
+      {"unlock loop", [](ValidTables& t) { t.decorations[0].unlock = t.decorations[2].id; }, "unlock ids",
+       "Decoration", 0, "unlock loop"},
       {"half a week", [](ValidTables& t) { t.signIn.pop_back(); }, "sign-in", "SignIn", -1,
        "6 rows do not make whole weeks"},
       {"sign-in gift of nobody", [](ValidTables& t) { t.signIn[6].type = "w9"; }, "sign-in", "SignIn", 6,
        "\"w9\" is no currency, outfit or staff member"},
-      {"sign-in outfit missing", [](ValidTables& t) { t.signIn[3].type = "cloth_gold"; }, "sign-in", "SignIn", 3,
-       "outfit \"cloth_gold\" has no row"},
-      {"too few packs", [](ValidTables& t) { t.packs.resize(15); }, "packs", "PayAward", -1, "row 15 is missing"},
+      {"sign-in outfit missing", [](ValidTables& t) { t.signIn[3].type = "cloth_gold"; }, "sign-in", "SignIn",
+       3, "outfit \"cloth_gold\" has no row"},
+      {"too few packs", [](ValidTables& t) { t.packs.resize(15); }, "packs", "PayAward", -1,
+       "row 15 is missing"},
       {"discount pack shape", [](ValidTables& t) { t.packs[13].getType = 0; }, "packs", "PayAward", 13,
        "getType must be 2"},
-      {"timed row the mall shows otherwise", [](ValidTables& t) { t.packs[5].getTime = 60; }, "packs", "PayAward", 5,
-       "must not be a timed gift"},
+      {"timed row the mall shows otherwise", [](ValidTables& t) { t.packs[5].getTime = 60; }, "packs",
+       "PayAward", 5, "must not be a timed gift"},
       {"ad pack needing no ads", [](ValidTables& t) { t.packs[7].adTimes = 0; }, "packs", "PayAward", 7,
        "adTimes of at least 1"},
       {"empty pack", [](ValidTables& t) { t.packs[8].coinNum = 0; }, "packs", "PayAward", 8, "gives nothing"},
-      {"crop id", [](ValidTables& t) { t.crops[1].id = 5; }, "crops", "Crop", 1, "id 5 differs from the row index"},
-      {"seed weights", [](ValidTables& t) { t.levels[2].seedRate.push_back(0.1f); }, "seed weights", "Restaurant", 2,
-       "3 weights for 2 crops"},
+      {"crop id", [](ValidTables& t) { t.crops[1].id = 5; }, "crops", "Crop", 1,
+       "id 5 differs from the row index"},
+      {"seed weights", [](ValidTables& t) { t.levels[2].seedRate.push_back(0.1f); }, "seed weights",
+       "Restaurant", 2, "3 weights for 2 crops"},
       {"no special guest", [](ValidTables& t) { t.guests.resize(8); }, "guests", "Guest", -1, "8 rows"},
-      {"order range", [](ValidTables& t) { t.guests[4].orderNum = {3, 1}; }, "guests", "Guest", 4, "orderNum 3..1"},
-      {"starting dish missing", [](ValidTables& t) { t.dishes.erase(t.dishes.begin() + 2); }, "starting menu", "Dish", -1,
-       "\"zs_mf\" has no row"},
-      {"no drink to top up", [](ValidTables& t) {
+      {"order range",
+       [](ValidTables& t) {
+         t.guests[4].orderNum = {3, 1};
+       },
+       "guests", "Guest", 4, "orderNum 3..1"},
+      {"starting dish missing", [](ValidTables& t) { t.dishes.erase(t.dishes.begin() + 2); }, "starting menu",
+       "Dish", -1, "\"zs_mf\" has no row"},
+      {"no drink to top up",
+       [](ValidTables& t) {
          for (auto& d : t.dishes) d.dishSystem = DishSystem::LuCai;
-       }, "starting menu", "Dish", -1, "no drink or staple"},
-      {"god of wealth missing", [](ValidTables& t) { t.staff[1].id = "fwy_cs2"; t.cloth[1].staffId = "fwy_cs2"; },
+       },
+       "starting menu", "Dish", -1, "no drink or staple"},
+      {"god of wealth missing",
+       [](ValidTables& t) {
+         t.staff[1].id = "fwy_cs2";
+         t.cloth[1].staffId = "fwy_cs2";
+       },
        "staff", "Staff", -1, "no row for fwy_cs"},
-      {"unusable table", [](ValidTables& t) { t.dishes[3].id = t.dishes[1].id; }, "table", "Dish", 3, "duplicate id"},
+      {"unusable table", [](ValidTables& t) { t.dishes[3].id = t.dishes[1].id; }, "table", "Dish", 3,
+       "duplicate id"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,8 +126,10 @@ TEST(TableValidator, LanguageKeysNeedAllThreeColumnsAndTheirPlaceholders) {
   const int kcwa = rowOf(ValidTables().language, "kcwa");
   const int day = rowOf(ValidTables().language, "day");
   const std::vector<Case> cases = {
-      {"missing key", [](auto& rows) { rows.erase(rows.begin()); }, -1, "key \"kcwa\" is used by the game but has no row"},
-      {"no English", [&](auto& rows) { rows[size_t(kcwa)].sEnglish = ""; }, kcwa, "key \"kcwa\" has no sEnglish text"},
+      {"missing key", [](auto& rows) { rows.erase(rows.begin()); }, -1,
+       "key \"kcwa\" is used by the game but has no row"},
+      {"no English", [&](auto& rows) { rows[size_t(kcwa)].sEnglish = ""; }, kcwa,
+       "key \"kcwa\" has no sEnglish text"},
       {"no Chinese", [&](auto& rows) { rows[size_t(kcwa)].sChinese = ""; }, kcwa, "has no sChinese text"},
       {"format without placeholder", [&](auto& rows) { rows[size_t(day)].sVietnamese = "Ngày"; }, day,
        "key \"day\" sVietnamese lacks the placeholder {0}"},
@@ -146,7 +162,8 @@ TEST(TableValidator, BothLanguageFoldersMustDescribeTheSameThings) {
   tables.WriteFolder(assets, "Data/VN/");
   auto issues = TableValidator(assets.Root().string()).Run();
   std::string text = All(issues);
-  EXPECT_NE(text.find("folders agree: Data/VN/Dish.json row 11: \"c_other\" where Data/EN has \"c_hgr\""), std::string::npos)
+  EXPECT_NE(text.find("folders agree: Data/VN/Dish.json row 11: \"c_other\" where Data/EN has \"c_hgr\""),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("folders agree: Data/VN/Crop.json: 1 rows, Data/EN has 2"), std::string::npos) << text;
   EXPECT_EQ(issues.size(), 2u) << text;

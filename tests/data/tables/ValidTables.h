@@ -51,8 +51,8 @@ struct ValidTables {
       r.seedRate = {0.5f, 0.5f};
       levels.push_back(r);
     }
-    for (const char* id : {"my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss",
-                           "jz_njky", "my_dzxlp"}) {
+    for (const char* id : {"my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se",
+                           "c_myss", "jz_njky", "my_dzxlp"}) {
       DishData d;
       d.id = id;
       d.dishSystem = std::string(id).rfind("js_", 0) == 0 ? DishSystem::JiuShui : DishSystem::ChuanCai;
@@ -67,7 +67,8 @@ struct ValidTables {
         slot.part = "part" + std::to_string(type);
         for (int k = 0; k < 10; ++k) {
           DecorationData d;
-          d.id = "d" + std::to_string(static_cast<int>(room)) + "_" + std::to_string(type) + "_" + std::to_string(k);
+          d.id = "d" + std::to_string(static_cast<int>(room)) + "_" + std::to_string(type) + "_" +
+                 std::to_string(k);
           d.unlock = k == 0 ? "0" : decorations.back().id;
           d.room = room;
           d.part = "Part" + std::to_string(type);  // parts compare without regard to case
