@@ -259,13 +259,21 @@ TASK_TEXT = {
     "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}"),
 }
 
-SERVICE_PLAN = [3, 10, 15, 20, 30, 40, 50, 60, 80, 100, 120, 150, 180]
-# What each level's block asks besides hiring, decorating and the demands:
-# (task type, count) in turn.
-EXTRA_PLAN = [("购买菜谱", 1), ("升级员工", 2), ("升级菜品", 3), ("拥有菜品", 13), ("升级员工", 4),
-              ("购买菜谱", 2), ("升级菜品", 5), ("招聘员工", 0), ("拥有菜品", 16), ("升级员工", 6),
-              ("升级菜品", 8), ("拥有菜品", 18)]
-TOP_TASK_LEVEL = 12          # the chain ends with reaching this level
+SERVICE_PLAN = [3, 10, 15, 20, 30, 40, 50, 60, 80, 100, 120, 150, 180, 200, 240, 280, 320, 360, 400, 450]
+# What each level's block asks besides hiring, decorating and the demands, in turn.
+EXTRA_PLAN = ["购买菜谱", "升级员工", "升级菜品", "拥有菜品", "升级员工", "购买菜谱", "升级菜品", "招聘员工"]
+
+
+def extra_count(kind, level, eco, hired, asked):
+    """The target of a block's extra task, growing with the level."""
+    if kind == "购买菜谱":
+        return 1 if level < 6 else 2 if level < 14 else 3
+    if kind in ("升级员工", "升级菜品"):
+        return 2 + level // 2
+    if kind == "拥有菜品":
+        coin_dishes = sum(1 for r in eco.dishes if r[23] == COIN)
+        return min(coin_dishes, 10 + int(round(level * 0.8)))
+    return len(hired)
 
 
 def plan_tasks(eco):
@@ -301,28 +309,35 @@ def plan_tasks(eco):
                 return r
         return None
 
+    def chain(d):
+        """d and the decorations that must be owned before it, not owned yet."""
+        out = []
+        while d != "0" and d not in owned:
+            out.append(d)
+            d = eco.decos[d][2]
+        return out
+
     def next_deco(level):
+        # a new seat (a table or bench that was not there) first, else the
+        # finest piece whose whole unlock chain fits in about 45 minutes of income
         budget = 45 * eco.income(level)
         cands = []
         for d in eco.deco_order:
             if d in owned or not eco.deco_is_coin(d) or eco.deco_level(d) > level:
                 continue
-            unlock = eco.decos[d][2]
-            if unlock != "0" and unlock not in owned:
-                continue
-            price = eco.deco_price(d)
-            if price > budget:
+            need = chain(d)
+            cost = sum(eco.deco_price(x) for x in need)
+            if cost > budget or not all(eco.deco_is_coin(x) for x in need):
                 continue
             part = (eco.decos[d][6], eco.decos[d][7])
             recent = part in used_slots[-4:]
-            # new seats first (a table or a bench that was not there), then cheap ones
-            seat = unlock == "0"
-            cands.append((recent, not seat, price, d))
+            seat = eco.decos[d][2] == "0"
+            cands.append((recent, not seat, -eco.deco_price(d) if not seat else eco.deco_price(d), d))
         if not cands:
             return None
         cands.sort()
         d = cands[0][3]
-        owned.add(d)
+        owned.update(chain(d))
         used_slots.append((eco.decos[d][6], eco.decos[d][7]))
         return d
 
@@ -340,7 +355,8 @@ def plan_tasks(eco):
     start = (eco.start_facility(), 0, 0)
     shown = list(start)
     extra = 0
-    for level in range(1, min(TOP_TASK_LEVEL, eco.max_level())):
+    asked = []
+    for level in range(1, eco.max_level()):
         nxt = level + 1
         if level > 1:
             s = next_staff(level)
@@ -352,10 +368,10 @@ def plan_tasks(eco):
             if d is not None:
                 add("解锁装饰", d, "解锁装饰", ("deco", d), level, 4)
             add("招待顾客", SERVICE_PLAN[min(level, len(SERVICE_PLAN) - 1)], "招待顾客", None, level, 3)
-            kind, count = EXTRA_PLAN[extra % len(EXTRA_PLAN)]
+            kind = EXTRA_PLAN[extra % len(EXTRA_PLAN)]
             extra += 1
-            if kind == "招聘员工":
-                count = len(hired)
+            count = extra_count(kind, level, eco, hired, asked)
+            asked.append(kind)
             key = kind + "1" if count == 1 and kind + "1" in TASK_TEXT else kind
             add(kind, count, key, None, level, 3)
             if level % 3 == 0:
