@@ -1,0 +1,153 @@
+// The sprite catalogue (authoring checks, the shipped recipes) and the rasteriser's shapes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Palette.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRasterizer.h"
+
+namespace {
+
+TEST(SpriteCatalog, ShippedRecipesLoadWithoutProblems) {
+  eng::SpriteCatalog catalog;
+  const std::vector<std::string> problems = catalog.LoadFolder(eng::Assets::Path("sprites"));
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+  EXPECT_GT(catalog.Names().size(), 10u);
+  EXPECT_GT(catalog.Colors().Colors().size(), 10u);
+  // Every recipe rasterises without leaving its box empty.
+  eng::SpriteRasterizer raster(catalog);
+  for (const std::string& name : catalog.Names()) {
+    const eng::SpriteRecipe* r = catalog.Find(name);
+    const eng::Bitmap b = raster.Rasterize(*r, 64, 64);
+    float ink = 0;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) ink += b.At(x, y).a;
+    EXPECT_GT(ink, 64.0f) << name << " draws nothing";
+  }
+}
+
+struct ProblemCase {
+  const char* name;
+  const char* json;
+  const char* message;  // a part of the problem reported
+};
+
+class SpriteProblems : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(SpriteProblems, AreReportedWithTheSpriteAndLayer) {
+  eng::SpriteCatalog catalog;
+  std::vector<std::string> found;
+  catalog.LoadText(GetParam().json, "dishes.json", found);
+  ASSERT_FALSE(found.empty());
+  EXPECT_NE(found.front().find(GetParam().message), std::string::npos) << found.front();
+  EXPECT_NE(found.front().find("dishes.json"), std::string::npos) << found.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recipes, SpriteProblems,
+    ::testing::Values(
+        ProblemCase{"Malformed", R"({"sprites": {"a": )", "malformed"},
+        ProblemCase{"UnknownColour", R"({"sprites": {"soup": {"shape": "circle", "fill": "tomatoo"}}})",
+                    "sprite \"soup\": unknown colour \"tomatoo\""},
+        ProblemCase{"UnknownKey", R"({"sprites": {"soup": {"layers": [{"shape": "circle", "fill": "#FF0000", "radus": 3}]}}})",
+                    "sprite \"soup\" layer 1: unknown key \"radus\""},
+        ProblemCase{"UnknownShape", R"({"sprites": {"soup": {"shape": "hexagon", "fill": "#FF0000"}}})",
+                    "unknown shape \"hexagon\""},
+        ProblemCase{"ShapeWithoutPaint", R"({"sprites": {"soup": {"shape": "star"}}})", "needs a \"fill\" or an \"outline\""},
+        ProblemCase{"BadSize", R"({"sprites": {"soup": {"size": "big", "emoji": "🍲"}}})", "\"size\" must be"},
+        ProblemCase{"EmptyLayer", R"({"sprites": {"soup": {"layers": [{"rect": [0, 0, 10, 10]}]}}})",
+                    "a layer needs \"shape\", \"emoji\", \"text\" or \"sprite\""},
+        ProblemCase{"TopLevelTypo", R"({"sprite": {}})", "unknown top-level key \"sprite\""}),
+    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+
+TEST(SpriteCatalog, ADuplicateNameKeepsTheFirstAndSaysWhere) {
+  eng::SpriteCatalog catalog;
+  std::vector<std::string> problems;
+  catalog.LoadText(R"({"sprites": {"coin": "🪙"}})", "a.json", problems);
+  catalog.LoadText(R"({"sprites": {"coin": {"shape": "circle", "fill": "#FFFF00"}}})", "b.json", problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("already defined in a.json"), std::string::npos);
+  EXPECT_EQ(catalog.Find("coin")->layers[0].kind, eng::LayerKind::Emoji);
+}
+
+TEST(Palette, ResolvesNamesOpacityAndHex) {
+  eng::Palette p;
+  p.Set("tomato", {0xE4, 0x57, 0x2E, 0xFF});
+  EXPECT_EQ(p.Resolve("tomato"), (eng::Rgba{0xE4, 0x57, 0x2E, 0xFF}));
+  EXPECT_EQ(p.Resolve("tomato@50")->a, 128);
+  EXPECT_EQ(p.Resolve("#102030"), (eng::Rgba{0x10, 0x20, 0x30, 0xFF}));
+  EXPECT_EQ(p.Resolve("#10203040@50")->a, 0x20);
+  EXPECT_FALSE(p.Resolve("tomatoes"));
+  EXPECT_FALSE(p.Resolve("tomato@150"));
+  EXPECT_FALSE(p.Resolve("#1020"));
+}
+
+// Rasterised coverage against the shape's true area: catches wrong distances, signs and arcs.
+struct AreaCase {
+  const char* name;
+  const char* layer;
+  double area;  // in native units of a 100 x 100 sprite
+};
+
+class ShapeArea : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(ShapeArea, MatchesTheGeometry) {
+  eng::SpriteCatalog catalog;
+  std::vector<std::string> problems;
+  catalog.LoadText(std::string(R"({"sprites": {"s": {"size": 100, "layers": [)") + GetParam().layer + "]}}}", "t",
+                   problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  const eng::Bitmap b = eng::SpriteRasterizer(catalog).Rasterize(*catalog.Find("s"), 200, 200);
+  double covered = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) covered += b.At(x, y).a;
+  EXPECT_NEAR(covered / 4.0, GetParam().area, GetParam().area * 0.02 + 10);
+}
+
+const double kPi = 3.14159265358979;
+// A five-pointed star with tips at radius R and notches at rR: 5 R^2 r sin(36°).
+const double kStar = 5 * 50.0 * 50.0 * 0.45 * std::sin(36 * kPi / 180);
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeArea,
+    ::testing::Values(AreaCase{"Rect", R"({"shape": "rect", "fill": "#FF0000", "rect": [10, 20, 60, 30]})", 1800},
+                      AreaCase{"RoundedRect", R"({"shape": "rect", "fill": "#FF0000", "radius": 20})", 10000 - (4 - kPi) * 400},
+                      AreaCase{"Circle", R"({"shape": "circle", "fill": "#FF0000"})", kPi * 2500},
+                      AreaCase{"Ellipse", R"({"shape": "ellipse", "fill": "#FF0000", "rect": [0, 25, 100, 50]})", kPi * 50 * 25},
+                      AreaCase{"Ring", R"({"shape": "ring", "fill": "#FF0000", "thickness": 20})", kPi * (2500 - 900)},
+                      AreaCase{"QuarterArc", R"({"shape": "ring", "fill": "#FF0000", "thickness": 20, "sweep": 90})",
+                               kPi * (2500 - 900) / 4},
+                      AreaCase{"Star", R"({"shape": "star", "fill": "#FF0000"})", kStar},
+                      AreaCase{"Triangle", R"({"shape": "triangle", "fill": "#FF0000"})", 5000},
+                      AreaCase{"OutlineOnly", R"({"shape": "rect", "outline": "#FF0000", "outlineWidth": 10})", 10000 - 6400},
+                      AreaCase{"Polygon", R"({"shape": "polygon", "fill": "#FF0000", "vertices": [[0, 0], [100, 0], [0, 100]]})", 5000}),
+    [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
+
+TEST(Bitmap, ResamplingKeepsTheAverageColour) {
+  eng::Bitmap b(137, 128);
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) {
+      const float a = ((x / 7 + y / 5) % 2) ? 1.0f : 0.25f;
+      b.At(x, y) = {0.8f * a, 0.4f * a, 0.1f * a, a};
+    }
+  auto mean = [](const eng::Bitmap& m) {
+    double r = 0, a = 0;
+    for (int y = 0; y < m.Height(); ++y)
+      for (int x = 0; x < m.Width(); ++x) {
+        r += m.At(x, y).r;
+        a += m.At(x, y).a;
+      }
+    return std::pair(r / (m.Width() * m.Height()), a / (m.Width() * m.Height()));
+  };
+  const auto before = mean(b);
+  for (auto [w, h] : {std::pair(40, 37), std::pair(300, 280), std::pair(137, 60)}) {
+    const auto after = mean(b.Resampled(w, h));
+    EXPECT_NEAR(after.first, before.first, 0.02) << w << "x" << h;
+    EXPECT_NEAR(after.second, before.second, 0.02) << w << "x" << h;
+  }
+}
+
+}  // namespace
