@@ -1,0 +1,3 @@
+#pragma once
+
+enum class Language { Chinese = 0, English = 1, Vietnamese = 2 };

@@ -1,0 +1,118 @@
+#include "framework/language/LanguageManager.h"
+
+#include "data/store/SPrefs.h"
+#include "data/tables/LocalTables.h"
+#include "data/tables/PathTool.h"
+#include "data/tables/TableError.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteCatalog.h"
+
+namespace {
+struct LanguageState {
+  Language language = Language::Vietnamese;
+  Language sceneLanguage = Language::English;
+  bool isChinese = false;
+  bool hasInit = false;
+  bool failed = false;  // the table could not be loaded; lookups answer null
+  std::unordered_map<std::string, std::string> texts;
+};
+LanguageState& State() {
+  static LanguageState state;
+  return state;
+}
+const char* LanguageName(Language l) {
+  switch (l) {
+    case Language::Chinese: return "Chinese";
+    case Language::English: return "English";
+    case Language::Vietnamese: return "Vietnamese";
+  }
+  return "?";
+}
+}  // namespace
+
+std::string LanguageManager::LanguageData::GetLanguage(Language language) const {
+  switch (language) {
+    case Language::Chinese: return sChinese;
+    case Language::English: return sEnglish;
+    case Language::Vietnamese: return sVietnamese;
+  }
+  return {};
+}
+
+void LanguageManager::Init() {
+  LanguageState& s = State();
+  if (s.hasInit) return;
+  PathTool::IsChineseHook() = [] { return State().isChinese; };
+  LoadLanguage();
+}
+
+bool LanguageManager::HasInit() { return State().hasInit; }
+
+void LanguageManager::LoadLanguage() {
+  LanguageState& s = State();
+  s.isChinese = SPrefs::GetBool(kLanguageKey, s.sceneLanguage == Language::Vietnamese);
+  s.language = s.isChinese ? Language::Vietnamese : Language::English;
+  eng::Log::Info(std::string("language: ") + LanguageName(s.language));
+  LocalLanguage table;
+  try {
+    table = LoadLocal<LocalLanguage>();  // rejects a table holding a key twice
+  } catch (const TableError&) {
+    s.failed = true;
+    s.hasInit = true;
+    throw;
+  }
+  s.texts.clear();
+  s.texts.reserve(table.data.size());
+  for (const ::LanguageData& row : table.data) s.texts[row.key] = s.isChinese ? row.sVietnamese : row.sEnglish;
+  s.hasInit = true;
+}
+
+bool LanguageManager::EnsureLoaded() {
+  if (!State().hasInit) {
+    try {
+      Init();
+    } catch (const std::exception& e) {
+      eng::Log::Error(e.what());
+    }
+  }
+  return !State().failed;
+}
+
+const std::string* LanguageManager::GetLanguage(const std::string& key) {
+  EnsureLoaded();
+  const auto& texts = State().texts;
+  auto it = texts.find(key);
+  if (it == texts.end()) {
+    eng::Log::Error("language key not exist -> " + key);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+std::string LanguageManager::GetText(const std::string& key) {
+  const std::string* text = GetLanguage(key);
+  return text ? *text : std::string();
+}
+
+std::string LanguageManager::GetSprite(const std::string& key) {
+  const std::string* name = GetLanguage(key);
+  if (!name || !eng::SpriteCatalog::Inst().Has(*name)) return {};
+  return *name;
+}
+
+bool LanguageManager::IsChinese() { return State().isChinese; }
+
+void LanguageManager::SetIsChinese(bool value) {
+  State().isChinese = value;
+  SPrefs::SetBool(kLanguageKey, value);
+}
+
+Language LanguageManager::sLanguage() { return State().language; }
+
+void LanguageManager::SetSceneLanguage(Language language) { State().sceneLanguage = language; }
+Language LanguageManager::SceneLanguage() { return State().sceneLanguage; }
+
+void LanguageManager::ResetForTests() {
+  State() = LanguageState{};
+  PathTool::ResetForTests();
+}
