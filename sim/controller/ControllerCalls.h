@@ -1,0 +1,32 @@
+#pragma once
+// The controller's calls into the framework and into the restaurant's other managers,
+// gathered in one file so the start-up order in ScriptMain reads as a list of steps.
+// Each call does nothing when its target is not in the scene (tests build partial scenes).
+#include <functional>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+namespace ControllerCalls {
+void InitSceneMgr(eng::Node* controllerNode);
+// Opens the launch window; false when there is no window system (then the controller runs
+// the launch bar's time itself).
+bool OpenLaunch();
+void StartLaunch(std::function<void()> onDone);
+void InitSound(eng::Node* soundRoot);
+void PlayBGM(const std::string& name);
+void InitRooms();
+void InitStaff();
+// The first room and the upgrade badges of every ornament.
+void OpenFirstRoom();
+void InitGuests(int num);
+void SetRubbishGuidePass(bool passed);
+// The summed offline-earning effect of staff and decorations.
+float OfflineEarningBonus();
+void OpenLoading();
+void CloseLoading();
+void CloseLoadingLater(double realSeconds);
+void ShowTips(const std::string& text);
+}  // namespace ControllerCalls

@@ -1,0 +1,279 @@
+#include "sim/controller/ScriptMain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/models/AdLevelManager.h"
+#include "data/models/DataManager.h"
+#include "data/models/Restaurant.h"
+#include "data/profile/PlayerInfo.h"
+#include "data/store/SPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "framework/app/ApplicationManager.h"
+#include "framework/language/LanguageManager.h"
+#include "platform/analytics/SDK_GA_Manager.h"
+#include "sim/controller/ControllerCalls.h"
+
+ScriptMain* ScriptMain::Inst = nullptr;
+
+ScriptMainHooks& ScriptMain::Hooks() {
+  static ScriptMainHooks hooks;
+  return hooks;
+}
+
+void ScriptMain::ResetForTests() {
+  Inst = nullptr;
+  isUpdate = false;
+  Hooks() = ScriptMainHooks{};
+}
+
+// ---- persisted properties ------------------------------------------------------------
+
+void ScriptMain::SetKillAppTime(eng::DateTime t) {
+  killAppTime = t;
+  SPrefs::SetDateTime(killTimeIndex, t);
+}
+
+void ScriptMain::SetOutAppTime(eng::DateTime t) {
+  outAppTime = t;
+  SPrefs::SetDateTime(outTimeIndex, t);
+}
+
+void ScriptMain::SetOnlineMinuteTime(int minutes) {
+  m_OnlineMinuteTime = minutes;
+  eng::Prefs::SetInt(onlineMinuteTimeIndex, minutes);
+}
+
+void ScriptMain::SetIsGuideComplete(bool complete) {
+  isGuideComplete = complete;
+  SPrefs::SetBool(guideCompleteKey, complete);
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void ScriptMain::Awake() { Inst = this; }
+
+void ScriptMain::Start() {
+  // 1–3: the tutorial is not part of this start; analytics; texts, catalogues, framework.
+  SetIsGuideComplete(true);
+  SDK_GA_Manager::Inst().Init();
+  LanguageManager::SetSceneLanguage(language);
+  LanguageManager::Init();
+  AdLevelManager::Init();
+  DataManager::Init();
+  if (ApplicationManager* app = ApplicationManager::Instance())
+    app->AppLaunch();
+  else
+    eng::Log::Error("ScriptMain: the scene has no ApplicationManager");
+  ControllerCalls::InitSceneMgr(GetNode());
+
+  // 4: daily reset.
+  if (CheckDailyUpdate()) {
+    eng::Log::Info("daily update");
+    if (Hooks().onlineAwardReset) Hooks().onlineAwardReset();
+    if (Hooks().payAwardDailyReset) Hooks().payAwardDailyReset();
+    isDailyReset = true;
+  }
+
+  // 5–6: boost timers lose the time since the last pause.
+  const bool hasOut = eng::Prefs::HasKey(outTimeIndex);
+  if (hasOut) outAppTime = SPrefs::GetDateTime(outTimeIndex, eng::DateTime::Now());
+  PlayerInfo& player = PlayerInfo::Inst();
+  if (hasOut) {
+    const double away = (eng::DateTime::Now() - outAppTime).TotalSeconds();
+    player.SetGainCoinTime(static_cast<int>(std::max(0.0, player.GainCoinTime() - away)));
+    player.SetGainSpeedTime(static_cast<int>(std::max(0.0, player.GainSpeedTime() - away)));
+  } else {
+    player.SetGainCoinTime(0);
+    player.SetGainSpeedTime(0);
+  }
+
+  // 7: online minutes and login days.
+  m_OnlineMinuteTime = eng::Prefs::GetInt(onlineMinuteTimeIndex, 0);
+  const eng::DateTime loginTime = SPrefs::GetDateTime(loginTimeIndex, eng::DateTime::MinValue());
+  if (loginTime.Date() != eng::DateTime::Today()) {
+    eng::Prefs::SetInt(loginDayTimeIndex, eng::Prefs::GetInt(loginDayTimeIndex, 0) + 1);
+    SPrefs::SetDateTime(loginTimeIndex, eng::DateTime::Now());
+  }
+  UpdateAchievementTime();
+  InvokeRepeating([this] { UpdateAchievementTime(); }, 60.0, 60.0);
+
+  // 8–9: register the scene and count the login; the launch window.
+  RegGameScene();
+  const bool launchWindow = ControllerCalls::OpenLaunch();
+
+  // 10: sound, rooms, the launch bar, the offline reward, staff, the home screen.
+  OnEnterSuccess();
+  if (launchWindow)
+    ControllerCalls::StartLaunch([] {
+      if (Inst) Inst->RealyStart();
+    });
+  else
+    StartRoutine(LaunchBar());
+
+  // 11–12.
+  CheckZeroClockSpan();
+  SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::SINGIN);
+}
+
+void ScriptMain::OnEnterSuccess() {
+  ControllerCalls::InitSound(soundRoot);
+  ControllerCalls::InitRooms();
+  CountOfflineAward();
+  ControllerCalls::InitStaff();
+  if (Hooks().openHome) Hooks().openHome();
+}
+
+eng::Routine ScriptMain::LaunchBar() {
+  co_await eng::Wait(kLaunchSeconds);
+  RealyStart();
+}
+
+void ScriptMain::RealyStart() {
+  if (realyStarted_) return;
+  realyStarted_ = true;
+  ControllerCalls::OpenFirstRoom();
+  ControllerCalls::InitGuests(3);
+  isUpdate = true;
+  ControllerCalls::SetRubbishGuidePass(Hooks().guidePassed ? Hooks().guidePassed("Rubbish") : true);
+  ControllerCalls::PlayBGM("bg");
+  SetKillAppTime(eng::DateTime::Now());
+}
+
+void ScriptMain::Update() {
+  const float dt = static_cast<float>(eng::Time::DeltaTime());
+  timer1 += dt;
+  if (timer1 >= 60.0f) {
+    SetOnlineMinuteTime(m_OnlineMinuteTime + 1);
+    timer1 = 0.0f;
+  }
+  if (!isUpdate) return;
+  timer += dt;
+  if (timer >= 1.0f) {
+    if (Hooks().redPointCurrency) Hooks().redPointCurrency();
+    SetKillAppTime(eng::DateTime::Now());
+    timer = 0.0f;
+  }
+}
+
+void ScriptMain::OnDestroy() {
+  GameScene::OnDestroy();
+  if (Inst == this) Inst = nullptr;
+}
+
+void ScriptMain::UpdateAchievementTime() {
+  AchTimeSpan = eng::TimeSpan(7, 0, 0, 0) - PlayerInfo::Inst().GetAchievementTime();
+}
+
+// ---- offline reward --------------------------------------------------------------------
+
+int ScriptMain::OfflineReward(int levelIndex, int minutes, float bonus) {
+  const float base = static_cast<float>(levelIndex + 2);
+  const float reward = base * base * base * static_cast<float>(minutes) * (1.0f + bonus);
+  return static_cast<int>(reward);
+}
+
+void ScriptMain::CountOfflineAward() {
+  if (!eng::Prefs::HasKey(killTimeIndex)) return;
+  SetKillAppTime(SPrefs::GetDateTime(killTimeIndex, eng::DateTime::Now()));
+  const eng::TimeSpan away = eng::DateTime::Now() - killAppTime;
+  int minutes = static_cast<int>(away.TotalMinutes());
+  if (minutes >= 1) {
+    const Restaurant& restaurant = DataManager::GetModle<Restaurant>();
+    minutes = std::min(minutes, restaurant.curLevel().offline * 60);
+    const int reward = OfflineReward(restaurant.Level(), minutes, ControllerCalls::OfflineEarningBonus());
+    if (Hooks().showOfflineAward) Hooks().showOfflineAward(reward);
+    eng::Log::Info("offline ---- " + std::to_string(minutes));
+  }
+  if (Hooks().delayOnlineAward) Hooks().delayOnlineAward(away);
+  if (!isDailyReset && Hooks().delayTimedPacks) Hooks().delayTimedPacks(away);
+}
+
+// ---- midnight, sign-in -------------------------------------------------------------------
+
+void ScriptMain::UpdateAtZeroClock(eng::DateTime /*next*/) {
+  eng::Log::Info("每日数据零点更新");
+  if (Hooks().onlineAwardReset) Hooks().onlineAwardReset();
+  if (Hooks().homeUpdateAward) Hooks().homeUpdateAward();
+  if (Hooks().payAwardDailyReset) Hooks().payAwardDailyReset();
+  if (Hooks().currencyShopShowUpdate) Hooks().currencyShopShowUpdate();
+}
+
+std::vector<GameScene::CSignInAward> ScriptMain::CreateAwardsList(int signedDays) {
+  std::vector<CSignInAward> list;
+  if (!Hooks().signInRows) return list;
+  for (int id : Hooks().signInRows(signedDays)) list.push_back(CSignInAward{id, 1});
+  return list;
+}
+
+// ---- pause -------------------------------------------------------------------------------
+
+void ScriptMain::OnApplicationPause(bool pause) {
+  if (pause) {
+    SetOutAppTime(eng::DateTime::Now());
+    eng::Log::Info("pause");
+    return;
+  }
+  if (isFirst) {  // the resume that follows start-up
+    isFirst = false;
+    return;
+  }
+  if (!isAd && Hooks().showBannerAd) Hooks().showBannerAd(true);
+  eng::Log::Info("focus on");
+}
+
+// ---- rewarded advertisements ---------------------------------------------------------------
+
+void ScriptMain::WatchAd(AdType type, OnAdComplete success, OnAdComplete fail) {
+  ControllerCalls::OpenLoading();
+  auto done = [this, type, success = std::move(success), fail = std::move(fail)](bool watched) {
+    if (watched) {
+      adType = type;
+      if (success) onSuccess = [prev = std::move(onSuccess), success] {
+          if (prev) prev();
+          success();
+        };
+      if (fail) onFail = [prev = std::move(onFail), fail] {
+          if (prev) prev();
+          fail();
+        };
+      isAd = true;
+      if (type == AdType::huobibugou) SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::AD_reward);
+      if (type == AdType::huobishangdianhuodelibao) SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::AD_shop);
+      return;
+    }
+    if (fail) fail();
+    ControllerCalls::ShowTips(LanguageManager::GetText("gg_sb"));
+    ControllerCalls::CloseLoadingLater(2.0);
+  };
+  if (Hooks().showRewardAd) {
+    Hooks().showRewardAd(std::move(done));
+    return;
+  }
+  // No ads bridge: the advertisement cannot be shown, answered as the bridge would.
+  done(false);
+  VideoAdDone(false, false);
+}
+
+void ScriptMain::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) {
+  GameScene::VideoAdDone(isSuccessfulView, isCallToActionClicked);
+  ControllerCalls::CloseLoading();
+  OnAdComplete success = std::move(onSuccess);
+  OnAdComplete fail = std::move(onFail);
+  onSuccess = nullptr;
+  onFail = nullptr;
+  isAd = false;
+  if (isSuccessfulView) {
+    if (static_cast<int>(adType) > 10)
+      eng::Log::Error("未知广告类型：" + std::to_string(static_cast<int>(adType)));
+    else if (success)
+      success();
+  } else {
+    if (fail) fail();
+    ControllerCalls::ShowTips(LanguageManager::GetText("gg_sb"));
+  }
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The game controller: the one object of the game scene that runs the start-up order,
+// starts the simulation when the launch bar has finished, counts minutes online, stamps
+// the moment of leaving every second, turns the time away into the offline reward and
+// the boost catch-up, and is the single entry for rewarded advertisements.
+//
+// Template component "ScriptMain": { "language": "English" | "Vietnamese",
+//   "soundRoot": "<path of the node under which sound sources live>" }.
+#include <functional>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/TimeSpan.h"
+#include "framework/language/Language.h"
+#include "sim/controller/GameScene.h"
+#include "sim/controller/ScriptMainHooks.h"
+
+class ScriptMain : public GameScene {
+ public:
+  using OnAdComplete = std::function<void()>;
+
+  // The reason passed with every advertisement request.
+  enum class AdType {
+    zaixianshuangbei = 0,
+    lixianshuangbei = 1,
+    shangdianshuaxin = 2,
+    zhaungshi = 3,
+    huobibugou = 4,
+    jiesuoyuangong = 5,
+    huobishangdianhuodelibao = 6,
+    goumaifeibiao = 7,
+    tishengyidang = 8,
+    goumailibao = 9,
+    caishen = 10,
+  };
+
+  static constexpr const char* killTimeIndex = "offlineTime";
+  static constexpr const char* outTimeIndex = "outTime";
+  static constexpr const char* onlineMinuteTimeIndex = "onlineMinuteTimeIndex";
+  static constexpr const char* loginTimeIndex = "loginTime";
+  static constexpr const char* loginDayTimeIndex = "loginTDayime";
+  static constexpr const char* guideCompleteKey = "GuideIsComplte";
+  // The launch bar's length when no launch window runs it (headless without windows).
+  static constexpr double kLaunchSeconds = 5.81;
+
+  static ScriptMain* Inst;
+  // The simulation runs (set by RealyStart and by the tutorial; never cleared).
+  static inline bool isUpdate = false;
+  // Calls into the layers above; see ScriptMainHooks.h.
+  static ScriptMainHooks& Hooks();
+  // Clears Inst, isUpdate and the hooks (tests).
+  static void ResetForTests();
+
+  // Scene values.
+  eng::Node* soundRoot = nullptr;
+  Language language = Language::English;
+
+  OnAdComplete onSuccess;
+  OnAdComplete onFail;
+  AdType adType = AdType::zaixianshuangbei;
+  bool isDailyReset = false;
+  bool isAd = false;
+  eng::TimeSpan AchTimeSpan;
+  float timer = 0.0f;
+  float timer1 = 0.0f;
+  bool isFirst = true;
+
+  eng::DateTime KillAppTime() const { return killAppTime; }
+  void SetKillAppTime(eng::DateTime t);
+  eng::DateTime OutAppTime() const { return outAppTime; }
+  void SetOutAppTime(eng::DateTime t);
+  int OnlineMinuteTime() const { return m_OnlineMinuteTime; }
+  void SetOnlineMinuteTime(int minutes);
+  bool IsGuideComplete() const { return isGuideComplete; }
+  void SetIsGuideComplete(bool complete);
+
+  // Shows a rewarded advertisement: `onSuccess` runs once if it was watched to the end,
+  // `onFail` (may be empty) if not.
+  void WatchAd(AdType type, OnAdComplete success, OnAdComplete fail);
+  // The ads bridge's answer when an advertisement ended or could not be shown.
+  void VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) override;
+  // Starts the simulation; once, when the launch bar completes.
+  void RealyStart();
+  bool HasRealyStarted() const { return realyStarted_; }
+  void OnEnter(bool /*isTip*/) { OnEnterSuccess(); }
+  void OnApplicationPause(bool pause) override;
+
+  void UpdateAtZeroClock(eng::DateTime next) override;
+  std::vector<CSignInAward> CreateAwardsList(int signedDays) override;
+
+  // The offline reward of `minutes` away (before the cap) at a level index, with the
+  // offline-earning effect: (level + 2)³ × minutes × (1 + bonus), single precision.
+  static int OfflineReward(int levelIndex, int minutes, float bonus);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnEnterSuccess();
+  void CountOfflineAward();
+  void UpdateAchievementTime();
+  void CloseLoading();
+  eng::Routine LaunchBar();
+
+  eng::DateTime killAppTime;
+  eng::DateTime outAppTime;
+  int m_OnlineMinuteTime = 0;
+  bool isGuideComplete = false;
+  bool realyStarted_ = false;
+};

@@ -1,0 +1,174 @@
+#include "sim/rooms/BaseRoom.h"
+
+#include "data/models/DataManager.h"
+#include "data/models/DecorationPart.h"
+#include "engine/core/Node.h"
+#include "engine/input/Raycaster.h"
+#include "engine/interact/Button.h"
+#include "engine/interact/ScrollRect.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "sim/rooms/RoomActors.h"
+#include "sim/rooms/RoomMgr.h"
+
+void BaseRoom::EnsureSetUp() {
+  if (setUp_ || !GetNode()) return;
+  setUp_ = true;
+  eng::Node* node = GetNode();
+  canvasGroup = GetComponent<eng::CanvasGroup>();
+  if (!canvasGroup) canvasGroup = AddComponent<eng::CanvasGroup>();
+  canvasGroup->SetAlpha(0.0f);
+  canvasGroup->SetInteractable(false);
+  canvasGroup->SetBlocksRaycasts(false);
+  rect = node;
+  if (eng::Node* scroll = node->FindChild("Scroll")) {
+    scrollRect = scroll->GetComponent<eng::ScrollRect>();
+    if (!content) content = scroll->FindChild("Content");
+  }
+  if (scrollRect && !content) content = scrollRect->content.Get();
+  if (!content) content = node->FindChild("Content");
+  if (content) content->SetAnchoredPosition({initPos, 0.0f});
+  for (int i = 0; i < 2; ++i) {
+    if (!moyuObjs[i]) moyuObjs[i] = node->FindChild("Popo" + std::to_string(i));
+    if (!arrows[i]) arrows[i] = node->FindChild("Arrow" + std::to_string(i));
+    if (arrows[i]) arrows[i]->SetActive(false);
+  }
+  if (raycasters.empty())
+    if (auto* r = GetComponent<eng::Raycaster>()) raycasters.push_back(r);
+  for (eng::Raycaster* r : raycasters) r->SetEnabled(false);
+  if (staffs.empty() && content) RoomActors::StaffUnder(content, staffs);
+  Bind();
+}
+
+void BaseRoom::EnterRoom(Room target) {
+  if (RoomMgr::Inst) RoomMgr::Inst->OpenRoom(target);
+}
+
+void BaseRoom::BindRoomButton(const char* name, Room target) {
+  eng::Node* n = GetNode() ? GetNode()->FindDeep(name) : nullptr;
+  if (auto* b = n ? n->GetComponent<eng::Button>() : nullptr) b->onClick.Add([target] { EnterRoom(target); });
+}
+
+Ornament* BaseRoom::FindOrnament(const std::string& name) {
+  return content ? RoomActors::OrnamentOn(content->FindDeep(name)) : nullptr;
+}
+
+std::vector<Ornament*> BaseRoom::FindOrnaments(const std::string& stem) {
+  std::vector<Ornament*> out;
+  for (int i = 1;; ++i) {
+    Ornament* o = FindOrnament(stem + std::to_string(i));
+    if (!o) break;
+    out.push_back(o);
+  }
+  return out;
+}
+
+void BaseRoom::OnOpen(float time) {
+  EnsureSetUp();
+  open_ = true;
+  if (canvasGroup) {
+    fade.Kill();
+    fade = eng::WidgetTweens::Fade(canvasGroup, 1.0f, time).SetEase(eng::Ease::Linear).OnComplete([this] {
+      fade = {};
+    });
+    if (time <= 0.0) canvasGroup->SetAlpha(1.0f);
+    canvasGroup->SetInteractable(true);
+    canvasGroup->SetBlocksRaycasts(true);
+  }
+  for (eng::Raycaster* r : raycasters) r->SetEnabled(true);
+  UpdateArrow();
+}
+
+void BaseRoom::OnClose() {
+  EnsureSetUp();
+  if (room == Room::Backyard && RoomMgr::Hooks().closeFarmWindow) RoomMgr::Hooks().closeFarmWindow();
+  open_ = false;
+  fade.Kill();
+  fade = {};
+  if (canvasGroup) {
+    canvasGroup->SetAlpha(0.0f);
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetBlocksRaycasts(false);
+  }
+  for (eng::Raycaster* r : raycasters) r->SetEnabled(false);
+}
+
+void BaseRoom::SetPos(float x, float time) {
+  EnsureSetUp();
+  if (!content) return;
+  if (time != 0.0f) {
+    eng::Tween::AnchorPosX(content, x, time).SetEase(eng::Ease::Linear);
+  } else {
+    content->SetAnchoredPosition({x, 0.0f});
+  }
+}
+
+void BaseRoom::OnInit() {
+  EnsureSetUp();
+  if (room != Room::Backyard && DataManager::HasModle<DecorationPart>()) {
+    DecorationPart& parts = DataManager::GetModle<DecorationPart>();
+    if (auto* slots = parts.data.Find(room))
+      for (DecorationPartHindle* slot : *slots) OrnamentInit(slot->data.type, *slot);
+  }
+  for (eng::Node* popo : moyuObjs)
+    if (popo) popo->SetActive(false);
+}
+
+std::vector<Ornament*> BaseRoom::Furniture(int /*type*/) { return {}; }
+
+void BaseRoom::ChangeFace(int type, const std::string& id) {
+  for (Ornament* o : Furniture(type)) RoomActors::ChangeOrnament(o, id);
+}
+
+void BaseRoom::OrnamentInit(int type, DecorationPartHindle& data) {
+  for (Ornament* o : Furniture(type)) RoomActors::InitOrnament(o, data);
+}
+
+void BaseRoom::UpdateArrow() {
+  if (!open_) return;
+  bool left = false, right = false;
+  for (BaseStaff* s : staffs) {
+    const int border = RoomActors::ScreenBorder(s);
+    left = left || border == -1;
+    right = right || border == 1;
+  }
+  if (arrows[0]) arrows[0]->SetActive(left);
+  if (arrows[1]) arrows[1]->SetActive(right);
+}
+
+void BaseRoom::ShowPopo(int popoIndex, bool isShow) {
+  if (popoIndex < 0 || popoIndex > 1 || !moyuObjs[popoIndex]) return;
+  moyuObjs[popoIndex]->SetActive(isShow);
+}
+
+bool BaseRoom::HasMoyu() {
+  for (BaseStaff* s : staffs)
+    if (RoomActors::IsMoyu(s)) return true;
+  return false;
+}
+
+void BaseRoom::OnTipUpdate() {
+  RoomMgr* mgr = RoomMgr::Inst;
+  if (!mgr) return;
+  const bool show = HasMoyu();
+  auto set = [mgr, show](Room r, int slot) {
+    if (BaseRoom* target = mgr->GetRoom(r)) target->ShowPopo(slot, show);
+  };
+  // Each of the other rooms gets the bubble on its side that points towards this one.
+  switch (room) {
+    case Room::OutDoor:
+      set(Room::HouseIn, 1), set(Room::kitchen, 0), set(Room::Backyard, 0);
+      break;
+    case Room::HouseIn:
+      set(Room::kitchen, 0), set(Room::OutDoor, 0), set(Room::Backyard, 0);
+      break;
+    case Room::kitchen:
+      set(Room::HouseIn, 0), set(Room::OutDoor, 0), set(Room::Backyard, 0);
+      break;
+    case Room::Backyard:
+      set(Room::kitchen, 1), set(Room::HouseIn, 0), set(Room::OutDoor, 0);
+      break;
+    case Room::None:
+      break;
+  }
+}
