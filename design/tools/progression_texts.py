@@ -330,7 +330,7 @@ TEXTS = [
     ("ui_bill_cost", "bill window: make price column", "成本", "Cost", "Giá vốn"),
     ("ui_bill_sold", "bill window: sales total label", "营业额", "Sales", "Doanh thu"),
     ("ui_bill_bonus", "bill window: level bonus label", "等级加成", "Level bonus", "Thưởng cấp"),
-    ("ui_bill_sale", "bill window: mark when an ordered dish is not on the menu", "有菜品未上架，收入减半", "A dish wasn't on the menu: half pay", "Có món chưa có trong thực đơn: giảm nửa"),
+    ("ui_bill_sale", "bill window: mark when an ordered dish is not on the menu", "有菜品未上架，收入减半", "A dish wasn't on the menu: half pay", "Có món chưa có trong thực đơn: chỉ được một nửa"),
     ("ui_bill_earn", "bill window: earnings label", "收入", "Earnings", "Thu nhập"),
     ("ui_bill_tip", "bill window: tip label", "小费", "Tip", "Tiền boa"),
     ("ui_bill_close", "bill window: collect the earnings", "收下", "Collect", "Nhận"),
