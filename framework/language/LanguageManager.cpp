@@ -5,7 +5,7 @@
 #include "data/tables/PathTool.h"
 #include "data/tables/TableError.h"
 #include "engine/base/Log.h"
-#include "engine/render/SpriteCatalog.h"
+#include "framework/util/GUtil.h"
 
 namespace {
 struct LanguageState {
@@ -96,8 +96,7 @@ std::string LanguageManager::GetText(const std::string& key) {
 
 std::string LanguageManager::GetSprite(const std::string& key) {
   const std::string* name = GetLanguage(key);
-  if (!name || !eng::SpriteCatalog::Inst().Has(*name)) return {};
-  return *name;
+  return name ? GUtil::GetSprite(*name) : std::string();
 }
 
 bool LanguageManager::IsChinese() { return State().isChinese; }
