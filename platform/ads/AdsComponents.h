@@ -1,0 +1,3 @@
+#pragma once
+// Registers the ads bridge's template components ("AdCard") with the template registry.
+void RegisterAdsComponents();
