@@ -21,12 +21,18 @@ void Display::BeginFrame() {
   SDL_Renderer* r = Renderer();
   if (!r) return;
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-  SDL_RenderClear(r);
   const PixelRect c = view_.CanvasRect();
-  const SDL_Rect canvas{c.x, c.y, c.w, c.h};
-  SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderFillRect(r, &canvas);
+  const bool bars = c.x > 0 || c.y > 0 || c.w < view_.PixelWidth() || c.h < view_.PixelHeight();
+  if (bars) {
+    SDL_SetRenderDrawColor(r, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(r);
+    const SDL_Rect canvas{c.x, c.y, c.w, c.h};
+    SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(r, &canvas);
+  } else {
+    SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderClear(r);
+  }
 }
 
 bool Display::SaveScreenshot(const std::string& path, std::string& error) {

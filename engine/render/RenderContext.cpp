@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/display/Display.h"
+#include "engine/render/BareBatch.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRasterizer.h"
 #include "engine/render/TextLayout.h"
@@ -241,10 +242,38 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
     const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                        static_cast<int>(bottom - top)};
     SDL_RenderCopy(renderer_, texture, src, &dst);
+    if (recorder_) recorder_->Add(texture, src, dst, tint);
   } else {
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
+}
+
+void RenderContext::FillRect(const Affine2& m, const Rect& local, Color color) {
+  if (!renderer_ || color.a <= 0.0f) return;
+  const Vec2 corners[4] = {m.Apply(local.Min()), m.Apply({local.x, local.y + local.height}), m.Apply(local.Max()),
+                           m.Apply({local.x + local.width, local.y})};
+  const SDL_Color c{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
+  ++stats_.drawCalls;
+  if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+    // Axis-aligned: a plain blended fill, far cheaper in software than stretching a texture.
+    const float x0 = std::round(PixelX(std::min(corners[0].x, corners[2].x)));
+    const float x1 = std::round(PixelX(std::max(corners[0].x, corners[2].x)));
+    const float y0 = std::round(PixelY(std::max(corners[0].y, corners[2].y)));
+    const float y1 = std::round(PixelY(std::min(corners[0].y, corners[2].y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  std::vector<SDL_Vertex> v(6);
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < 6; ++i) v[static_cast<size_t>(i)] = {{corners[order[i]].x, corners[order[i]].y}, c, {0, 0}};
+  --stats_.drawCalls;  // DrawTriangles counts it
+  DrawTriangles(nullptr, v);
 }
 
 void RenderContext::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices) {

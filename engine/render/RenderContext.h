@@ -73,6 +73,8 @@ class RenderContext {
   // Draws `src` of the texture (whole when null) into the node-local rect `local`, placed by
   // `world` (local to canvas), tinted. Mirrored when the transform is.
   void DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const Affine2& world, const Rect& local, Color tint);
+  // A flat colour over the node-local rect (what an image without a sprite draws).
+  void FillRect(const Affine2& world, const Rect& local, Color color);
   // Textured triangles with positions in canvas coordinates (converted here to pixels).
   void DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices);
   float PixelX(float canvasX) const { return view_.ToPixelX(canvasX); }
@@ -83,6 +85,10 @@ class RenderContext {
   void PushClip(const Rect& canvasRect);
   void PopClip();
   bool Clipping() const { return !clips_.empty(); }
+
+  // While set, every texture copy is also appended here (the benchmark replays them with bare
+  // SDL calls as its baseline).
+  void SetRecorder(class BareBatch* batch) { recorder_ = batch; }
 
   size_t CachedTextures() const { return texts_.Size() + sprites_.Size(); }
   size_t CachedBytes() const { return texts_.Bytes() + sprites_.Bytes(); }
@@ -111,6 +117,7 @@ class RenderContext {
   };
   std::vector<PixelClip> clips_;
   RenderStats stats_;
+  BareBatch* recorder_ = nullptr;
 };
 
 }  // namespace eng

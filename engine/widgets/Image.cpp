@@ -73,7 +73,18 @@ void Image::Draw(RenderContext& ctx, float alpha) {
   }
   if (!tex_ || !tex_->texture) return;
   const Color tint{color_.r, color_.g, color_.b, color_.a * alpha};
-  if (type_ == ImageType::Sliced && !sprite_.empty()) {
+  if (sprite_.empty() && !(type_ == ImageType::Filled && fillMethod_ == FillMethod::Radial360 && fillAmount_ < 1.0f)) {
+    Rect area = r;
+    if (type_ == ImageType::Filled && fillAmount_ < 1.0f) {
+      if (fillAmount_ <= 0.0f) return;
+      const bool far = fillOrigin_ == 1;  // right, or top
+      if (fillMethod_ == FillMethod::Horizontal)
+        area = {far ? r.x + r.width * (1 - fillAmount_) : r.x, r.y, r.width * fillAmount_, r.height};
+      else
+        area = {r.x, far ? r.y + r.height * (1 - fillAmount_) : r.y, r.width, r.height * fillAmount_};
+    }
+    ctx.FillRect(node->WorldMatrix(), area, tint);
+  } else if (type_ == ImageType::Sliced && !sprite_.empty()) {
     DrawSliced(ctx, r, tint);
   } else if (type_ == ImageType::Filled) {
     DrawFilled(ctx, r, tint);

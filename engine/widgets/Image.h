@@ -37,6 +37,8 @@ class Image final : public Graphic {
   bool NativeSize(Vec2& size) const;
   // Resizes the node's rect to the sprite's native size.
   void SetNativeSize();
+  // The texture drawn last.
+  const TextureRef& Texture() const { return tex_; }
   // The last draw used the magenta stand-in for an unknown sprite.
   bool ShowsPlaceholder() const { return tex_ && tex_->placeholder; }
 
