@@ -1,0 +1,3 @@
+#pragma once
+// Registers PathPoint, PathHouseMgr and PathOutMgr with the template registry.
+void RegisterPathComponents();

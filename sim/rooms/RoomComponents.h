@@ -1,0 +1,3 @@
+#pragma once
+// Registers RoomMgr and the four rooms with the template registry.
+void RegisterRoomComponents();
