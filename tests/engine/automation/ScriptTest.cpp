@@ -16,7 +16,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/display/Screen.h"
+#include "engine/core/RealtimeRunner.h"
 #include "engine/display/SurfaceDisplay.h"
+#include "engine/display/WindowDisplay.h"
 #include "engine/input/EventSystem.h"
 #include "engine/interact/Button.h"
 #include "engine/interact/InputField.h"
@@ -248,6 +250,27 @@ TEST_F(ScriptRunTest, ShotsAreWrittenFromAnOffscreenSurfaceAndFilesRunHeadless) 
   EXPECT_TRUE(log.Contains(LogLevel::Error, "shot.txt:1: unknown command 'wiat'"));
   EXPECT_EQ(ScriptRunner::RunHeadless(fresh2, (dir / "missing.txt").string()), 1);
   fs::remove_all(dir);
+}
+
+TEST_F(ScriptRunTest, AScriptRunsInRealTimeWithAWindow) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no screen needed
+  std::string error;
+  auto window = WindowDisplay::Open(WindowOptions{}, error);
+  ASSERT_TRUE(window) << error;
+  Screen& screen = Screen::Of(engine);
+  screen.SetDisplay(std::move(window));
+  screen.SetListener(&EventSystem::Of(engine));
+  const std::string png = (std::filesystem::temp_directory_path() / ("ic_window_" + std::to_string(::getpid()) + ".png")).string();
+  ScriptRunner& s = *(script = std::make_unique<ScriptRunner>(engine, ParseOk("tap Canvas/Btn_Open\nwait 0.2\nshot " + png +
+                                                                                 "\nexpect-active PanelTest/Title\n"),
+                                                              "window.txt"));
+  RealtimeRunner(engine).Run(10.0);
+  EXPECT_TRUE(s.Finished());
+  EXPECT_EQ(s.ExitCode(), 0) << s.Message();
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(std::filesystem::exists(png));
+  std::filesystem::remove(png);
+  screen.SetDisplay(nullptr);
 }
 
 }  // namespace
