@@ -1,5 +1,6 @@
 #include "tools/sprites/RequiredSprites.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,10 @@ std::string Text(const json& row, const char* key) {
 std::string Id(const json& row) {
   if (!row.contains("id")) return "?";
   return row["id"].is_string() ? row["id"].get<std::string>() : row["id"].dump();
+}
+
+size_t CodePoints(const std::string& s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
@@ -196,7 +201,7 @@ class TableReader {
     if (!rows) return;
     for (const json& r : *rows) {
       const std::string type = Text(r, "type"), where = src + " day " + Id(r);
-      if (type.size() <= 6) continue;  // a currency word ("硬币", "粮票": two CJK characters)
+      if (CodePoints(type) <= 2) continue;  // a currency word ("硬币", "粮票")
       if (type.rfind("cloth", 0) == 0) {
         Need(type, where + " outfit");
         if (auto it = clothIcon_.find(type); it != clothIcon_.end()) Need(it->second, where + " outfit icon");

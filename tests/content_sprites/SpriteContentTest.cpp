@@ -1,0 +1,142 @@
+// The shipped sprite catalogue against what the game asks of it: every name the tables and the
+// code use has a recipe, nested sprites and emoji resolve, and every recipe draws something.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Assets.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRasterizer.h"
+#include "tools/sprites/RequiredSprites.h"
+
+namespace {
+
+using sprites::RequiredSprites;
+
+const eng::SpriteCatalog& Shipped() {
+  static eng::SpriteCatalog catalog;
+  static const bool loaded = !catalog.LoadFolder(eng::Assets::Path("sprites")).empty() || true;
+  (void)loaded;
+  return catalog;
+}
+
+struct Coverage {
+  int pixels = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  bool magenta = false;
+};
+
+Coverage Measure(const eng::Bitmap& b) {
+  Coverage c;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) {
+      const eng::Premul& p = b.At(x, y);
+      if (p.a < 0.1f) continue;
+      ++c.pixels;
+      c.x0 = std::min(c.x0, x);
+      c.y0 = std::min(c.y0, y);
+      c.x1 = std::max(c.x1, x);
+      c.y1 = std::max(c.y1, y);
+      // The stand-in for a missing sprite is pure magenta.
+      if (p.a > 0.99f && p.r > 0.99f && p.g < 0.01f && p.b > 0.99f) c.magenta = true;
+    }
+  return c;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += "  " + l + "\n";
+  return out;
+}
+
+TEST(SpriteContent, EveryNameTheTablesAndTheCodeUseHasARecipe) {
+  std::vector<std::string> problems;
+  const auto needs = RequiredSprites::Collect(eng::Assets::Root(), {"EN", "VN"}, problems);
+  EXPECT_TRUE(problems.empty()) << Join(problems);
+  ASSERT_FALSE(needs.empty());
+  std::vector<std::string> missing;
+  std::set<std::string> seen;
+  for (const auto& n : needs)
+    if (!Shipped().Has(n.name) && seen.insert(n.name).second) missing.push_back(n.name + "  (" + n.where + ")");
+  EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names have no recipe:\n" << Join(missing);
+}
+
+TEST(SpriteContent, NestedSpritesNameRecipesWithoutLoops) {
+  const eng::SpriteCatalog& cat = Shipped();
+  std::vector<std::string> bad;
+  // Depth of nesting below a recipe; the rasteriser gives up (magenta) past six levels.
+  std::map<std::string, int> depth;
+  std::function<int(const std::string&, int)> Depth = [&](const std::string& name, int guard) -> int {
+    if (auto it = depth.find(name); it != depth.end()) return it->second;
+    const eng::SpriteRecipe* r = cat.Find(name);
+    if (!r) return 0;  // reported on its own
+    if (guard > 8) return 99;
+    int d = 0;
+    for (const eng::SpriteLayer& l : r->layers)
+      if (l.kind == eng::LayerKind::Sprite) d = std::max(d, 1 + Depth(l.glyph, guard + 1));
+    depth[name] = d;
+    return d;
+  };
+  for (const std::string& name : cat.Names()) {
+    for (const eng::SpriteLayer& l : cat.Find(name)->layers)
+      if (l.kind == eng::LayerKind::Sprite && !cat.Find(l.glyph)) bad.push_back(name + " draws unknown \"" + l.glyph + "\"");
+    if (Depth(name, 0) >= 6) bad.push_back(name + " nests too deep or in a loop");
+  }
+  EXPECT_TRUE(bad.empty()) << Join(bad);
+}
+
+// A glyph the emoji font lacks draws nothing; a sequence the shaper cannot join draws two or
+// more glyphs side by side, squeezed to half height or less in a square box.
+TEST(SpriteContent, EveryEmojiIsOneGlyphOfTheFont) {
+  const eng::SpriteCatalog& cat = Shipped();
+  std::set<std::string> emoji;
+  for (const std::string& name : cat.Names())
+    for (const eng::SpriteLayer& l : cat.Find(name)->layers)
+      if (l.kind == eng::LayerKind::Emoji) emoji.insert(l.glyph);
+  ASSERT_FALSE(emoji.empty());
+  const eng::SpriteRasterizer raster(cat);
+  std::vector<std::string> bad;
+  constexpr int kBox = 64;
+  for (const std::string& e : emoji) {
+    eng::SpriteRecipe r;
+    r.width = r.height = kBox;
+    eng::SpriteLayer l;
+    l.kind = eng::LayerKind::Emoji;
+    l.glyph = e;
+    l.w = l.h = kBox;
+    r.layers.push_back(l);
+    const Coverage c = Measure(raster.Rasterize(r, kBox, kBox));
+    if (c.pixels == 0) {
+      bad.push_back("\"" + e + "\" is not in the emoji font");
+      continue;
+    }
+    const int w = c.x1 - c.x0 + 1, h = c.y1 - c.y0 + 1;
+    if (std::max(w, h) < kBox * 0.6 || std::min(w, h) < std::max(w, h) * 0.5)
+      bad.push_back("\"" + e + "\" draws " + std::to_string(w) + " x " + std::to_string(h) + " px: not one glyph");
+  }
+  EXPECT_TRUE(bad.empty()) << Join(bad);
+}
+
+TEST(SpriteContent, EveryRecipeDrawsVisiblePixelsAndNoPlaceholder) {
+  const eng::SpriteCatalog& cat = Shipped();
+  const eng::SpriteRasterizer raster(cat);
+  std::vector<std::string> bad;
+  const std::vector<std::string> names = cat.Names();
+  ASSERT_GT(names.size(), 100u);
+  for (const std::string& name : names) {
+    const eng::SpriteRecipe& r = *cat.Find(name);
+    // Small enough to be quick, large enough that thin shapes still cover pixels.
+    const float k = 48.0f / std::max(r.width, r.height);
+    const int w = std::max(4, static_cast<int>(r.width * k)), h = std::max(4, static_cast<int>(r.height * k));
+    const Coverage c = Measure(raster.Rasterize(r, w, h));
+    if (c.pixels == 0) bad.push_back(name + " draws nothing");
+    if (c.magenta) bad.push_back(name + " draws the missing-sprite placeholder");
+  }
+  EXPECT_TRUE(bad.empty()) << Join(bad);
+}
+
+}  // namespace
