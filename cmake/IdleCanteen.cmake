@@ -6,6 +6,12 @@
 
 function(ic_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12's flow-based buffer warnings misfire inside libstdc++ containers once the
+  # optimiser inlines them (GCC bugs 105329, 106199); the sanitizer build checks these
+  # accesses for real.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+  endif()
   if(IC_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
