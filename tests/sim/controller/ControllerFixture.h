@@ -17,6 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/store/Prefs.h"
+#include "engine/template/EngineComponents.h"
+#include "framework/FrameworkComponents.h"
+#include "sim/controller/GameSceneComponents.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/StartScene.h"
 #include "framework/language/LanguageManager.h"
@@ -31,6 +34,10 @@
 namespace test {
 
 inline void ResetGame() {
+  // Registrations are process-wide and idempotent: the templates the framework makes need them.
+  eng::RegisterEngineComponents();
+  RegisterFrameworkComponents();
+  RegisterGameSceneComponents();
   eng::Prefs::ResetForTests();
   DataManager::ResetForTests();
   AdLevelManager::ResetForTests();
