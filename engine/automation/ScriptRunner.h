@@ -9,6 +9,10 @@
 //
 // The run ends after `quit` or the last line with exit code 0; a failed expectation or a
 // target not found in time ends it at once with exit code 1 and a message naming the line.
+// Finished() still false once the runner returns means the game ended first: treat it as a
+// failure too. The launcher connects the screen to the event system for a window
+// (Screen::SetListener(&EventSystem::Of(engine))), and for shots in a headless run gives the
+// screen an offscreen surface (SurfaceDisplay).
 #include <memory>
 #include <string>
 #include <vector>
