@@ -53,13 +53,16 @@ def dishes():
         out[d["dishIcon"]] = dish_icon(DISH_EMOJI.get(d["id"], "🍽️"), d["level"], DISH_SIDE.get(d["id"]),
                                        d["foodType"] == 1)
     # Meals served on a table ("can1" + "_" + 1..4), and the empty dishes left after eating.
-    meals = [["🍜", "🥢"], ["🍚", "🥗", "🍵"], ["🥟", "🍤"], ["🍲", "🍚", "🥤"]]
+    # Each meal: (emoji, centre x, size), back to front.
+    meals = [[("🥢", 140, 50), ("🍜", 80, 76)],
+             [("🍵", 146, 46), ("🍚", 48, 60), ("🥗", 100, 62)],
+             [("🍤", 136, 56), ("🥟", 70, 70)],
+             [("🥤", 150, 50), ("🍚", 106, 52), ("🍲", 56, 66)]]
     for i, m in enumerate(meals, 1):
         L = [ellipse(4, 52, 172, 56, a("ink", 18)), rect(4, 40, 172, 60, ["caramel", "brown"], radius=22,
                                                        outline="cocoa", outlineWidth=3)]
-        for j, e in enumerate(m):
-            x = 30 + j * (120 / max(1, len(m) - 1)) if len(m) > 1 else 90
-            L.append(emoji_c(e, x + (12 if len(m) == 2 and j == 1 else 0), 52, 66 if j == 0 else 50))
+        for e, x, size in m:
+            L.append(emoji_c(e, x, 66 - size / 2 + 8, size))
         out["can1_%d" % i] = {"size": [180, 110], "layers": L}
     out["can1_empty"] = {"size": [180, 110], "layers": [
         ellipse(4, 52, 172, 56, a("ink", 18)),
@@ -238,11 +241,14 @@ def currency():
     out = {}
     # The silver coin: a round cash coin with a square hole.
     out["coin"] = {"size": 96, "layers": [
-        circle(48, 51, 44, a("ink", 20)),
-        circle(48, 48, 44, ["white", "silver"], gradient="radial", outline="steeldark", outlineWidth=4),
-        ring(16, 16, 64, 64, a("steeldark", 55), 3),
-        rect(37, 37, 22, 22, "cream", radius=3, outline="steeldark", outlineWidth=3),
-        ellipse(20, 14, 30, 14, a("white", 70), rotation=-25)]}
+        circle(48, 51, 44, a("ink", 22)),
+        circle(48, 48, 44, ["white", "steel"], gradient="radial", outline="steeldark", outlineWidth=4),
+        ring(12, 12, 72, 72, "white", 3),
+        circle(48, 48, 27, ["steel", "silver"], gradient="radial", outline=a("steeldark", 80), outlineWidth=2.5),
+        rect(39, 39, 18, 18, "cocoa", radius=2, outline="steeldark", outlineWidth=2),
+        rect(46, 24, 4, 9, "steeldark", radius=2), rect(46, 63, 4, 9, "steeldark", radius=2),
+        rect(24, 46, 9, 4, "steeldark", radius=2), rect(63, 46, 9, 4, "steeldark", radius=2),
+        ellipse(18, 12, 34, 16, a("white", 75), rotation=-30)]}
     # The food ticket: a coupon with notched sides and a bowl of rice.
     ticket = [rect(4, 20, 88, 60, ["butter", "orange"], radius=10, outline="caramel", outlineWidth=4, shadow=True),
               rect(14, 28, 68, 44, "clear", radius=6, outline=a("white", 70), outlineWidth=2),
@@ -254,22 +260,22 @@ def currency():
         rect(14, 36, 64, 42, "clear", radius=6, outline=a("white", 70), outlineWidth=2),
         emoji_c("🍚", 46, 57, 38)]}
     # Gold beans of the money tree: k beans for level k.
-    spots = [(48, 56), (30, 62), (66, 62), (40, 40), (58, 40)]
+    spots = [(48, 58), (26, 64), (70, 64), (36, 36), (62, 36)]
     for k in range(1, 6):
-        L = [ellipse(8, 70, 80, 18, a("ink", 18))]
+        L = [ellipse(6, 72, 84, 18, a("ink", 18))]
         for x, y in spots[:k]:
-            L.append(ellipse(x - 16, y - 12, 32, 24, ["butter", "honey"], gradient="radial", outline="caramel",
-                             outlineWidth=2.5, rotation=-20))
-            L.append(ellipse(x - 8, y - 8, 10, 5, a("white", 80), rotation=-20))
+            L.append(ellipse(x - 22, y - 16, 44, 32, ["butter", "honey"], gradient="radial", outline="caramel",
+                             outlineWidth=3, rotation=-20))
+            L.append(ellipse(x - 12, y - 10, 14, 7, a("white", 80), rotation=-20))
         if k == 5:
-            L.append(emoji_c("✨", 76, 22, 30))
+            L.append(emoji_c("✨", 80, 18, 30))
         out["icon_goldbean_%d" % k] = {"size": 96, "layers": L}
     # Reel symbols of the slot machine ("tiger" + multiplier).
     looks = {2: "mint", 3: "sky", 4: "leaf", 5: "honey", 6: "orange", 7: "berry", 10: "cherry"}
     for m, c in looks.items():
         L = [rect(4, 4, 112, 112, ["cream", c], radius=22, outline="caramel" if m < 10 else "gold", outlineWidth=5),
-             text("×%d" % m, 8, 22, 104, 76, "white" if m >= 5 else "cocoa", 60,
-                  shadow=None)]
+             text("×%d" % m, 10, 26, 104, 76, a("white", 80), 60),
+             text("×%d" % m, 8, 22, 104, 76, "cocoa" if m < 10 else "white", 60)]
         if m == 10:
             L.insert(1, emoji_c("🐯", 60, 60, 96, opacity=0.35))
             L.append(star(84, 4, 30, 30, ["butter", "gold"], outline="caramel", outlineWidth=2))
@@ -374,8 +380,8 @@ def sidegames():
     # Rubbish on the floor, and an outline drawn behind it while it can be swept.
     for i, e in enumerate(["🗞️", "🍌", "🥫"], 1):
         out["rubbish%d" % i] = {"size": 110, "layers": [ellipse(16, 78, 78, 20, a("ink", 20)), emoji_c(e, 55, 58, 78)]}
-        halo = [emoji(e, 16 + dx, 19 + dy, 78, 78, tint="butter") for dx, dy in
-                ((-5, 0), (5, 0), (0, -5), (0, 5), (-4, -4), (4, 4), (-4, 4), (4, -4))]
+        halo = [emoji(e, 16 + dx, 19 + dy, 78, 78, tint="butter", opacity=0.9) for dx, dy in
+                ((-4, 0), (4, 0), (0, -4), (0, 4), (-3, -3), (3, 3), (-3, 3), (3, -3))]
         out["rubbish%d_border" % i] = {"size": 110, "layers": halo}
     out["darts/disk"] = {"size": 820, "layers": [
         circle(410, 418, 404, a("ink", 25)),
@@ -438,8 +444,9 @@ def sidegames():
     out["farm/tree"] = {"size": [320, 380], "layers": [
         rect(140, 220, 40, 140, ["caramel", "brown"], radius=10), ellipse(90, 340, 140, 34, "soil"),
         circle(160, 150, 130, ["mint", "leaf"], gradient="radial", outline="teal", outlineWidth=6),
-        nested("coin", 90, 80, 56, 56), nested("coin", 180, 60, 56, 56), nested("coin", 150, 150, 56, 56),
-        nested("coin", 70, 170, 50, 50), nested("coin", 210, 160, 50, 50)]}
+        ] + [l for x, y, r in ((118, 108, 26), (206, 88, 26), (176, 176, 26), (94, 192, 22), (232, 184, 22))
+             for l in (circle(x, y, r, ["butter", "gold"], gradient="radial", outline="caramel", outlineWidth=3),
+                       rect(x - r * 0.3, y - r * 0.3, r * 0.6, r * 0.6, "caramel", radius=2))]}
     out["farm/charge"] = {"size": 96, "layers": [
         circle(48, 48, 44, ["cream", "mint"], gradient="radial", outline="leaf", outlineWidth=5),
         emoji_c("🌱", 48, 48, 58)]}

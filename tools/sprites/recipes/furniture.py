@@ -546,23 +546,31 @@ def kitchen_floor(g):
 
 def kitchen_wall(g):
     W, H = 640, 420
-    L = [rect(0, 0, W, H, "cream")]
+    L = [rect(0, 0, W, H, a("stone", 60))]  # grout
+    accent = g.accent if g.n >= 3 else "paper"
     for row in range(11):
         for col in range(17):
-            L.append(rect(col * 40 + (row % 2) * 20 - 20, row * 40, 38, 38, "white" if (row + col) % 3 else "paper",
-                          radius=3))
+            c = "white"
+            if g.n >= 3 and row in (1, 8) and col % 2 == 0:
+                c = accent  # a band of coloured tiles
+            L.append(rect(col * 40 + 1, row * 40 + 1, 38, 38, c, radius=3))
     L.append(rect(0, 180, W, 30, g.wood, outline=g.dark, outlineWidth=2))
     if g.trimmed:
         for i in range(16):
             L.append(rect(12 + i * 40, 188, 14, 14, g.trim, rotation=45))
     if g.carved:
         L.append(rect(0, 0, W, 30, g.wood))
+        for i in range(8):
+            L.append(emoji_c("🏮", 40 + i * 80, 30, 36))
     L.append(rect(0, H - 40, W, 40, g.dark))
     if g.gilded:
         L.append(rect(0, 176, W, 4, "gold"))
         L.append(rect(0, 210, W, 4, "gold"))
+    if g.inlaid:
+        for x in (160, 480):
+            L.append(circle(x, 300, 30, ["jadelight", "jade"], gradient="radial", outline="gold", outlineWidth=3))
     if g.dragon:
-        L.append(emoji_c("🐉", W / 2, 100, 90))
+        L.append(emoji_c("🐉", W / 2, 110, 90))
     return W, H, L
 
 
