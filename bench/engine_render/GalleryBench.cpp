@@ -49,8 +49,6 @@ void BM_GalleryFrame(benchmark::State& state) {
     return;
   }
   eng::UiRenderer::Of(engine);
-  engine.Tick(1.0 / 60);
-  const double before = StatusMegabytes("VmRSS");
   eng::WidgetGallery::Build(engine.GetScene());
   for (int i = 0; i < 60; ++i) engine.Tick(1.0 / 60);
   const eng::RenderStats& stats = *eng::UiRenderer::Of(engine).Stats();
@@ -60,7 +58,6 @@ void BM_GalleryFrame(benchmark::State& state) {
   state.counters["rss_mb"] = StatusMegabytes("VmRSS");
   state.counters["anon_mb"] = StatusMegabytes("RssAnon");
   state.counters["file_mb"] = StatusMegabytes("RssFile");
-  state.counters["gallery_mb"] = StatusMegabytes("VmRSS") - before;
   state.counters["text_renders_per_frame"] = static_cast<double>(stats.textRasterizations - texts) / frames;
   state.counters["sprite_renders_per_frame"] = static_cast<double>(stats.spriteRasterizations - sprites) / frames;
   state.SetLabel(screen.GetDisplay().RendererName());

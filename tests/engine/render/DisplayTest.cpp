@@ -100,6 +100,10 @@ TEST(WindowDisplay, OpensOnTheOffscreenDriverAndDraws) {
   std::string error;
   eng::WindowOptions options;
   options.vsync = false;
+#ifdef __SANITIZE_ADDRESS__
+  // The GL driver the accelerated renderer loads keeps allocations the leak checker reports.
+  options.forceSoftware = true;
+#endif
   auto window = eng::WindowDisplay::Open(options, error);
   ASSERT_TRUE(window) << error;
   EXPECT_EQ(window->View().PixelWidth(), 540);
