@@ -1,0 +1,502 @@
+#!/usr/bin/env python3
+"""Writes the game scene templates: GameScene.json and one template per room.
+
+    python3 assets/templates/GameScene_layout.py
+
+The layout lives here as numbers (grid columns, rows, furniture spots), so moving a table or
+a way point is an edit of this file and a re-run, not a hunt through JSON. The written files
+are committed; the game reads only them.
+
+Coordinates are reference-canvas units inside a room's strip: x from -W/2 (left end) to
++W/2, y from -960 (bottom) to +960 (top), y up. The home screen covers roughly the top 250
+and the bottom 260 units, so everything that matters sits between y = -700 and y = 700.
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The actors' components (tables, guests, staff, rubbish, coins). Switched off, the scene is
+# built from the controller's, rooms' and walk grids' components and plain images only.
+ACTORS = os.environ.get("IC_SCENE_ACTORS", "0") != "0"
+
+STRIP = 2160          # every room's strip: two screens wide
+COL = 90              # hall and door-front grid: one column every 90 units
+COLS = STRIP // COL   # columns 0..24, x = -1080 + 90 * i
+
+
+def col_x(i):
+    return -STRIP // 2 + COL * i
+
+
+def node(name, pos=(0, 0), size=None, comps=None, children=None, active=True, **extra):
+    n = {"name": name, "pos": list(pos)}
+    if size is not None:
+        n["size"] = list(size)
+    if not active:
+        n["active"] = False
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    n.update(extra)
+    return n
+
+
+def image(sprite, **props):
+    c = {"type": "Image", "sprite": sprite}
+    c.update(props)
+    return c
+
+
+def flat(color):
+    return {"type": "Image", "sprite": "white", "color": color, "raycastTarget": False}
+
+
+def ornament(name, sprite, pos, size, extra_comps=None, children=None):
+    """A piece of furniture a decoration slot changes; the room binds it by node name."""
+    comps = [image(sprite)]
+    if ACTORS:
+        comps.append({"type": "Ornament"})
+    if extra_comps:
+        comps += extra_comps
+    return node(name, pos, size, comps, children)
+
+
+def text(value, size=40, color="#5C3A2E", **props):
+    c = {"type": "Text", "text": value, "fontSize": size, "alignment": "middleCenter", "color": color,
+         "bold": True, "raycastTarget": False}
+    c.update(props)
+    return c
+
+
+def room_button(name, label, pos):
+    return node(name, pos, (170, 110), [image("ui/button_yellow", imageType="sliced"),
+                                        {"type": "Button", "pressScale": 0.92}],
+                [node("Label", size=(160, 100), comps=[text(label, 34)])])
+
+
+def room_chrome(left_label, right_label, left_btn, right_btn):
+    """Navigation buttons, idle bubbles and idle arrows, outside the scrolled strip."""
+    kids = []
+    if left_btn:
+        kids.append(room_button(left_btn, left_label, (-440, -90)))
+    if right_btn:
+        kids.append(room_button(right_btn, right_label, (440, -90)))
+    for i, x in ((0, -470), (1, 470)):
+        kids.append(node("Popo%d" % i, (x, 60), (96, 96), [image("popo%d" % i)], active=False))
+        kids.append(node("Arrow%d" % i, (x, 200), (80, 80),
+                         [image("home/select_arrow", color="#FFFFFF")], active=False,
+                         scale=[-1 if i == 0 else 1, 1]))
+    return kids
+
+
+def room(name, comp, strip_children, chrome, init_pos=0):
+    return {
+        "_": "Written by GameScene_layout.py; edit the layout there and re-run it.",
+        "name": name,
+        "stretch": True,
+        "components": [{"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+                       {"type": "Raycaster"}, dict(comp, initPos=init_pos)],
+        "children": [
+            node("Scroll", comps=[{"type": "RectMask"},
+                                  {"type": "ScrollRect", "content": "Scroll/Content", "horizontal": True,
+                                   "vertical": False, "movementType": "clamped", "inertia": True}],
+                 children=[node("Content", (init_pos, 0), (STRIP, 1920), children=strip_children)],
+                 stretch=True),
+        ] + chrome,
+    }
+
+
+# ---------------------------------------------------------------------------------------------
+# Walk grids
+
+def path_point(i, j, pos, sort):
+    comps = [{"type": "PathPoint", "point": [i, j], "sort": sort}]
+    return node("Point %d-%d" % (i, j), pos, (20, 20), comps)
+
+
+# Hall: aisle rows j = 0, 2, 4 run the whole width; rows 1 and 3 hold only the gaps between
+# tables, so the search cannot walk through a table.
+HALL_Y = {4: 0, 3: -170, 2: -340, 1: -480, 0: -620}
+HALL_GAPS = {3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
+# Lower rows draw above upper ones: a walker in front of a table covers it.
+HALL_SORT = {4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
+
+
+def hall_cells():
+    for j in (4, 3, 2, 1, 0):
+        cols = HALL_GAPS.get(j, range(COLS + 1))
+        for i in cols:
+            yield i, j
+
+
+# Door front: the street (row 0), three gaps to the pavement (row 1), the pavement (row 2) and
+# the door step (row 3).
+OUT_Y = {3: -250, 2: -420, 1: -570, 0: -720}
+OUT_COLS = {0: range(COLS + 1), 1: [2, 12, 22], 2: range(2, 23), 3: [12]}
+OUT_SORT = {3: 10, 2: 20, 1: 30, 0: 40}
+DOOR_COL = 12
+
+
+# ---------------------------------------------------------------------------------------------
+# Dining hall
+
+COMMON_COLS = [2, 6, 10, 14, 18, 22]           # six TableCommon, row y = -170
+INTERVAL_COLS = [3, 9, 15, 21]                  # four TableInterval per row
+INTERVAL_ROWS = [(-480, 1), (-760, 0)]          # (y, grid row of their serve point)
+TABLE_SCALE = 0.85
+
+
+def bubbles(x_off=0):
+    """The four bubbles above a table: order, meal, bill, dirty table."""
+    def bubble(name, back, icon, icon_size=(70, 70)):
+        return node(name, size=(110, 110), active=False,
+                    comps=[image(back), {"type": "Button", "pressScale": 0.9}],
+                    children=[node("Icon", (0, 6), icon_size, [image(icon, raycastTarget=False, preserveAspect=True)])])
+    return node("Bubbles", (x_off, 165), (110, 110), children=[
+        bubble("Order", "icon_clean_bg", "dish_c_myss"),
+        bubble("Meal", "ui/bubble", "prop/meal"),
+        bubble("Bill", "ui/bubble", "coin"),
+        bubble("Clean", "ui/bubble", "prop/dirty_dishes"),
+    ])
+
+
+STRIP_PATH = "Scroll/Content"
+
+
+def table_actor_comps(t, serve_cell):
+    """The table's components; references are paths from the room template's root."""
+    if not ACTORS:
+        return []
+    b = "%s/Tables/%s/" % (STRIP_PATH, t["name"])
+    seats = [b + "Seats/sit%d" % k for k in range(1, 5)]
+    if t["name"].startswith("TableCommon"):
+        props = {"type": "TableCommon", "stoolUp": [b + "StoolU1", b + "StoolU2"],
+                 "stoolDown": [b + "StoolD1", b + "StoolD2"], "table": b + "Table", "sitPos": seats}
+    else:
+        props = {"type": "TableInterval", "stools": [b + "Stool%d" % k for k in range(1, 9)], "table": b + "Table",
+                 "stool1bg": b + "Stool1bg", "stool8bg": b + "Stool8bg", "sitPos": seats}
+    table = {"type": "Table", "serviceTra": b + "ServiceTra",
+             "clothPathPoint": "%s/PathHouse/Point %d-%d" % (STRIP_PATH, serve_cell[0], serve_cell[1]),
+             "stateObjs": [b + "Bubbles/" + k for k in ("Order", "Meal", "Bill", "Clean")],
+             "foodIcon": b + "Food", "eatObj": b + "EatObj"}
+    return [{"type": "Ornament", "image": b + "Table"}, props, table]
+
+
+def table_common(n, i):
+    """A four-seat table: two stools behind (drawn first), two in front (drawn last)."""
+    name = "TableCommon%d" % n
+    slot = "hi_tablea%d_01" % n
+    icon = "deco_%s_icon" % slot
+    stool = "deco_hi_stoola%d_01_icon" % n
+    kids = [
+        node("StoolU1", (-55, 70), (80, 90), [image(stool + "U")]),
+        node("StoolU2", (55, 70), (80, 90), [image(stool + "U")]),
+        node("Table", (0, 0), (240, 160), [image(icon)]),
+        node("Food", (0, 20), (90, 70), [image("can1_1")], active=False),
+        node("EatObj", (0, 20), (90, 60), [image("can1_empty")], active=False),
+        node("StoolD1", (-55, -80), (80, 90), [image(stool + "D")]),
+        node("StoolD2", (55, -80), (80, 90), [image(stool + "D")]),
+        node("Seats", children=[node("sit1", (-55, 80)), node("sit2", (55, 80)),
+                                node("sit3", (-55, -70)), node("sit4", (55, -70))]),
+        node("ServiceTra", (175, -20), (20, 20)),
+        bubbles(),
+    ]
+    t = node(name, (col_x(i), HALL_Y[3]), (240, 160), None, kids, scale=TABLE_SCALE)
+    t["components"] = table_actor_comps(t, (i + 2, 3))  # served from the gap right of it
+    if not t["components"]:
+        del t["components"]
+    return t
+
+
+def table_interval(n, i, y, serve_row):
+    """An eight-stool bench table: stools 2-4 behind, 5-7 in front, 1 and 8 at the ends."""
+    name = "TableInterval%d" % n
+    icon = "deco_hi_tableb%d_01_icon" % n
+    stem = "deco_hi_stoolb%d_01_icon" % n
+    back = [node("Stool%d" % k, (x, 72), (80, 90), [image("%s_%d" % (stem, k))])
+            for k, x in ((2, -120), (3, 0), (4, 120))]
+    front = [node("Stool%d" % k, (x, -82), (80, 90), [image("%s_%d" % (stem, k))])
+             for k, x in ((5, -120), (6, 0), (7, 120))]
+    kids = [node("Stool1bg", (-250, 0), (80, 90), [image(stem + "_1_bg")]),
+            node("Stool8bg", (250, 0), (80, 90), [image(stem + "_8_bg")])] + back + [
+        node("Table", (0, 0), (440, 160), [image(icon)]),
+        node("Food", (0, 20), (90, 70), [image("can1_1")], active=False),
+        node("EatObj", (0, 20), (90, 60), [image("can1_empty")], active=False),
+        node("Stool1", (-250, -6), (80, 90), [image(stem + "_1")]),
+        node("Stool8", (250, -6), (80, 90), [image(stem + "_8")]),
+    ] + front + [
+        node("Seats", children=[node("sit1", (-120, 82)), node("sit2", (0, 82)),
+                                node("sit3", (-120, -72)), node("sit4", (0, -72))]),
+        node("ServiceTra", (300, 40 if serve_row == 0 else -20), (20, 20)),
+        bubbles(),
+    ]
+    t = node(name, (col_x(i), y), (440, 160), None, kids, scale=TABLE_SCALE)
+    t["components"] = table_actor_comps(t, (i + 3, serve_row))
+    if not t["components"]:
+        del t["components"]
+    return t
+
+
+def staff(name, staff_id, role, pos, extra=None, group="Staff"):
+    """A worker figure; hidden until hired (its component shows it)."""
+    b = "%s/%s/%s/" % (STRIP_PATH, group, name)
+    kids = [node("Popo", (0, 190), (96, 96), [image("popo0", raycastTarget=False)], active=False)]
+    if extra:
+        kids += extra
+    comps = []
+    if ACTORS:
+        c = {"type": role, "staffId": staff_id, "popo": b + "Popo"}
+        if role in ("Chef", "Washer"):
+            c["workOnObj"] = b + "WorkOn"
+        comps = [c]
+    else:
+        comps = [image("cloth_%s_0" % staff_id, raycastTarget=False, preserveAspect=True)]
+    return node(name, pos, (150, 260), comps, kids, pivot=[0.5, 0.0])
+
+
+HALL_STAFF = [
+    # name, staff id, role, position
+    ("Waiter1", "fwy_fw1", "Waiter", (col_x(19), -10)),
+    ("Waiter2", "fwy_fw2", "Waiter", (col_x(20), -10)),
+    ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), -10)),
+    ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), -10)),
+    ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), -10)),
+    ("Cashier1", "fwy_sy1", "Cashier", (-900, 40)),
+    ("Cashier2", "fwy_sy2", "Cashier", (-760, 40)),
+    ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), -350)),
+    ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), -630)),
+]
+
+RUBBISH = [(-600, -10), (380, -10), (-770, -350), (450, -350), (-160, -630), (60, -350)]
+
+
+def hall():
+    grid = [path_point(i, j, (col_x(i), HALL_Y[j]), HALL_SORT[j]) for i, j in hall_cells()]
+    path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 4],
+                 "goOutPoint": STRIP_PATH + "/PathHouse/Point 0-2",
+                 "takePoint": STRIP_PATH + "/PathHouse/Point 21-4"}
+    tables = [table_common(n + 1, i) for n, i in enumerate(COMMON_COLS)]
+    n = 1
+    for y, row in INTERVAL_ROWS:
+        for i in INTERVAL_COLS:
+            tables.append(table_interval(n, i, y, row))
+            n += 1
+    spots = []
+    for k, (x, y) in enumerate(RUBBISH, 1):
+        comps = [image("rubbish%d" % (1 + (k - 1) % 3)), {"type": "Button", "pressScale": 1}]
+        if ACTORS:
+            b = "%s/Rubbish/Rubbish%d/" % (STRIP_PATH, k)
+            comps.append({"type": "Rubbish", "border": b + "Border", "animator": b + "Sweep"})
+        spots.append(node("Rubbish%d" % k, (x, y), (110, 90), comps, [
+            node("Border", size=(120, 100), comps=[image("rubbish%d_border" % (1 + (k - 1) % 3), raycastTarget=False)]),
+            node("Sweep", (0, 40), (120, 120), [image("prop/broom", raycastTarget=False)], active=False),
+        ]))
+    wall_items = [
+        ornament("wall", "deco_hi_hallwall_01", (0, 510), (STRIP, 900)),
+        ornament("floor", "deco_hi_hallfloor_01", (0, -450), (STRIP, 1020)),
+        ornament("window1", "deco_hi_hallwindow_01", (-560, 470), (220, 220)),
+        ornament("window2", "deco_hi_hallwindow_01", (0, 470), (220, 220)),
+        ornament("window3", "deco_hi_hallwindow_01", (560, 470), (220, 220)),
+        ornament("slogan1", "deco_hi_scroll1_01", (-280, 420), (100, 340)),
+        ornament("slogan2", "deco_hi_scroll2_01", (280, 420), (100, 340)),
+        ornament("poster1", "deco_hi_poster1_01", (-985, 460), (170, 225)),
+        ornament("poster2", "deco_hi_poster2_01", (985, 460), (170, 225)),
+        ornament("banner", "deco_hi_banner_01", (-800, 620), (440, 120)),
+        ornament("winCabinet", "deco_hi_cabinet_01", (760, 430), (230, 330)),
+        ornament("fan1", "deco_hi_fans_01", (-280, 660), (220, 150)),
+        ornament("fan2", "deco_hi_fans_01", (280, 660), (220, 150)),
+        ornament("pingfeng1", "deco_hi_screens_01", (-420, 150), (270, 260)),
+        ornament("pingfeng2", "deco_hi_screens_01", (420, 150), (270, 260)),
+        ornament("takeMeal", "deco_hi_pass_01", (col_x(21), 190), (320, 260)),
+        ornament("kitchenDoorMat", "deco_hi_doormat_01", (1000, -40), (160, 60)),
+        ornament("doorMat", "deco_hi_doormat_01", (-1010, -340), (160, 60)),
+    ]
+    cashiers = [s for s in HALL_STAFF if s[2] == "Cashier"]
+    others = [s for s in HALL_STAFF if s[2] != "Cashier"]
+    strip = wall_items + [
+        # The cashiers stand behind the counter: drawn before it.
+        node("CounterStaff", children=[staff(*s, group="CounterStaff") for s in cashiers]),
+        ornament("barCounter", "deco_hi_counter_01", (-830, 110), (380, 240)),
+        node("PathHouse", comps=[path_comp], children=grid),
+        node("Rubbish", children=spots),
+        node("Tables", children=tables),
+        node("Guests", children=[node("GuestEntry", (col_x(0), HALL_Y[2]), (10, 10))]),
+        node("Staff", children=[staff(*s) for s in others]),
+    ]
+    comp = {"type": "House", "room": "HouseIn"}
+    return room("HouseIn", comp, strip, room_chrome("Door", "Kitchen", "BtnOutDoor", "BtnKitchen"), init_pos=0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Door front
+
+def door_front():
+    cells = [(i, j) for j in (3, 2, 1, 0) for i in OUT_COLS[j]]
+    grid = []
+    for i, j in cells:
+        y = OUT_Y[j]
+        if (i, j) == (DOOR_COL, 0):
+            y = -900  # the side street that crosses under the view
+        grid.append(path_point(i, j, (col_x(i), y), OUT_SORT[j]))
+    g = STRIP_PATH + "/PathOut/"
+    path_comp = {"type": "PathOutMgr", "min": [-1, 0], "mapSize": [COLS, 3],
+                 "spwanPoint": [g + "Point 0-0", g + "Point %d-0" % COLS, g + "Point %d-0" % DOOR_COL],
+                 "centerPoint": g + "Point %d-2" % DOOR_COL, "doorPoint": g + "Point %d-3" % DOOR_COL,
+                 "initPoint": [g + "Point 3-0", g + "Point 8-0", g + "Point 17-0"]}
+
+    def bench(name, n, x):
+        stool = "deco_od_waitstool%d_01_icon" % n
+        kids = [node("StoolU", (0, 55), (240, 60), [image(stool)]),
+                node("Table", (0, 0), (300, 150), [image("deco_od_waittable%d_01_icon" % n)]),
+                node("StoolD", (0, -60), (240, 60), [image(stool)]),
+                node("Seats", children=[node("sit1", (-90, 40)), node("sit2", (-30, 40)),
+                                        node("sit3", (30, 40)), node("sit4", (90, 40))])]
+        comps = [image("white", color="#00000000", raycastTarget=False)]
+        if ACTORS:
+            b = "%s/%s/" % (STRIP_PATH, name)
+            comps = [{"type": "Ornament", "image": b + "Table"},
+                     {"type": "TableWait", "stoolUp": [b + "StoolU"], "stoolDown": [b + "StoolD"], "table": b + "Table",
+                      "sitPos": [b + "Seats/sit%d" % k for k in range(1, 5)],
+                      "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % (4 if n == 1 else 20)}]
+        return node(name, (x, -300), (300, 150), comps, kids)
+
+    strip = [
+        node("Sky", (0, 560), (STRIP, 800), [flat("#7EC8E3")]),
+        node("Street", (0, -660), (STRIP, 600), [flat("#A89F91")]),
+        node("Kerb", (0, -500), (STRIP, 24), [flat("#D9D4CC")]),
+        ornament("wall", "deco_od_facade_01", (0, 190), (1500, 780)),
+        ornament("window1", "deco_od_frontwindow_01", (-450, 120), (260, 240)),
+        ornament("window2", "deco_od_frontwindow_01", (450, 120), (260, 240)),
+        ornament("door", "deco_od_door_01", (0, 0), (240, 360)),
+        ornament("signBoard", "deco_od_sign_01", (0, 420), (520, 170)),
+        bench("Bench1", 1, col_x(4)),
+        bench("Bench2", 2, col_x(20)),
+        node("Ballon", (-900, -180), (220, 220), [image("ballon0"), {"type": "Button", "pressScale": 0.92}],
+             [node("Anim", comps=[{"type": "Animator", "clips": [{"name": "float", "kind": "bob", "amplitude": 12}]}])]),
+        node("Maze", (900, -180), (220, 220), [image("maze/stand"), {"type": "Button", "pressScale": 0.92}],
+             [node("Anim", comps=[{"type": "Animator", "clips": [{"name": "sway", "kind": "sway", "amplitude": 6}]}])]),
+        node("PathOut", comps=[path_comp], children=grid),
+        node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, -260), group="Greeter")]),
+        node("Guests", size=(10, 10)),
+    ]
+    comp = {"type": "OutDoor", "room": "OutDoor", "spwanTime": 2,
+            "spawnPos": ["Scroll/Content/PathOut/Point 0-0"],
+            "endPos": ["Scroll/Content/PathOut/Point %d-0" % COLS],
+            "parent": "Scroll/Content/Guests"}
+    return room("OutDoor", comp, strip, room_chrome("", "Hall", None, "BtnHouse"), init_pos=0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Kitchen
+
+def kitchen():
+    fx = lambda sprite: [node("WorkOn", (0, 300), (90, 90), [image(sprite, raycastTarget=False)], active=False)]
+    strip = [
+        ornament("wall", "deco_kt_kitchenwall_01", (0, 510), (STRIP, 900)),
+        ornament("floor", "deco_kt_kitchenfloor_01", (0, -450), (STRIP, 1020)),
+        ornament("freezer", "deco_kt_freezer_01", (-930, 230), (230, 340)),
+        ornament("cookBench", "deco_kt_stove_01", (-560, 180), (340, 250)),
+        ornament("cuttingTable", "deco_kt_chopping_01", (-170, 150), (250, 190)),
+        ornament("cookTable", "deco_kt_preptable_01", (230, 160), (340, 210)),
+        ornament("dishWasher", "deco_kt_sink_01", (700, 170), (270, 230)),
+        node("Staff", children=[
+            staff("Chef1", "fwy_cf1", "Chef", (-600, -120), fx("fx/steam")),
+            staff("Chef2", "fwy_cf2", "Chef", (-170, -120), fx("fx/steam")),
+            staff("Chef3", "fwy_cf3", "Chef", (230, -120), fx("fx/steam")),
+            staff("Washer1", "fwy_xw1", "Washer", (620, -120), fx("fx/bubbles")),
+            staff("Washer2", "fwy_xw2", "Washer", (800, -120), fx("fx/bubbles")),
+        ]),
+        node("Chef", (-380, -420), (200, 260), [image("figure/chef", preserveAspect=True),
+                                                {"type": "Button", "pressScale": 0.92}],
+             [node("time", (0, -150), (200, 60), [text("05:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
+                                                        outlineWidth=3)])], active=False),
+    ]
+    comp = {"type": "Kitchen", "room": "kitchen"}
+    return room("kitchen", comp, strip, room_chrome("Hall", "Yard", "BtnHouse", "BtnBackyard"), init_pos=0)
+
+
+# ---------------------------------------------------------------------------------------------
+# Backyard
+
+def backyard():
+    lands = []
+    for k in range(6):
+        x = -560 + (k % 3) * 400
+        y = -200 - (k // 3) * 300
+        lands.append(node("Land%d" % (k + 1), (x, y), (320, 220), [image("farm/plot")]))
+    strip = [
+        node("Sky", (0, 560), (STRIP, 800), [flat("#A8D5A2")]),
+        node("Grass", (0, -400), (STRIP, 1120), [flat("#7BB661")]),
+        node("Fence", (0, 170), (STRIP, 40), [flat("#C8864B")]),
+        node("Tree", (700, -60), (360, 420), [image("farm/tree", preserveAspect=True)]),
+        node("Lands", children=lands),
+        node("SeedPanel", (0, -100), (900, 300), [image("ui/panel", imageType="sliced")],
+             [node("SeedSelect", size=(300, 200), comps=[image("ui/bubble")])], active=False),
+    ]
+    comp = {"type": "Backyard", "room": "Backyard"}
+    return room("Backyard", comp, strip, room_chrome("Kitchen", "", "BtnKitchen", None), init_pos=0)
+
+
+# ---------------------------------------------------------------------------------------------
+# The scene root
+
+def game_scene():
+    managers = [{"type": "ApplicationManager"}, {"type": "ScriptMain", "language": "English",
+                                                 "soundRoot": "SoundRoot"}]
+    kids = [
+        {"template": "SoundRoot", "name": "SoundRoot"},
+        node("Rooms", comps=[{"type": "RoomMgr"}], stretch=True, children=[
+            {"template": "GameScene_OutDoor", "name": "OutDoor"},
+            {"template": "GameScene_HouseIn", "name": "HouseIn"},
+            {"template": "GameScene_kitchen", "name": "kitchen"},
+            {"template": "GameScene_Backyard", "name": "Backyard"},
+        ]),
+    ]
+    return {
+        "_": "The game scene: the controller and managers on the root, the four rooms side by side "
+             "(one shown at a time). Written by GameScene_layout.py.",
+        "name": "GameScene",
+        "pos": [540, 960],
+        "size": [1080, 1920],
+        "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 0}] + managers,
+        "children": kids,
+    }
+
+
+def strip_private(t):
+    if isinstance(t, dict):
+        for k in [k for k in t if k.startswith("_serve")]:
+            del t[k]
+        for v in t.values():
+            strip_private(v)
+    elif isinstance(t, list):
+        for v in t:
+            strip_private(v)
+    return t
+
+
+def dumps(n, indent=0):
+    """One line per node: its own keys inline, its children below it."""
+    pad = " " * indent
+    if not isinstance(n, dict) or "children" not in n:
+        return pad + json.dumps(n, ensure_ascii=False)
+    head = {k: v for k, v in n.items() if k != "children"}
+    inner = json.dumps(head, ensure_ascii=False)[:-1]
+    kids = ",\n".join(dumps(c, indent + 1) for c in n["children"])
+    return "%s%s, \"children\": [\n%s\n%s]}" % (pad, inner, kids, pad)
+
+
+def write(name, tree):
+    path = os.path.join(HERE, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(dumps(strip_private(tree)) + "\n")
+
+
+if __name__ == "__main__":
+    write("GameScene", game_scene())
+    write("GameScene_OutDoor", door_front())
+    write("GameScene_HouseIn", hall())
+    write("GameScene_kitchen", kitchen())
+    write("GameScene_Backyard", backyard())

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/models/DataManager.h"
+#include "data/models/DecorationPart.h"
+#include "data/models/Restaurant.h"
+#include "data/profile/PlayerInfo.h"
+#include "data/store/SPrefs.h"
+#include "engine/base/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/store/Prefs.h"
+#include "engine/template/EngineComponents.h"
+#include "engine/template/Template.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "framework/FrameworkComponents.h"
+#include "sim/controller/GameSceneComponents.h"
+#include "sim/paths/PathHouseMgr.h"
+#include "sim/paths/PathOutMgr.h"
+#include "sim/rooms/Backyard.h"
+#include "sim/rooms/BaseRoom.h"
+#include "sim/rooms/OutDoor.h"
+#include "sim/rooms/RoomMgr.h"
+
+namespace {
+
+// The four room templates under a RoomMgr, over the shipped tables and a fresh store.
+class Rooms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::RegisterEngineComponents();
+    RegisterFrameworkComponents();
+    RegisterGameSceneComponents();
+    eng::Prefs::ResetForTests();
+    PlayerInfo::ResetForTests();
+    RoomMgr::ResetForTests();
+    DataManager::ResetForTests();
+  }
+  void TearDown() override {
+    run.reset();
+    engine.reset();
+    DataManager::ResetForTests();
+    RoomMgr::ResetForTests();
+  }
+  RoomMgr* Build() {
+    DataManager::Init();
+    engine = std::make_unique<eng::Engine>();
+    eng::Node* rooms = engine->GetScene().CreateNode("Rooms");
+    rooms->SetActive(false);
+    RoomMgr* mgr = rooms->AddComponent<RoomMgr>();
+    for (const char* name : {"GameScene_OutDoor", "GameScene_HouseIn", "GameScene_kitchen", "GameScene_Backyard"})
+      eng::Template::Instantiate(engine->GetScene(), name, rooms);
+    rooms->SetActive(true);
+    run = std::make_unique<eng::HeadlessRunner>(*engine);
+    run->FollowClock(&clock.clock);
+    mgr->OnInit();
+    return mgr;
+  }
+  float Alpha(Room r) { return RoomMgr::Inst->GetRoom(r)->canvasGroup->Alpha(); }
+
+  eng::ScopedFakeClock clock;
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<eng::HeadlessRunner> run;
+};
+
+TEST_F(Rooms, TheFourRoomsAreFoundHiddenAndWiderThanTheScreen) {
+  RoomMgr* mgr = Build();
+  EXPECT_EQ(RoomMgr::Inst, mgr);
+  EXPECT_EQ(mgr->curRoom, Room::None);
+  for (Room r : {Room::OutDoor, Room::HouseIn, Room::kitchen, Room::Backyard}) {
+    BaseRoom* room = mgr->GetRoom(r);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->room, r);
+    EXPECT_FLOAT_EQ(room->canvasGroup->Alpha(), 0.0f);
+    EXPECT_FALSE(room->canvasGroup->BlocksRaycasts());
+    ASSERT_NE(room->content, nullptr);
+    EXPECT_GT(room->content->Size().x, 1080.0f * 1.5f);
+    EXPECT_NE(room->scrollRect, nullptr);
+  }
+}
+
+TEST_F(Rooms, OpeningFadesTheRoomInAndClosesTheOneBefore) {
+  RoomMgr* mgr = Build();
+  std::vector<Room> changes;
+  mgr->m_RoomChange.Add([&](Room r) { changes.push_back(r); });
+  mgr->OpenRoom(Room::HouseIn);
+  run->RunSeconds(0.35);
+  EXPECT_NEAR(Alpha(Room::HouseIn), 0.5f, 0.06f);
+  run->RunSeconds(0.4);
+  EXPECT_FLOAT_EQ(Alpha(Room::HouseIn), 1.0f);
+  EXPECT_TRUE(mgr->GetRoom(Room::HouseIn)->canvasGroup->BlocksRaycasts());
+  // The room shown already: nothing happens, nothing is raised.
+  mgr->OpenRoom(Room::HouseIn);
+  EXPECT_EQ(changes, (std::vector<Room>{Room::HouseIn}));
+  mgr->OpenRoom(Room::kitchen);
+  EXPECT_FLOAT_EQ(Alpha(Room::HouseIn), 0.0f);
+  EXPECT_FALSE(mgr->GetRoom(Room::HouseIn)->canvasGroup->BlocksRaycasts());
+  EXPECT_EQ(changes, (std::vector<Room>{Room::HouseIn, Room::kitchen}));
+  EXPECT_EQ(mgr->curRoom, Room::kitchen);
+}
+
+TEST_F(Rooms, ClosingAFadeHalfWayLeavesTheRoomHidden) {
+  RoomMgr* mgr = Build();
+  mgr->OpenRoom(Room::OutDoor);
+  run->RunSeconds(0.2);
+  mgr->OpenRoom(Room::HouseIn);
+  run->RunSeconds(1.0);
+  EXPECT_FLOAT_EQ(Alpha(Room::OutDoor), 0.0f);
+  EXPECT_FLOAT_EQ(Alpha(Room::HouseIn), 1.0f);
+}
+
+TEST_F(Rooms, LeavingTheBackyardClosesTheFarmWindowOnly) {
+  int opened = 0, closed = 0;
+  RoomMgr::Hooks().openFarmWindow = [&] { ++opened; };
+  RoomMgr::Hooks().closeFarmWindow = [&] { ++closed; };
+  RoomMgr* mgr = Build();
+  mgr->OpenRoom(Room::HouseIn);
+  mgr->OpenRoom(Room::kitchen);
+  EXPECT_EQ(closed, 0);
+  mgr->OpenRoom(Room::Backyard);
+  EXPECT_EQ(opened, 1);
+  mgr->OpenRoom(Room::kitchen);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Rooms, SideGamesOpenFromLevelIndexTwo) {
+  std::vector<std::string> tips;
+  int ballon = 0;
+  RoomMgr::Hooks().showTip = [&](const std::string& key) { tips.push_back(key); };
+  RoomMgr::Hooks().openBallon = [&] { ++ballon; };
+  eng::Prefs::SetInt("Restaurant", 1);
+  auto* door = static_cast<OutDoor*>(Build()->GetRoom(Room::OutDoor));
+  door->Btn_Ballon();
+  EXPECT_EQ(tips, std::vector<std::string>{"dpdjts"});
+  EXPECT_EQ(ballon, 0);
+  DataManager::GetModle<Restaurant>().SetLevel(2);
+  door->Btn_Ballon();
+  EXPECT_EQ(ballon, 1);
+}
+
+TEST_F(Rooms, PlantingChargesRecoverWhileAwayUpToTheCap) {
+  PlayerInfo::Inst().SetResidueSeedTime(15);
+  SPrefs::SetDateTime("offlineTime", eng::DateTime::Now().AddMinutes(-10));
+  auto* yard = static_cast<Backyard*>(Build()->GetRoom(Room::Backyard));
+  EXPECT_EQ(PlayerInfo::Inst().ResidueSeedTime(), 20);
+  EXPECT_FALSE(yard->SeedRecoveryRunning());
+}
+
+TEST_F(Rooms, PlantingChargesRecoverOneAMinuteWhilePlaying) {
+  PlayerInfo::Inst().SetResidueSeedTime(18);
+  SPrefs::SetDateTime("offlineTime", eng::DateTime::Now().AddSeconds(-30));  // under a minute
+  auto* yard = static_cast<Backyard*>(Build()->GetRoom(Room::Backyard));
+  EXPECT_TRUE(yard->SeedRecoveryRunning());
+  run->RunSeconds(59.0);
+  EXPECT_EQ(PlayerInfo::Inst().ResidueSeedTime(), 18);
+  run->RunSeconds(2.0);
+  EXPECT_EQ(PlayerInfo::Inst().ResidueSeedTime(), 19);
+  run->RunSeconds(60.0);
+  EXPECT_EQ(PlayerInfo::Inst().ResidueSeedTime(), 20);
+  EXPECT_FALSE(yard->SeedRecoveryRunning());
+}
+
+TEST_F(Rooms, TheThiefComesAfter240SecondsWithCropsOnly) {
+  bool crops = false, showing = false;
+  int thieves = 0;
+  RoomMgr::Hooks().anyPlotWithCrop = [&] { return crops; };
+  RoomMgr::Hooks().thiefShowing = [&] { return showing; };
+  RoomMgr::Hooks().thiefShow = [&] { ++thieves; };
+  eng::Prefs::SetInt("Restaurant", 1);  // the backyard is open from level index 1
+  Build();
+  run->RunSeconds(300);
+  EXPECT_EQ(thieves, 0);  // nothing to steal
+  crops = true;
+  run->RunSeconds(200);
+  crops = false;
+  run->RunSeconds(100);  // the count stands still ...
+  crops = true;
+  run->RunSeconds(39);
+  EXPECT_EQ(thieves, 0);
+  run->RunSeconds(2);  // ... and resumes where it stopped
+  EXPECT_EQ(thieves, 1);
+}
+
+TEST_F(Rooms, TheWalkGridsConnectEveryWayPoint) {
+  Build();
+  for (WalkGrid* grid : std::vector<WalkGrid*>{PathHouseMgr::Inst, PathOutMgr::Inst}) {
+    ASSERT_NE(grid, nullptr);
+    grid->EnsureReady();
+    ASSERT_GT(grid->pathPoint.size(), 20u);
+    PathPoint* from = grid->pathPoint.front();
+    for (PathPoint* to : grid->pathPoint) {
+      const auto path = grid->GetPath(from->point, to->point);
+      ASSERT_FALSE(path.empty()) << grid->Name() << ": no route to " << to->GetNode()->Name();
+      EXPECT_EQ(path.back(), to);
+    }
+  }
+  PathOutMgr* out = PathOutMgr::Inst;
+  for (PathPoint* p : out->spwanPoint) EXPECT_NE(p, nullptr);
+  EXPECT_EQ(out->initPoint.size(), 3u);
+  EXPECT_NE(out->centerPoint, nullptr);
+  EXPECT_NE(out->doorPoint, nullptr);
+  EXPECT_NE(PathHouseMgr::Inst->goOutPoint, nullptr);
+  EXPECT_NE(PathHouseMgr::Inst->takePoint, nullptr);
+}
+
+}  // namespace
