@@ -164,14 +164,14 @@ GUESTS = {
     "guest_granny": Look("👵", "plum", bottom="berry", robe=True, prop="👜"),
     "guest_builder": Look("👷", "orange", bottom="navy", sash="butter"),
     "guest_tourist": Look("🧑", "teal", bottom="wheat", prop="📷"),
-    "guest_foodie": Look("😋", "honey", bottom="cocoa", prop="🍡"),
+    "guest_foodie": Look("😋", "honey", bottom="cocoa", prop="🍡", head_scale=0.78),
     "guest_kid": Look("🧒", "tomato", bottom="sky", scale=0.78, prop="🎈"),
     "guest_teacher": Look("👴", "brown", bottom="cocoa", collar="cream", prop="📖"),
-    "vip_critic": Look("🧐", "ink", bottom="ink", collar="white", vip=True, prop="📝"),
-    "vip_merchant": Look("🤑", "gold", robe=True, trim="cherry", vip=True, prop="💰"),
+    "vip_critic": Look("🧐", "ink", bottom="ink", collar="white", vip=True, prop="📝", head_scale=0.78),
+    "vip_merchant": Look("🤑", "teal", robe=True, trim="gold", vip=True, prop="💰", head_scale=0.78),
     "vip_singer": Look("🧑‍🎤", "berry", robe=True, sash="gold", vip=True, prop="🪭"),
     "vip_master": Look("🧔", "ink", bottom="ink", belt="tomato", vip=True),
-    "vip_star": Look("😎", "pink", bottom="white", trim="gold", vip=True, prop="🌟"),
+    "vip_star": Look("😎", "pink", bottom="white", trim="gold", vip=True, prop="🌟", head_scale=0.78),
 }
 VISITORS = {
     "visitor_caishen": Look("👲", "cherry", robe=True, sash="gold", trim="gold", vip=True, prop="💰"),

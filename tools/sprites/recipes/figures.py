@@ -13,10 +13,12 @@ def a(c, pct):
 
 class Look:
     def __init__(self, head, top, bottom="cocoa", shoes="ink", apron=None, collar=None, trim=None, sash=None,
-                 vip=False, scale=1.0, robe=False, prop=None, belt=None):
+                 vip=False, scale=1.0, robe=False, prop=None, belt=None, head_scale=1.0):
         self.head, self.top, self.bottom, self.shoes = head, top, bottom, shoes
         self.apron, self.collar, self.trim, self.sash = apron, collar, trim, sash
         self.vip, self.scale, self.robe, self.prop, self.belt = vip, scale, robe, prop, belt
+        # A bare face emoji fills its box; a person emoji has hair and shoulders around it.
+        self.head_scale = head_scale
 
 
 def _s(look, v):
@@ -80,8 +82,9 @@ def body_layers(look, seated=False):
 
 def head_layers(look):
     s = look.scale
-    size = 112 * s
+    size = 112 * s * look.head_scale
     cx, cy = FW / 2, FH - 160 * s - size / 2 + 14 * s
+    cy += (1 - look.head_scale) * 112 * s * 0.4  # a face without a neck rests lower
     L = []
     if look.vip:
         L.append(emoji_c("✨", cx + 50 * s, cy - 44 * s, 34 * s))
