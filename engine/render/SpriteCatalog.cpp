@@ -23,6 +23,10 @@ std::unique_ptr<SpriteCatalog>& Slot() {
   static std::unique_ptr<SpriteCatalog> inst;
   return inst;
 }
+bool& LoadAssetsSlot() {
+  static bool load = true;
+  return load;
+}
 
 constexpr Rgba kMagenta{255, 0, 255, 255};
 
@@ -307,13 +311,18 @@ class RecipeReader {
 SpriteCatalog& SpriteCatalog::Inst() {
   if (!Slot()) {
     Slot() = std::make_unique<SpriteCatalog>();
-    Slot()->SetOverrideFolder(Assets::Path("sprites/override"));
-    Slot()->LoadFolder(Assets::Path("sprites"));
+    if (LoadAssetsSlot()) {
+      Slot()->SetOverrideFolder(Assets::Path("sprites/override"));
+      Slot()->LoadFolder(Assets::Path("sprites"));
+    }
   }
   return *Slot();
 }
 
-void SpriteCatalog::Reset() { Slot().reset(); }
+void SpriteCatalog::Reset(bool loadAssets) {
+  Slot().reset();
+  LoadAssetsSlot() = loadAssets;
+}
 
 std::vector<std::string> SpriteCatalog::LoadFolder(const std::string& dir) {
   std::vector<std::string> problems;

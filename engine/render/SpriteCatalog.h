@@ -17,7 +17,9 @@ class SpriteCatalog {
  public:
   // Loaded from Assets "sprites" on first use.
   static SpriteCatalog& Inst();
-  static void Reset();
+  // Drops the catalogue; the next Inst() loads the assets again, or starts empty when
+  // `loadAssets` is false (tests that bring their own recipes).
+  static void Reset(bool loadAssets = true);
 
   // Reads every .json below `dir` (the override folder aside). Problems (malformed files, unknown
   // colours, shapes or keys) are logged and returned; the rest of the catalogue still loads.

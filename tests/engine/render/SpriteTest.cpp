@@ -21,11 +21,11 @@ TEST(SpriteCatalog, ShippedRecipesLoadWithoutProblems) {
   eng::SpriteRasterizer raster(catalog);
   for (const std::string& name : catalog.Names()) {
     const eng::SpriteRecipe* r = catalog.Find(name);
-    const eng::Bitmap b = raster.Rasterize(*r, 64, 64);
+    const eng::Bitmap b = raster.Rasterize(*r, 32, 32);
     float ink = 0;
     for (int y = 0; y < b.Height(); ++y)
       for (int x = 0; x < b.Width(); ++x) ink += b.At(x, y).a;
-    EXPECT_GT(ink, 64.0f) << name << " draws nothing";
+    EXPECT_GT(ink, 16.0f) << name << " draws nothing";
   }
 }
 

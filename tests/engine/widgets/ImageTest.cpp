@@ -22,7 +22,7 @@ constexpr const char* kHalves = R"({"sprites": {
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::SpriteCatalog::Reset();
+    eng::SpriteCatalog::Reset(false);
     std::vector<std::string> problems;
     eng::SpriteCatalog::Inst().LoadText(kHalves, "test", problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
