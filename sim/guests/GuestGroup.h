@@ -1,0 +1,82 @@
+#pragma once
+// One group of guests from arrival to leaving: it walks to the door front's centre, then
+// enters to the table it claimed, queues on a bench, or turns away; it eats, pays and
+// leaves by its street end; a queueing group gives up when its patience runs out.
+//
+// Made by OrderMgr from the template "GuestGroup" when one is listed (else as a plain
+// node) under the layer the group starts on; its members are figures beside it.
+#include <array>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/core/Weak.h"
+#include "framework/pool/PoolObject.h"
+#include "sim/guests/Guest.h"
+
+class Table;
+class TableWait;
+struct GuestData;
+
+class GuestGroup : public PoolObject {
+ public:
+  // Members, index 0 first (handles: a member may go with the scene before the group).
+  std::vector<eng::Weak<Guest>> guests;
+  Guest::State state = Guest::State::OutWalk;
+  Table* targetTable = nullptr;
+  TableWait* tableWait = nullptr;
+  float waitTime = 0;
+  int peopleNum = 1;
+  int outIndex = 0;
+  // Member i walks with pivot i so that members do not cover each other.
+  static constexpr std::array<eng::Vec2, 4> pivots = {
+      eng::Vec2{0.5f, 0.4f}, eng::Vec2{0.3f, 0.4f}, eng::Vec2{0.45f, 0.5f}, eng::Vec2{0.2f, 0.55f}};
+  static constexpr eng::Vec2 seatedPivot{0.5f, 0.5f};
+
+  // Draws the group's size and street end and starts it: towards the door front's centre,
+  // or (the tutorial guest) straight to a free table or waiting inside.
+  void OnInit(bool isGuide);
+  // The portions the members order, each within its guest row's range.
+  int GetDishNum() const;
+  // A freed table for the group queueing on a bench.
+  void WaitToTable(Table* table);
+  // The tutorial guest: made inside the hall and sent to the table.
+  void WalkToTable(Table* table);
+  // The bill is paid: the members leave in turn.
+  void GoOut();
+
+  // Game time the group was made (for reports and tests).
+  double BornTime() const { return bornTime_; }
+  bool IsGuide() const { return isGuide_; }
+
+  // The guests directly under a layer.
+  static int GuestsUnder(const eng::Node* layer);
+
+ protected:
+  void Update() override;
+  void OnDestory() override { DestroyMembers(); }
+  void OnDestroy() override { DestroyMembers(); }
+
+ private:
+  Guest* MakeMember(const GuestData& row, int i, eng::Node* layer, eng::Vec2 at, float depth, bool outdoor);
+  eng::Routine WalkToDoor();
+  eng::Routine MemberStart(eng::Weak<Guest> member);
+  eng::Routine LeaveBench(bool toTable);
+  eng::Routine LeaveTable();
+  eng::Routine MakeInHall();
+  eng::Routine EnterNext(eng::Weak<Guest> member);
+  void OnCenter(Guest* g);
+  void EnterHall(Guest* g);
+  void OnTable(Guest* g);
+  void ToStreet(Guest* g);
+  void WalkOff(Guest* g);
+  void OnOff(Guest* g);
+  void GiveUp();
+  void DestroyMembers();
+  // Runs `then` with the member when its walk ends, if group and member still live.
+  std::function<void()> Then(Guest* g, void (GuestGroup::*then)(Guest*));
+
+  eng::Node* layer_ = nullptr;  // where the group was made
+  bool decided_ = false;
+  bool isGuide_ = false;
+  double bornTime_ = 0;
+};

@@ -1,0 +1,36 @@
+#include "sim/tables/BaseTable.h"
+
+#include "data/models/DataManager.h"
+#include "data/models/Decoration.h"
+#include "sim/guests/Guest.h"
+
+bool BaseTable::Show(const std::string& id) {
+  const DecorationHindle* deco = DataManager::GetModle<Decoration>().GetDecoration(id);
+  if (!deco) return false;
+  OnShow(deco->data.icon);
+  return true;
+}
+
+void BaseTable::OnChange(const std::string& id) {
+  if (!Show(id)) return;
+  LockState(!SlotUnlocked());
+}
+
+void BaseTable::Sit(Guest* /*role*/, int /*index*/) {}
+void BaseTable::OnShow(const std::string& /*icon*/) {}
+
+std::string BaseTable::StoolStem(const std::string& icon) {
+  std::string stem = icon;
+  if (auto at = stem.find("table"); at != std::string::npos) stem.replace(at, 5, "stool");
+  return stem;
+}
+
+void BaseTable::SeatAt(Guest* role, int index) {
+  if (!role || index < 0 || index >= static_cast<int>(sitPos.size()) || !sitPos[index]) return;
+  eng::Node* seat = sitPos[index];
+  eng::Node* figure = role->GetNode();
+  figure->SetParent(seat, false);
+  figure->SetLocalPosition({0, 0, 0});
+  figure->SetLocalScale(1.0f);
+  role->SetState(Guest::State::Sit, seat->Name());
+}

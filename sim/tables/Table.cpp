@@ -1,0 +1,294 @@
+#include "sim/tables/Table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "data/models/DataManager.h"
+#include "data/models/Decoration.h"
+#include "data/models/DecorationPartHindle.h"
+#include "data/models/DishHindle.h"
+#include "data/models/Restaurant.h"
+#include "data/profile/PlayerInfo.h"
+#include "engine/base/Random.h"
+#include "engine/core/Time.h"
+#include "engine/interact/Button.h"
+#include "engine/widgets/Image.h"
+#include "platform/analytics/SDK_GA_Manager.h"
+#include "sim/guests/Guest.h"
+#include "sim/guests/GuestGroup.h"
+#include "sim/guests/OrderMgr.h"
+#include "sim/rubbish/RubbishMgr.h"
+#include "sim/staff/StaffMgr.h"
+#include "sim/stats/SimStats.h"
+#include "sim/tables/ActorHooks.h"
+#include "sim/tables/BaseTable.h"
+
+namespace {
+enum Bubble { kOrderBubble = 0, kMealBubble = 1, kBillBubble = 2, kCleanBubble = 3 };
+}
+
+const char* Table::StateName(State s) {
+  static const char* names[] = {"Empty", "WaitGuest", "Order", "Cooking", "MealFood",
+                                "Eating", "Account", "Clean", "Waiter"};
+  const int i = static_cast<int>(s);
+  return i >= 0 && i < kStateCount ? names[i] : "?";
+}
+
+void Table::Awake() {
+  if (!table) table = GetComponent<BaseTable>();
+  if (!ornament) ornament = table;
+  // The worker's spot must not scale with the table.
+  if (serviceTra && GetNode()->Parent() && serviceTra->Parent() != GetNode()->Parent())
+    serviceTra->SetParent(GetNode()->Parent(), true);
+  BindBubbles();
+  ShowBubbles();
+  if (eatObj) eatObj->SetActive(false);
+  if (foodIcon) foodIcon->GetNode()->SetActive(false);
+}
+
+void Table::BindBubbles() {
+  if (bound_) return;
+  bound_ = true;
+  // Each tap acts only in the state its bubble shows in (a stale tap does nothing).
+  const std::array<std::pair<State, std::function<void()>>, 4> actions = {{
+      {State::Order, [this] { Order(false); }},
+      {State::MealFood, [this] { MealFood(); }},
+      {State::Account, [this] { Btn_Account(); }},
+      {State::Clean, [this] { Btn_Clean(); }},
+  }};
+  for (size_t i = 0; i < stateObjs.size(); ++i) {
+    if (!stateObjs[i]) continue;
+    auto* button = stateObjs[i]->GetComponent<eng::Button>();
+    if (!button) button = stateObjs[i]->AddComponent<eng::Button>();
+    button->onClick.Add([this, when = actions[i].first, act = actions[i].second] {
+      if (state == when) act();
+    });
+  }
+}
+
+bool Table::FaceLeft() const {
+  return serviceTra && serviceTra->WorldPosition().x > GetNode()->WorldPosition().x;
+}
+
+bool Table::IsUnlock() const { return !ornament || ornament->SlotUnlocked(); }
+
+std::string Table::TableName() const {
+  return ornament && ornament->partData ? ornament->partData->data.part : GetNode()->Name();
+}
+
+int Table::PeopleNum() const {
+  const GuestGroup* g = guest.Get();
+  return g ? g->peopleNum : 0;
+}
+
+float Table::EatRate() const {
+  if (!ornament || !ornament->partData || !ornament->partData->IsUnlock()) return 0;
+  const DecorationHindle* deco = DataManager::GetModle<Decoration>().GetDecoration(ornament->partData->decoration);
+  return deco ? deco->data.funcValue : 0;
+}
+
+void Table::GuestSit(GuestGroup* group, Guest* guest1) {
+  guest = group;
+  if (table && guest1) table->Sit(guest1, guest1->index);
+}
+
+void Table::ShowBubbles() {
+  int shown = -1;
+  switch (state) {
+    case State::Order: shown = kOrderBubble; break;
+    case State::MealFood: shown = kMealBubble; break;
+    case State::Account: shown = kBillBubble; break;
+    case State::Clean: shown = kCleanBubble; break;
+    default: break;
+  }
+  for (size_t i = 0; i < stateObjs.size(); ++i)
+    if (stateObjs[i]) stateObjs[i]->SetActive(static_cast<int>(i) == shown);
+}
+
+DishHindle* Table::BubbleDish(const GuestOrder& o, bool& locked) {
+  DishHindle* first = nullptr;
+  DishHindle* lastLocked = nullptr;
+  for (const auto& [dish, portions] : o.orders) {
+    if (!first) first = dish;
+    if (!dish->IsUnlock()) lastLocked = dish;
+  }
+  locked = lastLocked != nullptr;
+  return locked ? lastLocked : first;
+}
+
+void Table::ShowOrderBubble() {
+  if (!stateObjs[kOrderBubble] || !order) return;
+  bool locked = false;
+  DishHindle* dish = BubbleDish(*order, locked);
+  if (!dish) return;
+  std::vector<eng::Image*> images;
+  stateObjs[kOrderBubble]->GetComponentsInChildren<eng::Image>(images, true);
+  if (!images.empty()) images[0]->SetSprite(locked ? "dish_pop" : "icon_clean_bg");
+  if (images.size() > 1) {
+    images[1]->SetSprite(dish->data.dishIcon);
+    images[1]->SetNativeSize();
+  }
+}
+
+void Table::SetState(State s) {
+  state = s;
+  ShowBubbles();
+  if (s == State::Order) {
+    GuestGroup* g = guest.Get();
+    order = std::make_unique<GuestOrder>(g ? g->GetDishNum() : 1);
+    ++orderSerial_;
+    for (const auto& [dish, portions] : order->orders)
+      if (!dish->IsUnlock()) StartRoutine(WaitMinute(dish));
+    ShowOrderBubble();
+  }
+  onStateChanged.Invoke(this, s);
+}
+
+eng::Routine Table::WaitMinute(DishHindle* dish) {
+  co_await eng::Wait(60.0);
+  dish->IsWaitMin = true;
+}
+
+void Table::Order(bool isWaiter) {
+  if (!order) return;
+  if (!isWaiter) {
+    bool locked = false;
+    DishHindle* dish = BubbleDish(*order, locked);
+    if (locked) {
+      if (auto& open = ActorHooks::Inst().openDishUnlock) {
+        // The window may stay open while a waiter takes the order: continue only if this
+        // very order still waits.
+        open(dish, [self = eng::Weak<Table>(this), serial = orderSerial_] {
+          Table* t = self.Get();
+          if (t && t->state == State::Order && t->orderSerial_ == serial) t->StartCooking();
+        });
+      }
+      return;
+    }
+  }
+  StartCooking();
+}
+
+void Table::StartCooking() {
+  const float cook = order->CookTime() * (1.0f - OrderMgr::GetFuncData(DecorationFunc::DownCookTime));
+  timer = timerCount = cook;
+  SetState(State::Cooking);
+}
+
+void Table::MealFood() {
+  if (foodIcon) {
+    foodIcon->SetSprite(food + "_" + std::to_string(eng::Random::Inst().Range(1, 5)));
+    foodIcon->GetNode()->SetActive(true);
+  }
+  if (GuestGroup* g = guest.Get())
+    for (const eng::Weak<Guest>& w : g->guests)
+      if (Guest* member = w.Get()) member->SetState(Guest::State::Eating, "");
+  timer = timerCount = eatBaseTime * (1.0f - EatRate());
+  SetState(State::Eating);
+}
+
+void Table::Update() {
+  if (state == State::Cooking) {
+    timer -= static_cast<float>(eng::Time::DeltaTime());
+    if (timer <= 0) SetState(State::MealFood);
+  } else if (state == State::Eating) {
+    UpdateEating();
+  }
+}
+
+void Table::MakeEatingBar() {
+  eng::Node* parent = stateObjs[0] && stateObjs[0]->Parent() ? stateObjs[0]->Parent() : GetNode();
+  eng::Node* bg = parent->CreateChild("EatingBar");
+  bg->SetLocalPosition({0, 95, 0});
+  bg->SetLocalScale({0.5f, -0.5f, 0.5f});
+  m_EatingBgImage = bg->AddComponent<eng::Image>();
+  m_EatingBgImage->SetSprite("Sprites/img_progress_eatbg");
+  m_EatingBgImage->SetNativeSize();
+  m_EatingBgImage->SetRaycastTarget(false);
+  eng::Node* fill = bg->CreateChild("Fill");
+  fill->SetLocalPosition({0, 0, 0});
+  m_EatingImage = fill->AddComponent<eng::Image>();
+  m_EatingImage->SetSprite("Sprites/img_progress_eat");
+  m_EatingImage->SetNativeSize();
+  m_EatingImage->SetType(eng::ImageType::Filled);
+  m_EatingImage->SetFillMethod(eng::FillMethod::Horizontal);
+  m_EatingImage->SetRaycastTarget(false);
+}
+
+void Table::UpdateEating() {
+  if (!m_EatingBgImage) MakeEatingBar();
+  timer -= static_cast<float>(eng::Time::DeltaTime());
+  m_EatingBgImage->GetNode()->SetActive(true);
+  m_EatingImage->SetFillAmount(timerCount > 0 ? timer / timerCount : 0.0f);
+  if (timer <= 0) EndEating();
+}
+
+void Table::EndEating() {
+  m_EatingBgImage->GetNode()->SetActive(false);
+  if (foodIcon) foodIcon->GetNode()->SetActive(false);
+  if (eatObj) eatObj->SetActive(true);
+  if (GuestGroup* g = guest.Get())
+    for (const eng::Weak<Guest>& w : g->guests)
+      if (Guest* member = w.Get()) member->SetState(Guest::State::Sit, "");
+  SetState(State::Account);
+  ActorHooks::Inst().AdvanceLevelGuide(16, 17);
+  RubbishMgr* rubbish = RubbishMgr::Inst;
+  if (rubbish && rubbish->isGuidePass) {
+    const float draw = eng::Random::Inst().Value();
+    if (draw <= DataManager::GetModle<Restaurant>().curLevel().rubishRate) rubbish->SpawnRubbish();
+  }
+}
+
+float Table::BillAmount(float account, int rubbish, int sold, int cost, bool isSale, bool coinBoost) {
+  float amount = (1.0f + account - 0.05f * static_cast<float>(rubbish)) * static_cast<float>(sold - cost);
+  if (isSale) amount /= 2.0f;
+  if (coinBoost) amount *= 5.0f;
+  // A bill never takes coins, however much rubbish lies about.
+  return std::max(0.0f, amount);
+}
+
+int Table::Account(bool isClick) {
+  SetState(State::Clean);
+  if (GuestGroup* g = guest.Get()) g->GoOut();
+  if (!order) return 0;
+  bool isSale = false;
+  const GuestOrder::Bill bill = order->Account(isSale);
+  const int rubbish = RubbishMgr::Inst ? RubbishMgr::Inst->RubbishCount() : 0;
+  const float amount = BillAmount(DataManager::GetModle<Restaurant>().curLevel().account, rubbish, bill.sold,
+                                  bill.cost, isSale, PlayerInfo::Inst().GainCoinTime() >= 1);
+  const int coins = static_cast<int>(amount);
+  SimStats& stats = SimStats::Inst();
+  if (!isClick) {
+    PlayerInfo::Inst().CoinDeal(coins, Currency::Coin);
+    ++stats.tablesPaidByCashier;
+    stats.billCoins += coins;
+  }
+  ActorHooks::Inst().CompleteService();
+  // Profit in percent of the cost; an order that cost nothing reports 0.
+  const int margin = bill.cost > 0 ? static_cast<int>(static_cast<float>(bill.sold - bill.cost) /
+                                                      static_cast<float>(bill.cost) * 100.0f)
+                                   : 0;
+  SDK_GA_Manager::Inst().OnCustomEvent(isClick ? Custom_Event::Table_Acount_Click : Custom_Event::Table_Acount,
+                                       {{"收益", SDK_GA_Manager::Digits(margin, 2)}});
+  return coins;
+}
+
+void Table::Btn_Account() {
+  const int amount = Account(true);
+  ++SimStats::Inst().tablesPaidByTap;
+  if (auto& open = ActorHooks::Inst().openBill; open && order) {
+    open(this, *order, amount);
+  } else {
+    // Until the bill window exists the amount is credited here.
+    PlayerInfo::Inst().CoinDeal(amount, Currency::Coin);
+    SimStats::Inst().billCoins += amount;
+  }
+}
+
+void Table::Btn_Clean() {
+  SetState(State::Empty);
+  if (OrderMgr::Inst) OrderMgr::Inst->OnEmpty();
+  if (eatObj) eatObj->SetActive(false);
+  if (StaffMgr::Inst) StaffMgr::Inst->OnWash();
+}

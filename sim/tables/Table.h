@@ -1,0 +1,111 @@
+#pragma once
+// The order state machine of one dining table and the group seated at it: order, cooking,
+// serving, eating, paying, clearing. Workers (or the player's taps on the bubbles) move it
+// along; paying credits the bill.
+//
+// Template component "Table" (on the node that carries the TableCommon or TableInterval):
+//   { "serviceTra": "<node where a worker stands>", "clothPathPoint": "<node with the
+//     PathPoint next to the table>", "food": "can1", "stateObjs": [<order bubble>, <meal
+//     bubble>, <bill bubble>, <dirty-table bubble>], "foodIcon": "<node with the meal
+//     Image>", "eatObj": "<empty dishes node>", "eatBaseTime": 5 }.
+//   A tap on the order bubble calls Order(false), on the meal bubble MealFood(), on the
+//   bill bubble Btn_Account(), on the dirty-table bubble Btn_Clean(); each bubble gets a
+//   Button when it has none.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "engine/interact/HandlerList.h"
+#include "sim/tables/GuestOrder.h"
+
+namespace eng {
+class Image;
+}
+class BaseTable;
+class DishHindle;
+class Guest;
+class GuestGroup;
+class Ornament;
+class PathPoint;
+
+class Table : public eng::Component {
+ public:
+  enum class State {
+    Empty = 0,
+    WaitGuest = 1,
+    Order = 2,
+    Cooking = 3,
+    MealFood = 4,
+    Eating = 5,
+    Account = 6,
+    Clean = 7,
+    Waiter = 8,
+  };
+  static constexpr int kStateCount = 9;
+  static const char* StateName(State s);
+
+  eng::Node* serviceTra = nullptr;
+  PathPoint* clothPathPoint = nullptr;
+  std::string food = "can1";
+  std::array<eng::Node*, 4> stateObjs{};
+  State state = State::Empty;
+  Ornament* ornament = nullptr;
+  BaseTable* table = nullptr;
+  eng::Image* foodIcon = nullptr;
+  eng::Node* eatObj = nullptr;
+  eng::Weak<GuestGroup> guest;
+  float timer = 0;
+  float timerCount = 0;
+  std::unique_ptr<GuestOrder> order;
+  float eatBaseTime = 5;
+  eng::Image* m_EatingImage = nullptr;
+  eng::Image* m_EatingBgImage = nullptr;
+
+  // Raised after every state change (screens and tests follow the table with it).
+  eng::HandlerList<Table*, State> onStateChanged;
+
+  // The worker standing at serviceTra faces left.
+  bool FaceLeft() const;
+  bool IsUnlock() const;
+  std::string TableName() const;
+  int PeopleNum() const;
+  // The eating-time cut of the table's decoration.
+  float EatRate() const;
+
+  void GuestSit(GuestGroup* group, Guest* guest1);
+  void SetState(State s);
+  // Starts cooking. From the player's tap (isWaiter false) an order with a dish the
+  // player does not own opens the dish-unlock window instead.
+  void Order(bool isWaiter);
+  // The meal is served: eating starts.
+  void MealFood();
+  void Btn_Account();
+  // Pays the bill (the cashier credits it, a tap hands it to the bill window), the group
+  // leaves. Returns the amount.
+  int Account(bool isClick);
+  void Btn_Clean();
+
+  // The bill: (1 + income rate − 0.05 per rubbish lying) × profit, halved with a dish the
+  // player does not own, ×5 under the coin boost; single precision.
+  static float BillAmount(float account, int rubbish, int sold, int cost, bool isSale, bool coinBoost);
+  // The dish an order bubble shows: the last dish not owned, else the first.
+  static DishHindle* BubbleDish(const GuestOrder& order, bool& locked);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void ShowBubbles();
+  void BindBubbles();
+  void StartCooking();
+  void UpdateEating();
+  void EndEating();
+  void MakeEatingBar();
+  void ShowOrderBubble();
+  eng::Routine WaitMinute(DishHindle* dish);
+  bool bound_ = false;
+  int orderSerial_ = 0;  // tells a continued order from a later group's
+};
