@@ -114,7 +114,29 @@ def load_table(name, lang="EN"):
         return json.load(f)["data"]
 
 
+def _translucent(fill):
+    fills = fill if isinstance(fill, list) else [fill]
+    return any(isinstance(f, str) and "@" in f for f in fills)
+
+
+def split_outlines(layers):
+    """The rasteriser paints a shape's outline colour under its whole fill, so a see-through
+    fill would show the outline colour: draw such a shape as a fill layer, then an outline layer."""
+    out = []
+    for layer in layers:
+        if "shape" in layer and "outline" in layer and "fill" in layer and _translucent(layer["fill"]):
+            body = {k: v for k, v in layer.items() if k not in ("outline", "outlineWidth")}
+            edge = {k: v for k, v in layer.items() if k not in ("fill", "gradient", "shadow")}
+            out += [body, edge]
+        else:
+            out.append(layer)
+    return out
+
+
 def write(file_name, sprites, palette=None):
+    for recipe in sprites.values():
+        if isinstance(recipe, dict) and "layers" in recipe:
+            recipe["layers"] = split_outlines(recipe["layers"])
     doc = {}
     if palette:
         doc["palette"] = palette
