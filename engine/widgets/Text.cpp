@@ -91,11 +91,18 @@ void Text::SetOutline(Color color, float width) {
   Changed();
 }
 
-float Text::PreferredWidth() const { return TextLayout::PreferredWidth(text_, style_); }
+float Text::PreferredWidth() const {
+  if (preferredWidth_ < 0) preferredWidth_ = TextLayout::PreferredWidth(text_, style_);
+  return preferredWidth_;
+}
 
 float Text::PreferredHeight() const {
-  const float width = GetNode() ? GetNode()->Size().x : 0.0f;
-  return TextLayout::PreferredHeight(text_, style_, style_.wrap ? width : 0.0f);
+  const float width = style_.wrap && GetNode() ? GetNode()->Size().x : 0.0f;
+  if (width != preferredHeightFor_) {
+    preferredHeight_ = TextLayout::PreferredHeight(text_, style_, width);
+    preferredHeightFor_ = width;
+  }
+  return preferredHeight_;
 }
 
 void Text::Draw(RenderContext& ctx, float alpha) {

@@ -43,13 +43,20 @@ class Text final : public Graphic {
   const TextureRef& Texture() const { return tex_; }
 
  private:
-  void Changed() { dirty_ = true; }
+  void Changed() {
+    dirty_ = true;
+    preferredWidth_ = -1;
+    preferredHeightFor_ = -1;
+  }
 
   std::string text_;
   TextStyle style_;
   TextureRef tex_;
   bool dirty_ = true;
   Vec2 requested_{-1, -1};
+  // Measurements are kept until the text or its style change (layouts ask every frame).
+  mutable float preferredWidth_ = -1;
+  mutable float preferredHeight_ = 0, preferredHeightFor_ = -1;
 };
 
 }  // namespace eng

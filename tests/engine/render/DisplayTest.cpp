@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FitCase {
+  const char* name;
   int w, h;
   float scale;
   int canvasX, canvasY, canvasW, canvasH;
@@ -48,11 +49,12 @@ TEST_P(ViewportFit, ScalesUniformlyAndCentresWithBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ViewportFit,
-                         ::testing::Values(FitCase{540, 960, 0.5f, 0, 0, 540, 960},
-                                           FitCase{1080, 1920, 1.0f, 0, 0, 1080, 1920},
-                                           FitCase{1080, 960, 0.5f, 270, 0, 540, 960},      // pillarbox
-                                           FitCase{540, 1200, 0.5f, 0, 120, 540, 960},      // letterbox
-                                           FitCase{1620, 2880, 1.5f, 0, 0, 1620, 2880}));  // high-DPI
+                         ::testing::Values(FitCase{"Default", 540, 960, 0.5f, 0, 0, 540, 960},
+                                           FitCase{"Reference", 1080, 1920, 1.0f, 0, 0, 1080, 1920},
+                                           FitCase{"Pillarbox", 1080, 960, 0.5f, 270, 0, 540, 960},
+                                           FitCase{"Letterbox", 540, 1200, 0.5f, 0, 120, 540, 960},
+                                           FitCase{"HighDpi", 1620, 2880, 1.5f, 0, 0, 1620, 2880}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 TEST(Viewport, HighDpiPointsMapToCanvasUnits) {
   // A 540 x 960 point window drawn at 1080 x 1920 pixels.

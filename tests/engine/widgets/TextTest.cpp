@@ -96,6 +96,7 @@ TEST_F(TextTest, ColourTagsAndWidgetColourReachThePixels) {
 }
 
 struct AlignCase {
+  const char* name;
   eng::TextAnchor anchor;
   float hx, vy;  // where the ink's centre sits in the rect: 0 left/top .. 1 right/bottom
 };
@@ -120,11 +121,12 @@ TEST_P(TextAlignTest, PlacesTheBlockInItsRect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignTest,
-                         ::testing::Values(AlignCase{eng::TextAnchor::UpperLeft, 0, 0},
-                                           AlignCase{eng::TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                                           AlignCase{eng::TextAnchor::LowerRight, 1, 1},
-                                           AlignCase{eng::TextAnchor::UpperRight, 1, 0},
-                                           AlignCase{eng::TextAnchor::MiddleLeft, 0, 0.5f}));
+                         ::testing::Values(AlignCase{"UpperLeft", eng::TextAnchor::UpperLeft, 0, 0},
+                                           AlignCase{"MiddleCenter", eng::TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                                           AlignCase{"LowerRight", eng::TextAnchor::LowerRight, 1, 1},
+                                           AlignCase{"UpperRight", eng::TextAnchor::UpperRight, 1, 0},
+                                           AlignCase{"MiddleLeft", eng::TextAnchor::MiddleLeft, 0, 0.5f}),
+                         [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
 
 TEST(TextScaleTest, RendersAtTheWindowsScaleNotStretched) {
   // The same label in a window twice as large is rasterised twice as large, not scaled up.
