@@ -1,7 +1,16 @@
 #include "app/LaunchOptions.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
+
+namespace {
+bool ParseSeconds(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0' && out >= 0;
+}
+}  // namespace
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
@@ -14,14 +23,41 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       dst = argv[++i];
       return true;
     };
-    std::string v;
+    auto seconds = [&](double& dst) {
+      std::string v;
+      if (!value(v)) return false;
+      if (!ParseSeconds(v, dst)) {
+        error = "option " + std::string(a) + " needs a number of seconds, not \"" + v + "\"";
+        return false;
+      }
+      return true;
+    };
     if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--quit-after") {
+      if (!seconds(out.quitAfterSeconds)) return false;
+    } else if (a == "--game-seconds") {
+      if (!seconds(out.gameSeconds)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(out.dataDir)) return false;
+    } else if (a == "--seed") {
+      std::string v;
       if (!value(v)) return false;
-      out.quitAfterSeconds = std::atof(v.c_str());
+      uint64_t seed = 0;
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (ec != std::errc() || end != v.data() + v.size()) {
+        error = "option --seed needs a whole number, not \"" + v + "\"";
+        return false;
+      }
+      out.seed = seed;
+    } else if (a == "--profile") {
+      if (!value(out.profileFile)) return false;
+    } else if (a == "--report") {
+      if (!value(out.reportFile)) return false;
+    } else if (a == "--script") {
+      if (!value(out.scriptFile)) return false;
     } else {
       error = "unknown option " + std::string(a);
       return false;
@@ -32,7 +68,18 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
 
 std::string LaunchOptionsHelp() {
   return "Usage: idle-canteen [OPTIONS]\n"
-         "  -h, --help            show this help\n"
-         "  --headless            run without a window or sound\n"
-         "  --quit-after SECONDS  close the window after this many real seconds\n";
+         "Runs the game in a window; --headless runs it without one, on virtual time.\n"
+         "  -h, --help             show this help\n"
+         "  --headless             no window or sound; game time runs as fast as it can\n"
+         "  --game-seconds N       with --headless: seconds of game time to run (default 600)\n"
+         "  --data-dir DIR         the folder of the saved game and the log (default:\n"
+         "                         $XDG_DATA_HOME/idle-canteen or ~/.local/share/idle-canteen;\n"
+         "                         --headless without it keeps the store in memory)\n"
+         "  --seed N               seed the game's random numbers (repeatable runs)\n"
+         "  --profile FILE         a JSON object of store keys and int or text values,\n"
+         "                         written into the store before the game starts\n"
+         "  --report FILE          write a JSON summary at the end (balances, level, guests,\n"
+         "                         bills, rubbish, idle staff)\n"
+         "  --script FILE          run an automation script (tap, drag, wait, shot, quit ...)\n"
+         "  --quit-after SECONDS   close the window after this many real seconds\n";
 }

@@ -1,11 +1,27 @@
 #pragma once
 // The game's command-line options.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct LaunchOptions {
   bool help = false;
+  // No window and no sound: the game runs on virtual time as fast as it can.
   bool headless = false;
-  double quitAfterSeconds = 0;  // 0 = run until closed
+  // Headless: seconds of game time to run (default kDefaultGameSeconds).
+  double gameSeconds = 0;
+  // The player's data folder (store, log); empty: the platform default.
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  // A JSON object of store keys with int or text values, written before start.
+  std::string profileFile;
+  // Where the run's JSON summary goes at the end; empty: none.
+  std::string reportFile;
+  // An automation script (taps, waits, screenshots) run against the game.
+  std::string scriptFile;
+  double quitAfterSeconds = 0;  // window: real seconds until it closes; 0 = run until closed
+
+  static constexpr double kDefaultGameSeconds = 600;
 };
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& error);
