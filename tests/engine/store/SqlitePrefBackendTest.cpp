@@ -199,6 +199,12 @@ TEST(SqliteStore, KilledWriterLeavesAnIntactStoreWithTheLastFlushedValueOrNewer)
     auto store = SqlitePrefBackend::Open(dir.Path());
     ASSERT_TRUE(store->IsAttached());
     ASSERT_EQ(log.Count(LogLevel::Error), 0) << "round " << round;
+    if (!store->HasKey("counter")) {
+      // Killed before its first commit: nothing was written, and nothing half-written.
+      ASSERT_EQ(lastFlushed, 0) << "round " << round;
+      ASSERT_FALSE(store->HasKey("counter text")) << "round " << round;
+      continue;
+    }
     const int stored = store->GetInt("counter", 0);
     ASSERT_GE(stored, lastFlushed) << "round " << round;
     const std::string text = store->GetString("counter text", "");
