@@ -80,9 +80,9 @@ def room_chrome(left_label, right_label, left_btn, right_btn):
     """Navigation buttons, idle bubbles and idle arrows, outside the scrolled strip."""
     kids = []
     if left_btn:
-        kids.append(room_button(left_btn, left_label, (-440, -90)))
+        kids.append(room_button(left_btn, left_label, (-440, 330)))
     if right_btn:
-        kids.append(room_button(right_btn, right_label, (440, -90)))
+        kids.append(room_button(right_btn, right_label, (440, 330)))
     for i, x in ((0, -470), (1, 470)):
         kids.append(node("Popo%d" % i, (x, 60), (96, 96), [image("popo%d" % i)], active=False))
         kids.append(node("Arrow%d" % i, (x, 200), (80, 80),
@@ -137,6 +137,7 @@ OUT_Y = {3: -250, 2: -420, 1: -570, 0: -720}
 OUT_COLS = {0: range(COLS + 1), 1: [2, 12, 22], 2: range(2, 23), 3: [12]}
 OUT_SORT = {3: 10, 2: 20, 1: 30, 0: 40}
 DOOR_COL = 12
+BENCH_COLS = [7, 17]  # in front of the two windows
 
 
 # ---------------------------------------------------------------------------------------------
@@ -359,23 +360,23 @@ def door_front():
             comps = [{"type": "Ornament", "image": b + "Table"},
                      {"type": "TableWait", "stoolUp": [b + "StoolU"], "stoolDown": [b + "StoolD"], "table": b + "Table",
                       "sitPos": [b + "Seats/sit%d" % k for k in range(1, 5)],
-                      "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % (4 if n == 1 else 20)}]
+                      "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % BENCH_COLS[n - 1]}]
         return node(name, (x, -300), (300, 150), comps, kids)
 
     strip = [
         node("Sky", (0, 560), (STRIP, 800), [flat("#7EC8E3")]),
         node("Street", (0, -660), (STRIP, 600), [flat("#A89F91")]),
         node("Kerb", (0, -500), (STRIP, 24), [flat("#D9D4CC")]),
-        ornament("wall", "deco_od_facade_01", (0, 190), (1500, 780)),
+        ornament("wall", "deco_od_facade_01", (0, 190), (STRIP, 780)),
         ornament("window1", "deco_od_frontwindow_01", (-450, 120), (260, 240)),
         ornament("window2", "deco_od_frontwindow_01", (450, 120), (260, 240)),
         ornament("door", "deco_od_door_01", (0, 0), (240, 360)),
         ornament("signBoard", "deco_od_sign_01", (0, 420), (520, 170)),
-        bench("Bench1", 1, col_x(4)),
-        bench("Bench2", 2, col_x(20)),
-        node("Ballon", (-900, -180), (220, 220), [image("ballon0"), {"type": "Button", "pressScale": 0.92}],
+        bench("Bench1", 1, col_x(BENCH_COLS[0])),
+        bench("Bench2", 2, col_x(BENCH_COLS[1])),
+        node("Ballon", (-860, -200), (220, 220), [image("ballon0"), {"type": "Button", "pressScale": 0.92}],
              [node("Anim", comps=[{"type": "Animator", "clips": [{"name": "float", "kind": "bob", "amplitude": 12}]}])]),
-        node("Maze", (900, -180), (220, 220), [image("maze/stand"), {"type": "Button", "pressScale": 0.92}],
+        node("Maze", (860, -200), (220, 220), [image("maze/stand"), {"type": "Button", "pressScale": 0.92}],
              [node("Anim", comps=[{"type": "Animator", "clips": [{"name": "sway", "kind": "sway", "amplitude": 6}]}])]),
         node("PathOut", comps=[path_comp], children=grid),
         node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, -260), group="Greeter")]),
@@ -396,17 +397,17 @@ def kitchen():
     strip = [
         ornament("wall", "deco_kt_kitchenwall_01", (0, 510), (STRIP, 900)),
         ornament("floor", "deco_kt_kitchenfloor_01", (0, -450), (STRIP, 1020)),
-        ornament("freezer", "deco_kt_freezer_01", (-930, 230), (230, 340)),
-        ornament("cookBench", "deco_kt_stove_01", (-560, 180), (340, 250)),
-        ornament("cuttingTable", "deco_kt_chopping_01", (-170, 150), (250, 190)),
-        ornament("cookTable", "deco_kt_preptable_01", (230, 160), (340, 210)),
-        ornament("dishWasher", "deco_kt_sink_01", (700, 170), (270, 230)),
+        ornament("freezer", "deco_kt_freezer_01", (-800, 230), (230, 340)),
+        ornament("cookBench", "deco_kt_stove_01", (-360, 180), (340, 250)),
+        ornament("cuttingTable", "deco_kt_chopping_01", (20, 150), (250, 190)),
+        ornament("cookTable", "deco_kt_preptable_01", (380, 160), (340, 210)),
+        ornament("dishWasher", "deco_kt_sink_01", (780, 170), (270, 230)),
         node("Staff", children=[
-            staff("Chef1", "fwy_cf1", "Chef", (-600, -120), fx("fx/steam")),
-            staff("Chef2", "fwy_cf2", "Chef", (-170, -120), fx("fx/steam")),
-            staff("Chef3", "fwy_cf3", "Chef", (230, -120), fx("fx/steam")),
-            staff("Washer1", "fwy_xw1", "Washer", (620, -120), fx("fx/bubbles")),
-            staff("Washer2", "fwy_xw2", "Washer", (800, -120), fx("fx/bubbles")),
+            staff("Chef1", "fwy_cf1", "Chef", (-360, -120), fx("fx/steam")),
+            staff("Chef2", "fwy_cf2", "Chef", (20, -120), fx("fx/steam")),
+            staff("Chef3", "fwy_cf3", "Chef", (380, -120), fx("fx/steam")),
+            staff("Washer1", "fwy_xw1", "Washer", (700, -120), fx("fx/bubbles")),
+            staff("Washer2", "fwy_xw2", "Washer", (860, -120), fx("fx/bubbles")),
         ]),
         node("Chef", (-380, -420), (200, 260), [image("figure/chef", preserveAspect=True),
                                                 {"type": "Button", "pressScale": 0.92}],
@@ -423,14 +424,14 @@ def kitchen():
 def backyard():
     lands = []
     for k in range(6):
-        x = -560 + (k % 3) * 400
+        x = -420 + (k % 3) * 420
         y = -200 - (k // 3) * 300
         lands.append(node("Land%d" % (k + 1), (x, y), (320, 220), [image("farm/plot")]))
     strip = [
         node("Sky", (0, 560), (STRIP, 800), [flat("#A8D5A2")]),
         node("Grass", (0, -400), (STRIP, 1120), [flat("#7BB661")]),
         node("Fence", (0, 170), (STRIP, 40), [flat("#C8864B")]),
-        node("Tree", (700, -60), (360, 420), [image("farm/tree", preserveAspect=True)]),
+        node("Tree", (820, -60), (360, 420), [image("farm/tree", preserveAspect=True)]),
         node("Lands", children=lands),
         node("SeedPanel", (0, -100), (900, 300), [image("ui/panel", imageType="sliced")],
              [node("SeedSelect", size=(300, 200), comps=[image("ui/bubble")])], active=False),
