@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Writes PanelHome.json, the home screen's template, next to this file.
+
+Units are the reference canvas (1080 x 1920, y up). The window fills the screen; only its
+buttons and panels catch touches, so the restaurant below stays tappable and scrollable.
+
+Layout: a top bar (star badge, both balances with their add buttons and gains, settings),
+the area selector under it, a column of entry buttons on the left (sign-in, gift,
+challenge, offer, privilege, the two boosts), the special-customer bell and the visitors'
+side buttons on the right with the side games under them, the embedded task bar and the
+bottom bar of the main screens. Run: python3 assets/templates/PanelHome_layout.py
+"""
+import json
+import os
+
+INK = "#3B2A22"
+COCOA = "#5C3A2E"
+CREAM = "#FFF4DC"
+WHITE = "#FFFFFF"
+HONEY = "#F7B538"
+
+
+def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if anchor is not None:
+        n["anchorMin"] = anchor
+        n["anchorMax"] = anchor
+    if pivot is not None:
+        n["pivot"] = pivot
+    if pos is not None:
+        n["pos"] = pos
+    if size is not None:
+        n["size"] = size
+    n.update(kw)
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=None, color=None, touch=False, **kw):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if color:
+        c["color"] = color
+    if not touch:
+        c["raycastTarget"] = False
+    c.update(kw)
+    return c
+
+
+def text(value="", size=30, color=WHITE, align="middleCenter", bold=True, outline=COCOA, width=3, **kw):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
+         "raycastTarget": False, "wrap": False}
+    if outline:
+        c["outlineColor"] = outline
+        c["outlineWidth"] = width
+    c.update(kw)
+    return c
+
+
+def label(key, pos=(0, -70), size=(170, 40), font=28):
+    """A caption under a round button, from the language table."""
+    return node("Label", pos=list(pos), size=list(size),
+                comps=[text(size=font), {"type": "LanguageCompoment", "languageKey": key}])
+
+
+def round_button(name, sprite, pos, key=None, anchor=(0, 1), extra=None, active=True, size=112):
+    children = [node("Icon", size=[size, size], comps=[image(sprite)])]
+    if key:
+        children.append(label(key, pos=(0, -size / 2 - 14)))
+    children += extra or []
+    return node(name, pos=list(pos), size=[size, size], anchor=list(anchor), active=active,
+                comps=[image(color="#00000000", touch=True), {"type": "Button", "pressScale": 0.92}],
+                children=children)
+
+
+def red_dot(name="Red", pos=(40, 40), active=True):
+    return node(name, pos=list(pos), size=[34, 34], active=active, comps=[image("ui/red_dot")])
+
+
+def pill(name, pos, icon, text_name, add_name, gain_name):
+    """A balance: icon, amount, an add button, and the +N that floats under it."""
+    return node(name, pos=list(pos), size=[262, 84], anchor=[0, 1], pivot=[0, 1],
+                comps=[image("home/currency_pill", imageType="sliced")],
+                children=[
+                    node("Icon", pos=[6, 0], size=[84, 84], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image(icon)]),
+                    node(text_name, pos=[96, 0], size=[118, 60], anchor=[0, 0.5], pivot=[0, 0.5],
+                         comps=[text("0", size=38, align="middleLeft")]),
+                    node(add_name, pos=[-6, 0], size=[58, 58], anchor=[1, 0.5], pivot=[1, 0.5],
+                         comps=[image("ui/button_green", touch=True, imageType="sliced"),
+                                {"type": "Button", "pressScale": 0.9}],
+                         children=[node("Plus", size=[58, 58], comps=[text("+", size=44, outline="#3E6E32")])]),
+                    node(gain_name, pos=[96, -62], size=[200, 50], anchor=[0, 0.5], pivot=[0, 0.5],
+                         comps=[text("+0", size=36, color=CREAM, align="middleLeft", outline=INK, width=4)]),
+                ])
+
+
+def top_bar():
+    stars = []
+    for i in range(5):
+        stars.append(node("Star%dBg" % i, pos=[112 + i * 38, 0], size=[40, 40], anchor=[0, 0.5],
+                          comps=[image("level_1_bg")]))
+    lit = []
+    for i in range(5):
+        lit.append(node("Star%d" % i, pos=[112 + i * 38, 0], size=[40, 40], anchor=[0, 0.5], active=(i == 0),
+                        comps=[image("level_1")]))
+    level = node("Level", pos=[20, -22], size=[318, 96], anchor=[0, 1], pivot=[0, 1],
+                 comps=[image("home/currency_pill", touch=True, imageType="sliced"), {"type": "Button", "pressScale": 0.95}],
+                 children=[
+                     node("LevelIcon", pos=[-8, 0], size=[104, 104], anchor=[0, 0.5], pivot=[0, 0.5],
+                          comps=[image("home/level")]),
+                     node("Badge", stretch=True, comps=[{
+                         "type": "RestaurantLevel", "icon": "Top/Level/LevelIcon",
+                         "levelIcons": ["Top/Level/Badge/Star%dBg" % i for i in range(5)],
+                         "levelOnIcons": ["Top/Level/Badge/Star%d" % i for i in range(5)]}],
+                          children=stars + lit),
+                 ])
+    setting = round_button("Setting", "home/setting", pos=[-70, -74], anchor=[1, 1], size=100)
+    return node("Top", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, 0], size=[0, 150], children=[
+        node("Shade", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, 150],
+             comps=[image(color="#3B2A2240")]),
+        level,
+        pill("Coin", [352, -28], "coin", "coinText", "coinAdd", "coinGain"),
+        pill("Money", [628, -28], "money1", "moneyText", "moneyAdd", "moneyGain"),
+        setting,
+        selector(),
+    ])
+
+
+def selector():
+    entries = []
+    for area in ["menkou", "datang", "chufang", "houyuan"]:
+        entries.append(node(area, size=[96, 118], active=False,
+                            comps=[image(color="#00000000", touch=True), {"type": "Button", "pressScale": 0.9}],
+                            children=[
+                                node("Icon", pos=[0, 10], size=[92, 92], comps=[image(area)]),
+                                node("Label", pos=[0, -50], size=[130, 30],
+                                     comps=[text(size=22), {"type": "LanguageCompoment", "languageKey": "m_" + area}]),
+                            ]))
+    return node("Select", pos=[20, -150], size=[190, 150], anchor=[0, 1], pivot=[0, 1],
+                comps=[image("ui/panel", touch=True, imageType="sliced", color="#FFF4DCF0"),
+                       {"type": "Button", "pressScale": 1.0}],
+                children=[
+                    node("SelectIcon", pos=[14, 12], size=[96, 96], anchor=[0, 0.5], pivot=[0, 0.5],
+                         comps=[image("datang")]),
+                    node("SelectText", pos=[95, 20], size=[180, 34], anchor=[0, 0], pivot=[0.5, 0.5],
+                         comps=[text("", size=24, color=COCOA, outline=None)]),
+                    node("Entries", pos=[164, 0], size=[300, 130], anchor=[0, 0.5], pivot=[0, 0.5],
+                         comps=[{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "middleLeft"}],
+                         children=entries),
+                    node("SelectButton", pos=[-34, 0], size=[56, 56], anchor=[1, 0.5],
+                         comps=[image("home/select_arrow", touch=True), {"type": "Button", "pressScale": 0.9}]),
+                ])
+
+
+def left_column():
+    x = 86
+    y = -400
+    step = 166
+    sign = round_button("SignIn", "home/signin", [x, y], "ui_home_signin", extra=[
+        node("SignTag", pos=[34, 40], size=[92, 44],
+             comps=[image("home/currency_pill", imageType="sliced")],
+             children=[
+                 node("IconHolder", pos=[-28, 0], size=[40, 40], scale=0.4,
+                      children=[node("signIcon", size=[96, 96], comps=[image("coin")])]),
+                 node("signCount", pos=[14, 0], size=[64, 36], comps=[text("", size=20, width=2)]),
+             ]),
+    ])
+    award = round_button("Award", "home/award", [x, y - step], None, extra=[
+        node("AwardTime", pos=[0, -70], size=[150, 40], comps=[text("00:00", size=28)]),
+        node("AwardGet", pos=[0, -70], size=[170, 40], active=False,
+             comps=[text(size=28, color="#FFE27A"), {"type": "LanguageCompoment", "languageKey": "ui_home_award_get"}]),
+        red_dot("AwardRed", active=False),
+    ])
+    award["components"].append({"type": "Animator", "clips": [
+        {"name": "ready", "kind": "wiggle", "bool": "ready", "amplitude": 10, "period": 0.5, "target": "Icon"}]})
+    achievement = round_button("Achievement", "home/achievement", [x, y - 2 * step], "ui_home_achievement")
+    quota = round_button("Quota", "home/quota", [x, y - 3 * step], "ui_home_quota")
+    vip = round_button("Vip", "home/vip", [x, y - 4 * step], None, extra=[
+        node("VipLabel", pos=[0, -70], size=[150, 40], comps=[text("VIP", size=30, color="#FFE27A")])])
+    return [sign, award, achievement, quota, vip]
+
+
+def gain_item(name, sprite, key, coin, pos):
+    return node(name, pos=list(pos), size=[112, 112], anchor=[0, 0],
+                comps=[image(color="#00000000", touch=True), {"type": "Button", "pressScale": 0.92},
+                       {"type": "Animator", "clips": [
+                           {"name": "Home_Award", "kind": "pulse", "amplitude": 0.06, "period": 1.4, "target": "Icon"}]},
+                       {"type": "GainItem", "timeText": name + "/Time", "light": name + "/Light",
+                        "anim": name, "redPoint": name + "/Red", "m_TitleStr": key, "m_IsGainCoin": coin}],
+                children=[
+                    node("Light", size=[150, 150], active=False, comps=[image("ui/ring", color="#FFE27ACC")]),
+                    node("Icon", size=[112, 112], comps=[image(sprite)]),
+                    node("Time", pos=[0, -70], size=[170, 40], comps=[text("", size=26)]),
+                    red_dot(),
+                ])
+
+
+def right_column():
+    x = -86
+    customer = node("Customer", pos=[x, -400], size=[120, 120], anchor=[1, 1], active=False,
+                    comps=[image("ui/circle_back", touch=True), {"type": "Button", "pressScale": 0.92},
+                           {"type": "Animator", "clips": [{"name": "ring", "kind": "wiggle", "amplitude": 8, "period": 0.6,
+                                                           "target": "CustomerBell"}]}],
+                    children=[
+                        node("CustomerIcon", size=[104, 104], comps=[image("headicon_101")]),
+                        node("CustomerBell", pos=[40, 40], size=[56, 56], comps=[image("home/customer")]),
+                        node("CustomerTimer", pos=[0, -74], size=[150, 40], active=False, comps=[text("05:00", size=28)]),
+                    ])
+    side = []
+    for name, key in [("thief", "ui_home_thief"), ("caishen", "ui_home_caishen"), ("checker", "ui_home_checker"),
+                      ("seed", "ui_home_seed")]:
+        extra = []
+        if name == "caishen":
+            extra.append(node("caishenCount", pos=[0, 46], size=[100, 36],
+                              comps=[image("home/currency_pill", imageType="sliced")],
+                              children=[node("Amount", stretch=True, comps=[text("x0", size=24, color="#FFE27A", width=2)])]))
+        b = round_button(name, "home/" + name, [0, 0], key, anchor=[0.5, 1], extra=extra, active=False)
+        b["pivot"] = [0.5, 1]
+        b["size"] = [112, 150]
+        b["children"][0]["pos"] = [0, 19]
+        b["children"][1]["pos"] = [0, -56]
+        side.append(b)
+    room_btns = node("RoomBtns", pos=[x, -560], size=[130, 700], anchor=[1, 1], pivot=[0.5, 1], children=side)
+    games = [
+        round_button("Farm", "home/farm", [-86, 560], "ui_home_farm", anchor=[1, 0]),
+        round_button("Rope", "home/rope", [-240, 560], "ui_home_rope", anchor=[1, 0]),
+        round_button("Game1", "home/game1", [-394, 560], "ui_home_games", anchor=[1, 0]),
+        round_button("Game2", "home/game2", [-548, 560], "ui_home_games", anchor=[1, 0]),
+    ]
+    return [customer, room_btns] + games
+
+
+def bottom_bar():
+    keys = [("Menu", "home/menu", "ui_home_menu"), ("Staff", "home/staff", "ui_home_staff"),
+            ("Renovation", "home/renovation", "ui_home_renovation"), ("Shop", "home/shop", "ui_home_shop"),
+            ("Mall", "home/mall", "ui_home_mall"), ("Task", "home/task", "ui_home_task")]
+    buttons = []
+    width = 1040 / len(keys)
+    for i, (name, sprite, key) in enumerate(keys):
+        b = round_button(name, sprite, [20 + width * (i + 0.5), 22], key, anchor=[0, 0.5], size=120)
+        b["children"][1]["pos"] = [0, -74]
+        buttons.append(b)
+    return node("Bottom", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 96], size=[-24, 210],
+                comps=[image("ui/panel", touch=True, imageType="sliced", color="#FFF4DCF2")],
+                children=buttons)
+
+
+def task_bar():
+    return node("PanelTask", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 320], size=[760, 96],
+                active=False,
+                comps=[image("home/currency_pill", touch=True, imageType="sliced")],
+                children=[
+                    node("Icon", pos=[8, 0], size=[84, 84], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image("home/task")]),
+                    node("Text", pos=[104, 0], size=[620, 60], anchor=[0, 0.5], pivot=[0, 0.5],
+                         comps=[text("", size=30, align="middleLeft")]),
+                ])
+
+
+def admob():
+    return node("Admob", pos=[0, 200], size=[760, 120], active=False,
+                comps=[image("ui/panel", imageType="sliced")],
+                children=[node("Text", stretch=True,
+                               comps=[text(size=36, color=COCOA, outline=None),
+                                      {"type": "LanguageCompoment", "languageKey": "ui_home_admob"}])])
+
+
+def main():
+    children = [top_bar()] + left_column() + [
+        gain_item("Coinup", "home/coinup", "m_gain_coin", True, [86, 560]),
+        gain_item("Speed", "home/speed", "m_gain_speed", False, [240, 560]),
+    ] + right_column() + [task_bar(), bottom_bar(), admob()]
+    root = {
+        "_": "The home screen over the restaurant. Written by PanelHome_layout.py; edit that and run it.",
+        "name": "PanelHome",
+        "stretch": True,
+        "components": [{
+            "type": "PanelHome", "UIType": "Fixed", "collectChildren": True,
+            "restaurantLevel": "Top/Level/Badge", "panelTask": "PanelTask", "bottom": "Bottom",
+            "signIcon": "SignIn/SignTag/IconHolder/signIcon", "signCount": "SignIn/SignTag/signCount",
+            "caishenCount": "RoomBtns/caishen/caishenCount/Amount",
+            "speedGainItem": "Speed", "coinGainItem": "Coinup",
+            "scene": ["Top/Select/Entries/" + a for a in ["menkou", "datang", "chufang", "houyuan"]],
+            "portalUrl": "https://games.idlecanteen.example/more",
+        }],
+        "children": children,
+    }
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "PanelHome.json")
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(root, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
