@@ -17,6 +17,7 @@
 #include "framework/language/LanguageManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/controller/ControllerCalls.h"
+#include "sim/tables/ActorHooks.h"
 
 ScriptMain* ScriptMain::Inst = nullptr;
 
@@ -139,7 +140,7 @@ void ScriptMain::RealyStart() {
   ControllerCalls::OpenFirstRoom();
   ControllerCalls::InitGuests(3);
   isUpdate = true;
-  ControllerCalls::SetRubbishGuidePass(Hooks().guidePassed ? Hooks().guidePassed("Rubbish") : true);
+  ControllerCalls::SetRubbishGuidePass(ActorHooks::Inst().GuidePassed("Rubbish"));
   ControllerCalls::PlayBGM("bg");
   SetKillAppTime(eng::DateTime::Now());
 }

@@ -40,9 +40,6 @@ struct ScriptMainHooks {
   std::function<void(std::function<void(bool watched)> done)> showRewardAd;
   std::function<void(bool show)> showBannerAd;
 
-  // The tutorial: whether a guide step ("Rubbish", "Level", ...) has been passed.
-  std::function<bool(const std::string& step)> guidePassed;
-
   // Sign-in rows of the week that holds `signedDays` (the controller's award list).
   std::function<std::vector<int>(int signedDays)> signInRows;
 };
