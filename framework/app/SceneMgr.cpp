@@ -51,7 +51,7 @@ const std::string& SceneMgr::s_strLoadedSceneName() {
   return m ? m->m_strCurSceneName : none;
 }
 
-void SceneMgr::Request(const std::string& name, Callback onSceneLoaded) {
+void SceneMgr::Request(std::string name, Callback onSceneLoaded) {
   if (m_bLoading || name == m_strCurSceneName) {
     if (onSceneLoaded) onSceneLoaded();
     return;

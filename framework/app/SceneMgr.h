@@ -42,7 +42,7 @@ class SceneMgr : public eng::Component {
   void OnDestroy() override;
 
  private:
-  void Request(const std::string& name, Callback onSceneLoaded);
+  void Request(std::string name, Callback onSceneLoaded);  // by value: callers pass our own members
   eng::Routine LoadWorker(std::string name);
   void OnNextSceneLoaded();
   void OnLoadFailed(const std::string& error);
