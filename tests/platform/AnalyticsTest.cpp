@@ -52,10 +52,10 @@ class EventLogTest : public ::testing::Test {
     SDK_GA_Manager::ResetForTests();
     std::filesystem::remove_all(dir_);
   }
-  std::vector<nlohmann::json> Lines(const std::string& path) {
-    std::vector<nlohmann::json> out;
+  std::vector<nlohmann::ordered_json> Lines(const std::string& path) {
+    std::vector<nlohmann::ordered_json> out;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
     return out;
   }
   std::filesystem::path dir_;
@@ -71,7 +71,7 @@ TEST_F(EventLogTest, EveryEventIsOneJsonLineWithItsParametersInOrder) {
   sdk.OnCustomEvent(Custom_Event::Buy_Decoration,
                     {{"装饰ID", SDK_GA_Manager::Digits(7, 3)}, {"店铺等级", SDK_GA_Manager::Digits(3, 2)}});
   sdk.OnCustomEvent(Custom_Event::Dart_Play, {{"飞镖数量", int64_t{5}}});
-  std::vector<nlohmann::json> lines = Lines(path);  // written through: readable before the end
+  std::vector<nlohmann::ordered_json> lines = Lines(path);  // written through: readable before the end
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0]["event"], "SINGIN");
   EXPECT_TRUE(lines[0]["params"].empty());
