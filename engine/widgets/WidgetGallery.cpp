@@ -120,7 +120,8 @@ Node* WidgetGallery::Build(Scene& scene) {
   button->GetComponent<Image>()->SetType(ImageType::Sliced);
   Text* buy = Label(button, "Label", "升级 Upgrade", 0, 0, 420, 130, 44, TextAnchor::MiddleCenter);
   buy->SetBold(true);
-  buy->SetColor(Color::FromBytes(0x5c, 0x3a, 0x2e));
+  buy->SetColor(Color::White());
+  buy->SetOutline(Color::FromBytes(0x8b, 0x5a, 0x3c), 4);
   Node* bubble = Box(panels, "Bubble", 460, 0, 520, 190);
   bubble->AddComponent<Image>()->SetSprite("ui/bubble");
   Label(bubble, "Words", "Ngon quá! 太好吃了！", 20, 20, 480, 110, 38, TextAnchor::MiddleCenter);

@@ -95,6 +95,23 @@ TEST_F(TextTest, ColourTagsAndWidgetColourReachThePixels) {
   EXPECT_GT(blue, 100);
 }
 
+TEST_F(TextTest, OutlineRingsTheGlyphs) {
+  eng::Text* t = Label("Outline");
+  t->SetColor(eng::Color::White());
+  r.Step();
+  const int plainWidth = t->Texture()->width;
+  t->SetOutline(eng::Color(1, 0, 0, 1), 4);  // 2 px at this scale
+  const rig::Frame f = r.Step();
+  EXPECT_EQ(t->Texture()->width, plainWidth + 4);
+  int red = 0, white = 0;
+  for (uint32_t p : f.px) {
+    red += rig::Channel(p, 16) > 200 && rig::Channel(p, 8) < 60;
+    white += rig::Channel(p, 16) > 230 && rig::Channel(p, 8) > 230 && rig::Channel(p, 0) > 230;
+  }
+  EXPECT_GT(red, 200);
+  EXPECT_GT(white, 200) << "the fill stays on top of its outline";
+}
+
 struct AlignCase {
   const char* name;
   eng::TextAnchor anchor;
