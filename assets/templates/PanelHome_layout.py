@@ -63,7 +63,7 @@ def text(value="", size=30, color=WHITE, align="middleCenter", bold=True, outlin
     return c
 
 
-def label(key, pos=(0, -70), size=(170, 40), font=28):
+def label(key, pos=(0, -70), size=(170, 40), font=26):
     """A caption under a round button, from the language table."""
     return node("Label", pos=list(pos), size=list(size),
                 comps=[text(size=font), {"type": "LanguageCompoment", "languageKey": key}])
@@ -159,35 +159,42 @@ def selector():
 
 
 def left_column():
+    """Entry buttons down the left edge, leaving the band where the rooms put their own
+    buttons, idle arrows and bubbles (560..960 from the top) mostly free."""
     x = 86
-    y = -400
-    step = 166
-    sign = round_button("SignIn", "home/signin", [x, y], "ui_home_signin", extra=[
-        node("SignTag", pos=[34, 40], size=[92, 44],
+    sign = round_button("SignIn", "home/signin", [x, -400], "ui_home_signin", extra=[
+        node("SignTag", pos=[98, 0], size=[96, 48],
              comps=[image("home/currency_pill", imageType="sliced")],
              children=[
                  node("IconHolder", pos=[-28, 0], size=[40, 40], scale=0.4,
                       children=[node("signIcon", size=[96, 96], comps=[image("coin")])]),
-                 node("signCount", pos=[14, 0], size=[64, 36], comps=[text("", size=20, width=2)]),
+                 node("signCount", pos=[16, 0], size=[64, 36], comps=[text("", size=20, width=2)]),
              ]),
     ])
-    award = round_button("Award", "home/award", [x, y - step], None, extra=[
+    award = round_button("Award", "home/award", [x, -790], None, extra=[
         node("AwardTime", pos=[0, -70], size=[150, 40], comps=[text("00:00", size=28)]),
         node("AwardGet", pos=[0, -70], size=[170, 40], active=False,
-             comps=[text(size=28, color="#FFE27A"), {"type": "LanguageCompoment", "languageKey": "ui_home_award_get"}]),
+             comps=[text(size=26, color="#FFE27A"), {"type": "LanguageCompoment", "languageKey": "ui_home_award_get"}]),
         red_dot("AwardRed", active=False),
     ])
     award["components"].append({"type": "Animator", "clips": [
         {"name": "ready", "kind": "wiggle", "bool": "ready", "amplitude": 10, "period": 0.5, "target": "Icon"}]})
-    achievement = round_button("Achievement", "home/achievement", [x, y - 2 * step], "ui_home_achievement")
-    quota = round_button("Quota", "home/quota", [x, y - 3 * step], "ui_home_quota")
-    vip = round_button("Vip", "home/vip", [x, y - 4 * step], None, extra=[
-        node("VipLabel", pos=[0, -70], size=[150, 40], comps=[text("VIP", size=30, color="#FFE27A")])])
-    return [sign, award, achievement, quota, vip]
+    achievement = round_button("Achievement", "home/achievement", [x, -950], "ui_home_achievement")
+    quota = round_button("Quota", "home/quota", [x, -1110], "ui_home_quota")
+    return [sign, award, achievement, quota]
+
+
+def top_row():
+    """The boosts and the privilege, to the right of the area selector (which opens to 555)."""
+    vip = round_button("Vip", "home/vip", [960, -225], None, extra=[
+        node("VipLabel", pos=[0, -68], size=[150, 40], comps=[text("VIP", size=30, color="#FFE27A")])])
+    return [gain_item("Coinup", "home/coinup", "m_gain_coin", True, [660, -225]),
+            gain_item("Speed", "home/speed", "m_gain_speed", False, [810, -225]),
+            vip]
 
 
 def gain_item(name, sprite, key, coin, pos):
-    return node(name, pos=list(pos), size=[112, 112], anchor=[0, 0],
+    return node(name, pos=list(pos), size=[112, 112], anchor=[0, 1],
                 comps=[image(color="#00000000", touch=True), {"type": "Button", "pressScale": 0.92},
                        {"type": "Animator", "clips": [
                            {"name": "Home_Award", "kind": "pulse", "amplitude": 0.06, "period": 1.4, "target": "Icon"}]},
@@ -196,14 +203,14 @@ def gain_item(name, sprite, key, coin, pos):
                 children=[
                     node("Light", size=[150, 150], active=False, comps=[image("ui/ring", color="#FFE27ACC")]),
                     node("Icon", size=[112, 112], comps=[image(sprite)]),
-                    node("Time", pos=[0, -70], size=[170, 40], comps=[text("", size=26)]),
+                    node("Time", pos=[0, -68], size=[170, 40], comps=[text("", size=26)]),
                     red_dot(),
                 ])
 
 
 def right_column():
     x = -86
-    customer = node("Customer", pos=[x, -400], size=[120, 120], anchor=[1, 1], active=False,
+    customer = node("Customer", pos=[x, -420], size=[120, 120], anchor=[1, 1], active=False,
                     comps=[image("ui/circle_back", touch=True), {"type": "Button", "pressScale": 0.92},
                            {"type": "Animator", "clips": [{"name": "ring", "kind": "wiggle", "amplitude": 8, "period": 0.6,
                                                            "target": "CustomerBell"}]}],
@@ -220,20 +227,25 @@ def right_column():
             extra.append(node("caishenCount", pos=[0, 46], size=[100, 36],
                               comps=[image("home/currency_pill", imageType="sliced")],
                               children=[node("Amount", stretch=True, comps=[text("x0", size=24, color="#FFE27A", width=2)])]))
-        b = round_button(name, "home/" + name, [0, 0], key, anchor=[0.5, 1], extra=extra, active=False)
-        b["pivot"] = [0.5, 1]
+        b = round_button(name, "home/" + name, [0, 0], key, anchor=[0.5, 0], extra=extra, active=False)
+        b["pivot"] = [0.5, 0]
         b["size"] = [112, 150]
         b["children"][0]["pos"] = [0, 19]
         b["children"][1]["pos"] = [0, -56]
         side.append(b)
-    room_btns = node("RoomBtns", pos=[x, -560], size=[130, 700], anchor=[1, 1], pivot=[0.5, 1], children=side)
-    games = [
-        round_button("Farm", "home/farm", [-86, 560], "ui_home_farm", anchor=[1, 0]),
-        round_button("Rope", "home/rope", [-240, 560], "ui_home_rope", anchor=[1, 0]),
-        round_button("Game1", "home/game1", [-394, 560], "ui_home_games", anchor=[1, 0]),
-        round_button("Game2", "home/game2", [-548, 560], "ui_home_games", anchor=[1, 0]),
+    # Visitors' buttons stack upwards from above the side games, the newest on top.
+    room_btns = node("RoomBtns", pos=[x, 1920 - 1230 - 75], size=[130, 700], anchor=[1, 0], pivot=[0.5, 0],
+                     children=side)
+    return [customer, room_btns]
+
+
+def side_games():
+    return [
+        round_button("Farm", "home/farm", [86, 560], "ui_home_farm", anchor=[0, 0]),
+        round_button("Rope", "home/rope", [252, 560], "ui_home_rope", anchor=[0, 0]),
+        round_button("Game1", "home/game1", [418, 560], "ui_home_games", anchor=[0, 0]),
+        round_button("Game2", "home/game2", [584, 560], "ui_home_games", anchor=[0, 0]),
     ]
-    return [customer, room_btns] + games
 
 
 def bottom_bar():
@@ -271,10 +283,8 @@ def admob():
 
 
 def main():
-    children = [top_bar()] + left_column() + [
-        gain_item("Coinup", "home/coinup", "m_gain_coin", True, [86, 560]),
-        gain_item("Speed", "home/speed", "m_gain_speed", False, [240, 560]),
-    ] + right_column() + [task_bar(), bottom_bar(), admob()]
+    children = [top_bar()] + top_row() + left_column() + right_column() + side_games() + [
+        task_bar(), bottom_bar(), admob()]
     root = {
         "_": "The home screen over the restaurant. Written by PanelHome_layout.py; edit that and run it.",
         "name": "PanelHome",

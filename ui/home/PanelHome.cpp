@@ -342,14 +342,14 @@ void PanelHome::CloseButton(RoomBtn btn) {
 }
 
 void PanelHome::LayoutSideButtons() {
-  // The side buttons stack downwards in sibling order, the newest last.
+  // The side buttons stack upwards in sibling order, so the newest sits on top.
   eng::Node* column = GetObject("RoomBtns");
   float y = 0;
   for (size_t i = 0; i < column->ChildCount(); ++i) {
     eng::Node* b = column->Child(i);
     if (!b->ActiveSelf()) continue;
     b->SetAnchoredPosition({0, y});
-    y -= b->SizeDelta().y + 24.0f;
+    y += b->SizeDelta().y + 24.0f;
   }
 }
 

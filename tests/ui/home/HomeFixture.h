@@ -22,6 +22,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/UiRenderer.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/app/ApplicationManager.h"
