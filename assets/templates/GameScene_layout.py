@@ -173,16 +173,16 @@ def table_actor_comps(t, serve_cell):
     b = "%s/Tables/%s/" % (STRIP_PATH, t["name"])
     seats = [b + "Seats/sit%d" % k for k in range(1, 5)]
     if t["name"].startswith("TableCommon"):
-        props = {"type": "TableCommon", "stoolUp": [b + "StoolU1", b + "StoolU2"],
+        props = {"type": "TableCommon", "image": b + "Table", "stoolUp": [b + "StoolU1", b + "StoolU2"],
                  "stoolDown": [b + "StoolD1", b + "StoolD2"], "table": b + "Table", "sitPos": seats}
     else:
-        props = {"type": "TableInterval", "stools": [b + "Stool%d" % k for k in range(1, 9)], "table": b + "Table",
+        props = {"type": "TableInterval", "image": b + "Table", "stools": [b + "Stool%d" % k for k in range(1, 9)], "table": b + "Table",
                  "stool1bg": b + "Stool1bg", "stool8bg": b + "Stool8bg", "sitPos": seats}
     table = {"type": "Table", "serviceTra": b + "ServiceTra",
              "clothPathPoint": "%s/PathHouse/Point %d-%d" % (STRIP_PATH, serve_cell[0], serve_cell[1]),
              "stateObjs": [b + "Bubbles/" + k for k in ("Order", "Meal", "Bill", "Clean")],
              "foodIcon": b + "Food", "eatObj": b + "EatObj"}
-    return [{"type": "Ornament", "image": b + "Table"}, props, table]
+    return [props, table]
 
 
 def table_common(n, i):
@@ -289,7 +289,7 @@ def hall():
         comps = [image("rubbish%d" % (1 + (k - 1) % 3)), {"type": "Button", "pressScale": 1}]
         if ACTORS:
             b = "%s/Rubbish/Rubbish%d/" % (STRIP_PATH, k)
-            comps.append({"type": "Rubbish", "border": b + "Border", "animator": b + "Sweep"})
+            comps.append({"type": "Rubbish", "icon": b[:-1], "border": b + "Border", "animator": b + "Sweep"})
         spots.append(node("Rubbish%d" % k, (x, y), (110, 90), comps, [
             node("Border", size=(120, 100), comps=[image("rubbish%d_border" % (1 + (k - 1) % 3), raycastTarget=False)]),
             node("Sweep", (0, 40), (120, 120), [image("prop/broom", raycastTarget=False)], active=False),
@@ -327,7 +327,7 @@ def hall():
         node("Staff", children=[staff(*s) for s in others]),
     ]
     comp = {"type": "House", "room": "HouseIn"}
-    return room("HouseIn", comp, strip, room_chrome("Door", "Kitchen", "BtnOutDoor", "BtnKitchen"), init_pos=0)
+    return room("HouseIn", comp, strip, room_chrome("Door", "Kitchen", "BtnOutDoor", "BtnKitchen"), init_pos=540)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -357,8 +357,7 @@ def door_front():
         comps = [image("white", color="#00000000", raycastTarget=False)]
         if ACTORS:
             b = "%s/%s/" % (STRIP_PATH, name)
-            comps = [{"type": "Ornament", "image": b + "Table"},
-                     {"type": "TableWait", "stoolUp": [b + "StoolU"], "stoolDown": [b + "StoolD"], "table": b + "Table",
+            comps = [{"type": "TableWait", "image": b + "Table", "stoolUp": [b + "StoolU"], "stoolDown": [b + "StoolD"], "table": b + "Table",
                       "sitPos": [b + "Seats/sit%d" % k for k in range(1, 5)],
                       "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % BENCH_COLS[n - 1]}]
         return node(name, (x, -300), (300, 150), comps, kids)
@@ -381,6 +380,8 @@ def door_front():
         node("PathOut", comps=[path_comp], children=grid),
         node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, -260), group="Greeter")]),
         node("Guests", size=(10, 10)),
+        node("FullTip", (0, -120), (300, 110), [image("ui/bubble", raycastTarget=False)],
+             [node("Label", size=(280, 90), comps=[text("Full!", 48, "#C8323C")])], active=False),
     ]
     comp = {"type": "OutDoor", "room": "OutDoor", "spwanTime": 2,
             "spawnPos": ["Scroll/Content/PathOut/Point 0-0"],
@@ -443,9 +444,36 @@ def backyard():
 # ---------------------------------------------------------------------------------------------
 # The scene root
 
+def coin_collect():
+    """The reward burst: icons copied from the two templates fly to the balance displays."""
+    panel = lambda name, icon: node(name, (0, 200), (360, 120), [image("ui/bubble", raycastTarget=False)], [
+        node("Icon", (-110, 0), (80, 80), [image(icon, raycastTarget=False)]),
+        node("Num", (40, 0), (220, 100), [text("+0", 56, "#5C3A2E")])], active=False)
+    return node("CoinCollect", size=(1080, 1920), stretch=True, comps=[
+        {"type": "Canvas", "overrideSorting": True, "sortingOrder": 350},
+        {"type": "CanvasGroup", "blocksRaycasts": False},
+        {"type": "CoinCollect", "range": 150, "timeToBoom": 0.3, "timeToStop": 0.3, "timeToCollect": 0.6,
+         "icons": ["CoinCollect/Coin", "CoinCollect/Money"],
+         # The balance displays of the home screen (world units; it may point elsewhere).
+         "coinTarget": [230, 1830], "moneyTarget": [560, 1830],
+         "foodPanel": "CoinCollect/FoodPanel", "foodNum": "CoinCollect/FoodPanel/Num",
+         "coinPanel": "CoinCollect/CoinPanel", "coinNum": "CoinCollect/CoinPanel/Num"}],
+        children=[node("Coin", size=(64, 64), comps=[image("coin", raycastTarget=False)]),
+                  node("Money", size=(64, 64), comps=[image("money1", raycastTarget=False)]),
+                  panel("FoodPanel", "money1"), panel("CoinPanel", "coin")])
+
+
 def game_scene():
     managers = [{"type": "ApplicationManager"}, {"type": "ScriptMain", "language": "English",
                                                  "soundRoot": "SoundRoot"}]
+    if ACTORS:
+        managers += [
+            {"type": "OrderMgr", "guestParent": "Rooms/HouseIn/Scroll/Content/Guests/GuestEntry",
+             "outGuestParent": "Rooms/OutDoor/Scroll/Content/Guests",
+             "fullTip": "Rooms/OutDoor/Scroll/Content/FullTip"},
+            {"type": "StaffMgr"},
+            {"type": "RubbishMgr"},
+        ]
     kids = [
         {"template": "SoundRoot", "name": "SoundRoot"},
         node("Rooms", comps=[{"type": "RoomMgr"}], stretch=True, children=[
@@ -455,6 +483,8 @@ def game_scene():
             {"template": "GameScene_Backyard", "name": "Backyard"},
         ]),
     ]
+    if ACTORS:
+        kids.append(coin_collect())
     return {
         "_": "The game scene: the controller and managers on the root, the four rooms side by side "
              "(one shown at a time). Written by GameScene_layout.py.",
