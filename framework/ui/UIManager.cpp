@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/automation/TargetFinder.h"
 #include "engine/core/Engine.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/ResPath.h"
@@ -21,6 +22,8 @@ struct UIState {
   bool hasInit = false;
   UIManager::Registry showUIs;
   UIManager::Registry hideUIs;
+  std::map<eng::InstanceId, uint64_t> shownAt;  // when each window was last shown, for ordering
+  uint64_t showCount = 0;
 };
 UIState& S() {
   static UIState s;
@@ -73,6 +76,11 @@ void UIManager::Init() {
   s.canvasSize = root->Size();
   root->MarkSurvivesSceneLoad();
   s.hasInit = true;
+  eng::TargetFinder::SetShownWindows([] {
+    std::vector<std::pair<std::string, eng::Node*>> out;
+    for (UIWindowBase* ui : ShownWindows()) out.emplace_back(ui->WindowName(), ui->GetNode());
+    return out;
+  });
 }
 
 eng::Node* UIManager::UIManagerGo() {
@@ -95,7 +103,10 @@ eng::Vec2 UIManager::CanvasSize() {
 // ---- registries ----
 
 void UIManager::AddHide(UIWindowBase* ui) { S().hideUIs[ui->WindowName()].emplace_back(ui); }
-void UIManager::AddShow(UIWindowBase* ui) { S().showUIs[ui->WindowName()].emplace_back(ui); }
+void UIManager::AddShow(UIWindowBase* ui) {
+  S().showUIs[ui->WindowName()].emplace_back(ui);
+  S().shownAt[ui->GetInstanceID()] = ++S().showCount;
+}
 
 void UIManager::RemoveFrom(Registry& reg, UIWindowBase* ui) {
   if (!ui) throw std::runtime_error("Remove ui is null ->");
@@ -113,6 +124,7 @@ void UIManager::RemoveFrom(Registry& reg, UIWindowBase* ui) {
 void UIManager::SetLayer(UIWindowBase* ui) { LayerManager()->SetLayer(ui); }
 
 void UIManager::DestroyObject(UIWindowBase* ui, bool isRecycle) {
+  S().shownAt.erase(ui->GetInstanceID());
   eng::Node* node = ui->GetNode();
   if (isRecycle) PoolManager::DestoryByRecycle(node, true);
   else PoolManager::Destory(node);
@@ -352,8 +364,13 @@ const UIManager::Registry& UIManager::HideUIs() { return S().hideUIs; }
 
 std::vector<UIWindowBase*> UIManager::ShownWindows() {
   std::vector<UIWindowBase*> out = AllOf(S().showUIs);
-  std::reverse(out.begin(), out.end());
+  auto& at = S().shownAt;
+  std::sort(out.begin(), out.end(),
+            [&at](UIWindowBase* a, UIWindowBase* b) { return at[a->GetInstanceID()] < at[b->GetInstanceID()]; });
   return out;
 }
 
-void UIManager::ResetForTests() { S() = UIState{}; }
+void UIManager::ResetForTests() {
+  S() = UIState{};
+  eng::TargetFinder::Reset();
+}

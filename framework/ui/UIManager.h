@@ -112,7 +112,7 @@ class UIManager {
 
   static const Registry& ShowUIs();
   static const Registry& HideUIs();
-  // The shown windows, last shown first (automation finds "Window/child" targets in them).
+  // The shown windows, in the order they were shown (automation finds "Window/child" in them).
   static std::vector<UIWindowBase*> ShownWindows();
 
   // Forgets the root and both registries (the windows are left to their scene).

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/pool/PoolObject.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "framework/app/Singleton.h"
 #include "framework/panels/NetworkPanel.h"
 #include "framework/ui/UILayerManager.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 

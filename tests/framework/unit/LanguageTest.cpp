@@ -6,7 +6,7 @@
 #include "data/tables/TableError.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageCompoment.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 

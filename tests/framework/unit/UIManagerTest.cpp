@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/TargetFinder.h"
 #include "engine/interact/Button.h"
 #include "engine/widgets/Text.h"
 #include "framework/ui/UILayerManager.h"
 #include "framework/ui/UIRegistry.h"
 #include "framework/ui/UIStackManager.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 
@@ -292,6 +293,19 @@ TEST_F(UIManagerTest, TheUIRootSurvivesASceneLoad) {
   EXPECT_TRUE(root->SurvivesSceneLoad());
   EXPECT_EQ(UIManager::GetCamera(), root->Find("UICamera"));
   EXPECT_EQ(UIManager::Find("Normal"), Layer("Normal"));
+}
+
+TEST_F(UIManagerTest, AutomationFindsChildrenOfShownWindowsByClassName) {
+  Shop* older = UIManager::OpenUIWindow<Shop>();
+  UIManager::OpenUIWindow<Bag>();
+  Shop* newer = UIManager::OpenUIWindow<Shop>();
+  std::vector<UIWindowBase*> shown = UIManager::ShownWindows();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown.front(), older);
+  EXPECT_EQ(shown.back(), newer);
+  EXPECT_EQ(eng::TargetFinder::Find(scene(), std::string(kShop) + "/Btn_Close"), newer->GetNode()->Find("Btn_Close"));
+  UIManager::CloseUIWindow(newer, true);
+  EXPECT_EQ(eng::TargetFinder::Find(scene(), std::string(kShop) + "/Btn_Close"), older->GetNode()->Find("Btn_Close"));
 }
 
 }  // namespace

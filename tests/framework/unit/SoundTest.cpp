@@ -13,7 +13,7 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/interact/Button.h"
 #include "framework/sound/BtnSound.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "framework/tips/TipItem.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 

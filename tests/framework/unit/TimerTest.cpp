@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/timer/Timer.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 

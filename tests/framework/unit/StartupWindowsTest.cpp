@@ -9,7 +9,7 @@
 #include "framework/panels/PanelLoading.h"
 #include "framework/panels/PanelOpen.h"
 #include "engine/tween/TypedText.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
 
