@@ -58,6 +58,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       if (!value(out.reportFile)) return false;
     } else if (a == "--script") {
       if (!value(out.scriptFile)) return false;
+    } else if (a == "--events") {
+      if (!value(out.eventsFile)) return false;
     } else {
       error = "unknown option " + std::string(a);
       return false;
@@ -81,5 +83,7 @@ std::string LaunchOptionsHelp() {
          "  --report FILE          write a JSON summary at the end (balances, level, guests,\n"
          "                         bills, rubbish, idle staff)\n"
          "  --script FILE          run an automation script (tap, drag, wait, shot, quit ...)\n"
+         "  --events FILE          write every analytics event the game raises to FILE,\n"
+         "                         one JSON line each ({\"event\": ..., \"params\": {...}})\n"
          "  --quit-after SECONDS   close the window after this many real seconds\n";
 }

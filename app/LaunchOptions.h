@@ -19,6 +19,8 @@ struct LaunchOptions {
   std::string reportFile;
   // An automation script (taps, waits, screenshots) run against the game.
   std::string scriptFile;
+  // Developer setting: every analytics event the game raises, one JSON line each.
+  std::string eventsFile;
   double quitAfterSeconds = 0;  // window: real seconds until it closes; 0 = run until closed
 
   static constexpr double kDefaultGameSeconds = 600;
