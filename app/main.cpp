@@ -31,6 +31,7 @@
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
 #include "sim/stats/StoreProfile.h"
+#include "sim/tables/ActorComponents.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
   eng::RegisterEngineComponents();
   RegisterFrameworkComponents();
   RegisterAdsComponents();
+  RegisterActorComponents();
   RegisterGameSceneComponents();
 
   const int code = RunGame(options);

@@ -18,7 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The actors' components (tables, guests, staff, rubbish, coins). Switched off, the scene is
 # built from the controller's, rooms' and walk grids' components and plain images only.
-ACTORS = os.environ.get("IC_SCENE_ACTORS", "0") != "0"
+ACTORS = os.environ.get("IC_SCENE_ACTORS", "1") != "0"
 
 STRIP = 2160          # every room's strip: two screens wide
 COL = 90              # hall and door-front grid: one column every 90 units

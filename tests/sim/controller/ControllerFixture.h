@@ -20,6 +20,7 @@
 #include "engine/template/EngineComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "sim/controller/GameSceneComponents.h"
+#include "sim/tables/ActorComponents.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/StartScene.h"
 #include "framework/language/LanguageManager.h"
@@ -37,6 +38,7 @@ inline void ResetGame() {
   // Registrations are process-wide and idempotent: the templates the framework makes need them.
   eng::RegisterEngineComponents();
   RegisterFrameworkComponents();
+  RegisterActorComponents();
   RegisterGameSceneComponents();
   eng::Prefs::ResetForTests();
   DataManager::ResetForTests();

@@ -19,6 +19,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/FrameworkComponents.h"
 #include "sim/controller/GameSceneComponents.h"
+#include "sim/tables/ActorComponents.h"
 #include "sim/paths/PathHouseMgr.h"
 #include "sim/paths/PathOutMgr.h"
 #include "sim/rooms/Backyard.h"
@@ -34,6 +35,7 @@ class Rooms : public ::testing::Test {
   void SetUp() override {
     eng::RegisterEngineComponents();
     RegisterFrameworkComponents();
+    RegisterActorComponents();
     RegisterGameSceneComponents();
     eng::Prefs::ResetForTests();
     PlayerInfo::ResetForTests();
