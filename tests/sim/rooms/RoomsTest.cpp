@@ -26,6 +26,8 @@
 #include "sim/rooms/BaseRoom.h"
 #include "sim/rooms/OutDoor.h"
 #include "sim/rooms/RoomMgr.h"
+#include "sim/guests/Guest.h"
+#include "sim/tables/Ornament.h"
 
 namespace {
 
@@ -207,6 +209,53 @@ TEST_F(Rooms, TheWalkGridsConnectEveryWayPoint) {
   EXPECT_NE(out->doorPoint, nullptr);
   EXPECT_NE(PathHouseMgr::Inst->goOutPoint, nullptr);
   EXPECT_NE(PathHouseMgr::Inst->takePoint, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rooms, EveryDecorationSlotHasItsFurniture) {
+  RoomMgr* mgr = Build();
+  const auto& parts = DataManager::GetModle<DecorationPart>();
+  for (Room r : parts.data.Keys()) {
+    BaseRoom* room = mgr->GetRoom(r);
+    ASSERT_NE(room, nullptr);
+    for (DecorationPartHindle* slot : *parts.data.Find(r)) {
+      const std::vector<Ornament*> pieces = room->Furniture(slot->data.type);
+      ASSERT_FALSE(pieces.empty()) << RoomName(r) << " slot " << slot->data.type << " (" << slot->data.part << ")";
+      for (Ornament* o : pieces) EXPECT_EQ(o->partData, slot) << RoomName(r) << " " << o->GetNode()->Name();
+    }
+  }
+  // Types outside the table map to nothing.
+  EXPECT_TRUE(mgr->GetRoom(Room::HouseIn)->Furniture(28).empty());
+  EXPECT_TRUE(mgr->GetRoom(Room::kitchen)->Furniture(-1).empty());
+  // Several pieces share one slot: every hall window, both door mats.
+  EXPECT_EQ(mgr->GetRoom(Room::HouseIn)->Furniture(2).size(), 3u);
+  EXPECT_EQ(mgr->GetRoom(Room::HouseIn)->Furniture(11).size(), 2u);
+}
+
+TEST_F(Rooms, PassersByWalkTheStreetWhileTheDoorFrontIsHidden) {
+  RoomMgr* mgr = Build();
+  mgr->OpenRoom(Room::HouseIn);
+  auto* door = static_cast<OutDoor*>(mgr->GetRoom(Room::OutDoor));
+  ASSERT_FALSE(door->IsOpen());
+  auto walkers = [door] {
+    int n = 0;
+    for (size_t i = 0; i < door->parent->ChildCount(); ++i)
+      if (door->parent->Child(i)->GetComponent<Guest>()) ++n;
+    return n;
+  };
+  run->RunSeconds(0.1);
+  EXPECT_EQ(door->passersMade, 1);  // the first one comes at once
+  run->RunSeconds(9.0);
+  EXPECT_EQ(door->passersMade, 5);  // then one every 2 s
+  EXPECT_EQ(walkers(), 5);
+  // A walk along the whole street takes about 11 s; those who arrived are gone.
+  run->RunSeconds(20.0);
+  EXPECT_EQ(door->passersMade, 15);
+  EXPECT_LT(walkers(), 10);
+  EXPECT_GT(walkers(), 2);
 }
 
 }  // namespace
