@@ -9,13 +9,10 @@
 
 RubbishMgr* RubbishMgr::Inst = nullptr;
 
-void RubbishMgr::Awake() {
-  Inst = this;
-  for (Rubbish* r : rubbish)
-    if (r) r->Hide();
-}
+void RubbishMgr::Awake() { Inst = this; }
 
 void RubbishMgr::Start() {
+  // Hidden before the first frame is drawn (not in Awake: the spots may still be waking).
   EnsureSpots();
   for (Rubbish* r : rubbish)
     if (r && !r->isShow) r->Hide();

@@ -36,6 +36,16 @@ const char* Table::StateName(State s) {
 }
 
 void Table::Awake() {
+  for (eng::Node* bubble : stateObjs)
+    if (bubble) {
+      EnsureSetUp();
+      return;
+    }
+}
+
+void Table::EnsureSetUp() {
+  if (setUp_) return;
+  setUp_ = true;
   if (!table) table = GetComponent<BaseTable>();
   if (!ornament) ornament = table;
   // The worker's spot must not scale with the table.
@@ -48,8 +58,6 @@ void Table::Awake() {
 }
 
 void Table::BindBubbles() {
-  if (bound_) return;
-  bound_ = true;
   // Each tap acts only in the state its bubble shows in (a stale tap does nothing).
   const std::array<std::pair<State, std::function<void()>>, 4> actions = {{
       {State::Order, [this] { Order(false); }},
@@ -132,6 +140,7 @@ void Table::ShowOrderBubble() {
 }
 
 void Table::SetState(State s) {
+  EnsureSetUp();
   state = s;
   ShowBubbles();
   if (s == State::Order) {

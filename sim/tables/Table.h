@@ -93,8 +93,13 @@ class Table : public eng::Component {
   // The dish an order bubble shows: the last dish not owned, else the first.
   static DishHindle* BubbleDish(const GuestOrder& order, bool& locked);
 
+  // Finds its furniture, moves the service spot out of the table's scale and binds the
+  // bubbles (once; a table built in code may get its bubbles after Awake).
+  void EnsureSetUp();
+
  protected:
   void Awake() override;
+  void Start() override { EnsureSetUp(); }
   void Update() override;
 
  private:
@@ -106,6 +111,6 @@ class Table : public eng::Component {
   void MakeEatingBar();
   void ShowOrderBubble();
   eng::Routine WaitMinute(DishHindle* dish);
-  bool bound_ = false;
+  bool setUp_ = false;
   int orderSerial_ = 0;  // tells a continued order from a later group's
 };

@@ -107,6 +107,8 @@ PathPoint* RestaurantKit::StreetPoint(int x, int y) const { return street->Point
 void RestaurantKit::Build() {
   eng::Scene& scene = engine.GetScene();
   eng::Node* root = scene.CreateNode("GameScene");
+  // Built switched off, like a template, so every component wakes with its scene values set.
+  root->SetActive(false);
   root->SetSizeDelta({1080, 1920});
   orders = root->AddComponent<OrderMgr>();
   staff = root->AddComponent<StaffMgr>();
@@ -136,6 +138,7 @@ void RestaurantKit::Build() {
   coins->icons[1] = AddImage(ticketIcon, "icon_money", {60, 60});
   coins->SetTarget(Currency::Coin, eng::Vec3{-400, 900, 0});
   coins->SetTarget(Currency::Money, eng::Vec3{0, 900, 0});
+  root->SetActive(true);
 }
 
 void RestaurantKit::BuildStreet(eng::Node* content) {
