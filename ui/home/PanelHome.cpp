@@ -480,7 +480,8 @@ void PanelHome::InitPrivilege() {
   PlayerInfo& player = PlayerInfo::Inst();
   if (player.VipPrivilegeType() == 1 && player.PrivilegeTimeUpdate().TotalMinutes() < kPrivilegeMinutes) {
     if (eng::Node* b = bottom.Get()) b->SetAnchoredPosition({0, 0});
-    privilege_ = InvokeRepeating([this] { PrivilegeStep(); }, 0.0, kPrivilegeStep);
+    privilege_ = InvokeRepeating([this] { PrivilegeStep(); }, kPrivilegeStep, kPrivilegeStep);
+    PrivilegeStep();  // the countdown shows from now, not half a second later
   }
 }
 

@@ -92,9 +92,10 @@ class HomeGame : public ::testing::Test {
     eng::Screen::Of(*engine).SetListener(&eng::EventSystem::Of(*engine));
     InstallHomeHooks();
     eng::Template::Instantiate(engine->GetScene(), "GameScene");
-    run = std::make_unique<eng::HeadlessRunner>(*engine, 1.0 / 30.0);
+    // 40 ms frames: whole milliseconds, so the wall clock keeps pace with game time.
+    run = std::make_unique<eng::HeadlessRunner>(*engine, 0.04);
     run->FollowClock(&clock.clock);
-    EXPECT_TRUE(run->StepUntil([] { return ScriptMain::isUpdate; }, 30 * 30)) << "the launch bar starts the restaurant";
+    EXPECT_TRUE(run->StepUntil([] { return ScriptMain::isUpdate; }, 25 * 30)) << "the launch bar starts the restaurant";
     home = UIManager::GetUI<PanelHome>();
     EXPECT_NE(home, nullptr) << "the controller opens the home screen";
     return home;
