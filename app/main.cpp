@@ -27,6 +27,7 @@
 #include "engine/widgets/Presentation.h"
 #include "framework/FrameworkComponents.h"
 #include "platform/ads/AdsComponents.h"
+#include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -169,6 +170,10 @@ int main(int argc, char** argv) {
     eng::Prefs::Save();
   }
   if (options.seed) eng::Random::Seed(*options.seed);
+  if (!options.eventsFile.empty() && !SDK_GA_Manager::Inst().SetEventLog(options.eventsFile, error)) {
+    std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
+    return 2;
+  }
 
   eng::RegisterEngineComponents();
   RegisterFrameworkComponents();
