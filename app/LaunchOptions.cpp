@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/ads/DesktopRewardAd.h"
+
 namespace {
 bool ParseSeconds(const std::string& text, double& out) {
   char* end = nullptr;
@@ -60,6 +62,12 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       if (!value(out.scriptFile)) return false;
     } else if (a == "--events") {
       if (!value(out.eventsFile)) return false;
+    } else if (a == "--ads") {
+      if (!value(out.ads)) return false;
+      if (!DesktopRewardAd::ParseMode(out.ads) || out.ads == "card") {
+        error = "option --ads needs watch, fail or silent, not \"" + out.ads + "\"";
+        return false;
+      }
     } else {
       error = "unknown option " + std::string(a);
       return false;
@@ -85,5 +93,8 @@ std::string LaunchOptionsHelp() {
          "  --script FILE          run an automation script (tap, drag, wait, shot, quit ...)\n"
          "  --events FILE          write every analytics event the game raises to FILE,\n"
          "                         one JSON line each ({\"event\": ..., \"params\": {...}})\n"
+         "  --ads watch|fail|silent  how rewarded videos answer: watched at once, failing, or\n"
+         "                         never (the game gives up after 5 s); without it a video\n"
+         "                         is a countdown card that can be closed early\n"
          "  --quit-after SECONDS   close the window after this many real seconds\n";
 }

@@ -27,12 +27,15 @@
 #include "engine/widgets/Presentation.h"
 #include "framework/FrameworkComponents.h"
 #include "platform/ads/AdsComponents.h"
+#include "platform/ads/DesktopRewardAd.h"
+#include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/home/HomeComponents.h"
 
 namespace {
 
@@ -108,6 +111,10 @@ int RunGame(const LaunchOptions& options) {
     eng::Audio::OpenDevice();
   }
 
+  // The desktop plays the phone's side of rewarded videos.
+  auto* ads = engine.GetScene().CreateNode("MobileAdManager")->AddComponent<MobileAdManager>();
+  ads->SetBridge(std::make_unique<DesktopRewardAd>(*ads, *DesktopRewardAd::ParseMode(options.ads)));
+
   try {
     eng::Template::Instantiate(engine.GetScene(), "GameScene");
   } catch (const std::exception& e) {
@@ -180,6 +187,8 @@ int main(int argc, char** argv) {
   RegisterAdsComponents();
   RegisterActorComponents();
   RegisterGameSceneComponents();
+  RegisterHomeComponents();
+  InstallHomeHooks();
 
   const int code = RunGame(options);
   eng::Prefs::Close();

@@ -9,6 +9,10 @@
 #include "platform/ads/AdCard.h"
 #include "platform/ads/MobileAdManager.h"
 
+DesktopRewardAd::DesktopRewardAd(MobileAdManager& target, DesktopAdMode mode) : target_(&target), mode_(mode) {}
+
+AdCard* DesktopRewardAd::ShownCard() const { return card_.Get(); }
+
 std::optional<DesktopAdMode> DesktopRewardAd::ParseMode(std::string_view text) {
   if (text == "card") return DesktopAdMode::Card;
   if (text == "watch") return DesktopAdMode::Watch;

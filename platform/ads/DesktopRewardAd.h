@@ -23,13 +23,13 @@ class DesktopRewardAd : public AndroidAdBridge {
  public:
   static constexpr const char* CardTemplate = "AdCard";
 
-  DesktopRewardAd(MobileAdManager& target, DesktopAdMode mode) : target_(&target), mode_(mode) {}
+  DesktopRewardAd(MobileAdManager& target, DesktopAdMode mode);
 
   void ShowRewardAd() override;
 
   DesktopAdMode Mode() const { return mode_; }
   // The card on show (Card mode), or null.
-  AdCard* ShownCard() const { return card_.Get(); }
+  AdCard* ShownCard() const;
 
   // "watch", "fail", "silent"; "card" too. Nothing for any other text.
   static std::optional<DesktopAdMode> ParseMode(std::string_view text);
