@@ -137,7 +137,7 @@ OUT_Y = {3: -250, 2: -420, 1: -570, 0: -720}
 OUT_COLS = {0: range(COLS + 1), 1: [2, 12, 22], 2: range(2, 23), 3: [12]}
 OUT_SORT = {3: 10, 2: 20, 1: 30, 0: 40}
 DOOR_COL = 12
-BENCH_COLS = [7, 17]  # in front of the two windows
+BENCH_COLS = [8, 16]  # either side of the door
 
 
 # ---------------------------------------------------------------------------------------------
@@ -147,6 +147,15 @@ COMMON_COLS = [2, 6, 10, 14, 18, 22]           # six TableCommon, row y = -170
 INTERVAL_COLS = [3, 9, 15, 21]                  # four TableInterval per row
 INTERVAL_ROWS = [(-480, 1), (-760, 0)]          # (y, grid row of their serve point)
 TABLE_SCALE = 0.85
+# Every figure (guest, worker) is drawn at this scale: guest layers, seat anchors and worker
+# figures carry it, so a guest keeps its size when it sits down.
+FIGURE_SCALE = 0.7
+SEAT_SCALE = round(FIGURE_SCALE / TABLE_SCALE, 4)
+
+
+def seat(name, pos, scale=None):
+    """A seat anchor: a seated guest becomes its child, at its origin, scale 1."""
+    return node(name, pos, scale=scale if scale is not None else SEAT_SCALE)
 
 
 def bubbles(x_off=0):
@@ -171,7 +180,7 @@ def table_actor_comps(t, serve_cell):
     if not ACTORS:
         return []
     b = "%s/Tables/%s/" % (STRIP_PATH, t["name"])
-    seats = [b + "Seats/sit%d" % k for k in range(1, 5)]
+    seats = [b + "SeatsBack/sit1", b + "SeatsBack/sit2", b + "SeatsFront/sit3", b + "SeatsFront/sit4"]
     if t["name"].startswith("TableCommon"):
         props = {"type": "TableCommon", "image": b + "Table", "stoolUp": [b + "StoolU1", b + "StoolU2"],
                  "stoolDown": [b + "StoolD1", b + "StoolD2"], "table": b + "Table", "sitPos": seats}
@@ -194,13 +203,13 @@ def table_common(n, i):
     kids = [
         node("StoolU1", (-55, 70), (80, 90), [image(stool + "U")]),
         node("StoolU2", (55, 70), (80, 90), [image(stool + "U")]),
+        node("SeatsBack", children=[seat("sit1", (-55, 40)), seat("sit2", (55, 40))]),
         node("Table", (0, 0), (240, 160), [image(icon)]),
         node("Food", (0, 20), (90, 70), [image("can1_1")], active=False),
         node("EatObj", (0, 20), (90, 60), [image("can1_empty")], active=False),
         node("StoolD1", (-55, -80), (80, 90), [image(stool + "D")]),
         node("StoolD2", (55, -80), (80, 90), [image(stool + "D")]),
-        node("Seats", children=[node("sit1", (-55, 80)), node("sit2", (55, 80)),
-                                node("sit3", (-55, -70)), node("sit4", (55, -70))]),
+        node("SeatsFront", children=[seat("sit3", (-55, -85)), seat("sit4", (55, -85))]),
         node("ServiceTra", (175, -20), (20, 20)),
         bubbles(),
     ]
@@ -222,14 +231,14 @@ def table_interval(n, i, y, serve_row):
              for k, x in ((5, -120), (6, 0), (7, 120))]
     kids = [node("Stool1bg", (-250, 0), (80, 90), [image(stem + "_1_bg")]),
             node("Stool8bg", (250, 0), (80, 90), [image(stem + "_8_bg")])] + back + [
+        node("SeatsBack", children=[seat("sit1", (-120, 42)), seat("sit2", (0, 42))]),
         node("Table", (0, 0), (440, 160), [image(icon)]),
         node("Food", (0, 20), (90, 70), [image("can1_1")], active=False),
         node("EatObj", (0, 20), (90, 60), [image("can1_empty")], active=False),
         node("Stool1", (-250, -6), (80, 90), [image(stem + "_1")]),
         node("Stool8", (250, -6), (80, 90), [image(stem + "_8")]),
     ] + front + [
-        node("Seats", children=[node("sit1", (-120, 82)), node("sit2", (0, 82)),
-                                node("sit3", (-120, -72)), node("sit4", (0, -72))]),
+        node("SeatsFront", children=[seat("sit3", (-120, -87)), seat("sit4", (0, -87))]),
         node("ServiceTra", (300, 40 if serve_row == 0 else -20), (20, 20)),
         bubbles(),
     ]
@@ -238,6 +247,12 @@ def table_interval(n, i, y, serve_row):
     if not t["components"]:
         del t["components"]
     return t
+
+
+def guest_layer(children=None):
+    """Where walking guests live: scaled like every figure (the guests place themselves in
+    world units, so the layer's scale changes only their size)."""
+    return node("Guests", size=(10, 10), children=children, scale=FIGURE_SCALE)
 
 
 def staff(name, staff_id, role, pos, extra=None, group="Staff"):
@@ -254,7 +269,7 @@ def staff(name, staff_id, role, pos, extra=None, group="Staff"):
         comps = [c]
     else:
         comps = [image("cloth_%s_0" % staff_id, raycastTarget=False, preserveAspect=True)]
-    return node(name, pos, (150, 260), comps, kids, pivot=[0.5, 0.0])
+    return node(name, pos, (150, 260), comps, kids, pivot=[0.5, 0.0], scale=FIGURE_SCALE)
 
 
 HALL_STAFF = [
@@ -323,7 +338,7 @@ def hall():
         node("PathHouse", comps=[path_comp], children=grid),
         node("Rubbish", children=spots),
         node("Tables", children=tables),
-        node("Guests", children=[node("GuestEntry", (col_x(0), HALL_Y[2]), (10, 10))]),
+        guest_layer([node("GuestEntry", (col_x(0) / FIGURE_SCALE, HALL_Y[2] / FIGURE_SCALE), (10, 10))]),
         node("Staff", children=[staff(*s) for s in others]),
     ]
     comp = {"type": "House", "room": "HouseIn"}
@@ -352,8 +367,8 @@ def door_front():
         kids = [node("StoolU", (0, 55), (240, 60), [image(stool)]),
                 node("Table", (0, 0), (300, 150), [image("deco_od_waittable%d_01_icon" % n)]),
                 node("StoolD", (0, -60), (240, 60), [image(stool)]),
-                node("Seats", children=[node("sit1", (-90, 40)), node("sit2", (-30, 40)),
-                                        node("sit3", (30, 40)), node("sit4", (90, 40))])]
+                node("Seats", children=[seat("sit%d" % (k + 1), (-105 + 70 * k, 10), FIGURE_SCALE)
+                                        for k in range(4)])]
         comps = [image("white", color="#00000000", raycastTarget=False)]
         if ACTORS:
             b = "%s/%s/" % (STRIP_PATH, name)
@@ -379,7 +394,7 @@ def door_front():
              [node("Anim", comps=[{"type": "Animator", "clips": [{"name": "sway", "kind": "sway", "amplitude": 6}]}])]),
         node("PathOut", comps=[path_comp], children=grid),
         node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, -260), group="Greeter")]),
-        node("Guests", size=(10, 10)),
+        guest_layer(),
         node("FullTip", (0, -120), (300, 110), [image("ui/bubble", raycastTarget=False)],
              [node("Label", size=(280, 90), comps=[text("Full!", 48, "#C8323C")])], active=False),
     ]
@@ -395,23 +410,24 @@ def door_front():
 
 def kitchen():
     fx = lambda sprite: [node("WorkOn", (0, 300), (90, 90), [image(sprite, raycastTarget=False)], active=False)]
+    base = -200  # where the wall meets the floor; the furniture stands on it
     strip = [
-        ornament("wall", "deco_kt_kitchenwall_01", (0, 510), (STRIP, 900)),
-        ornament("floor", "deco_kt_kitchenfloor_01", (0, -450), (STRIP, 1020)),
-        ornament("freezer", "deco_kt_freezer_01", (-800, 230), (230, 340)),
-        ornament("cookBench", "deco_kt_stove_01", (-360, 180), (340, 250)),
-        ornament("cuttingTable", "deco_kt_chopping_01", (20, 150), (250, 190)),
-        ornament("cookTable", "deco_kt_preptable_01", (380, 160), (340, 210)),
-        ornament("dishWasher", "deco_kt_sink_01", (780, 170), (270, 230)),
+        ornament("wall", "deco_kt_kitchenwall_01", (0, (960 + base) / 2), (STRIP, 960 - base)),
+        ornament("floor", "deco_kt_kitchenfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base)),
+        ornament("freezer", "deco_kt_freezer_01", (-800, base + 170), (230, 340)),
+        ornament("cookBench", "deco_kt_stove_01", (-360, base + 125), (340, 250)),
+        ornament("cuttingTable", "deco_kt_chopping_01", (20, base + 95), (250, 190)),
+        ornament("cookTable", "deco_kt_preptable_01", (380, base + 105), (340, 210)),
+        ornament("dishWasher", "deco_kt_sink_01", (780, base + 115), (270, 230)),
         node("Staff", children=[
-            staff("Chef1", "fwy_cf1", "Chef", (-360, -120), fx("fx/steam")),
-            staff("Chef2", "fwy_cf2", "Chef", (20, -120), fx("fx/steam")),
-            staff("Chef3", "fwy_cf3", "Chef", (380, -120), fx("fx/steam")),
-            staff("Washer1", "fwy_xw1", "Washer", (700, -120), fx("fx/bubbles")),
-            staff("Washer2", "fwy_xw2", "Washer", (860, -120), fx("fx/bubbles")),
+            staff("Chef1", "fwy_cf1", "Chef", (-360, base - 180), fx("fx/steam")),
+            staff("Chef2", "fwy_cf2", "Chef", (20, base - 180), fx("fx/steam")),
+            staff("Chef3", "fwy_cf3", "Chef", (380, base - 180), fx("fx/steam")),
+            staff("Washer1", "fwy_xw1", "Washer", (700, base - 180), fx("fx/bubbles")),
+            staff("Washer2", "fwy_xw2", "Washer", (860, base - 180), fx("fx/bubbles")),
         ]),
-        node("Chef", (-380, -420), (200, 260), [image("figure/chef", preserveAspect=True),
-                                                {"type": "Button", "pressScale": 0.92}],
+        node("Chef", (-160, base - 380), (200, 260), [image("figure/chef", preserveAspect=True),
+                                                     {"type": "Button", "pressScale": 0.92}],
              [node("time", (0, -150), (200, 60), [text("05:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
                                                         outlineWidth=3)])], active=False),
     ]
