@@ -148,9 +148,9 @@ def selector():
                 children=[
                     node("SelectIcon", pos=[14, 12], size=[96, 96], anchor=[0, 0.5], pivot=[0, 0.5],
                          comps=[image("datang")]),
-                    node("SelectText", pos=[95, 20], size=[180, 34], anchor=[0, 0], pivot=[0.5, 0.5],
-                         comps=[text("", size=24, color=COCOA, outline=None)]),
-                    node("Entries", pos=[164, 0], size=[300, 130], anchor=[0, 0.5], pivot=[0, 0.5],
+                    node("SelectText", pos=[86, 20], size=[150, 34], anchor=[0, 0], pivot=[0.5, 0.5],
+                         comps=[text("", size=24, color=COCOA, outline=None, bestFit=True, minSize=16)]),
+                    node("Entries", pos=[170, 0], size=[300, 130], anchor=[0, 0.5], pivot=[0, 0.5],
                          comps=[{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "middleLeft"}],
                          children=entries),
                     node("SelectButton", pos=[-34, 0], size=[56, 56], anchor=[1, 0.5],
@@ -159,8 +159,9 @@ def selector():
 
 
 def left_column():
-    """Entry buttons down the left edge, leaving the band where the rooms put their own
-    buttons, idle arrows and bubbles (560..960 from the top) mostly free."""
+    """Sign-in at the left edge and a row of entries under the selector, clear of the band
+    where the rooms put their own buttons, idle arrows and bubbles (560..960 from the top)
+    and of the tables below it."""
     x = 86
     sign = round_button("SignIn", "home/signin", [x, -400], "ui_home_signin", extra=[
         node("SignTag", pos=[98, 0], size=[96, 48],
@@ -171,7 +172,7 @@ def left_column():
                  node("signCount", pos=[16, 0], size=[64, 36], comps=[text("", size=20, width=2)]),
              ]),
     ])
-    award = round_button("Award", "home/award", [x, -790], None, extra=[
+    award = round_button("Award", "home/award", [300, -400], None, extra=[
         node("AwardTime", pos=[0, -70], size=[150, 40], comps=[text("00:00", size=28)]),
         node("AwardGet", pos=[0, -70], size=[170, 40], active=False,
              comps=[text(size=26, color="#FFE27A"), {"type": "LanguageCompoment", "languageKey": "ui_home_award_get"}]),
@@ -179,8 +180,8 @@ def left_column():
     ])
     award["components"].append({"type": "Animator", "clips": [
         {"name": "ready", "kind": "wiggle", "bool": "ready", "amplitude": 10, "period": 0.5, "target": "Icon"}]})
-    achievement = round_button("Achievement", "home/achievement", [x, -950], "ui_home_achievement")
-    quota = round_button("Quota", "home/quota", [x, -1110], "ui_home_quota")
+    achievement = round_button("Achievement", "home/achievement", [450, -400], "ui_home_achievement")
+    quota = round_button("Quota", "home/quota", [600, -400], "ui_home_quota")
     return [sign, award, achievement, quota]
 
 
@@ -210,7 +211,7 @@ def gain_item(name, sprite, key, coin, pos):
 
 def right_column():
     x = -86
-    customer = node("Customer", pos=[x, -420], size=[120, 120], anchor=[1, 1], active=False,
+    customer = node("Customer", pos=[780, -400], size=[120, 120], anchor=[0, 1], active=False,
                     comps=[image("ui/circle_back", touch=True), {"type": "Button", "pressScale": 0.92},
                            {"type": "Animator", "clips": [{"name": "ring", "kind": "wiggle", "amplitude": 8, "period": 0.6,
                                                            "target": "CustomerBell"}]}],
