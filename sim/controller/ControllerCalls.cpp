@@ -47,7 +47,8 @@ void StartLaunch(std::function<void()> onDone) {
   launch->StartLaunch();
 }
 
-void InitSound(eng::Node* soundRoot) {
+void InitSound(eng::Node* soundRoot, std::function<bool()> muteMusic, std::function<bool()> muteSound) {
+  PlaySound::SetMuteHooks(std::move(muteMusic), std::move(muteSound));
   if (soundRoot) PlaySound::Init(soundRoot);
 }
 

@@ -15,7 +15,8 @@ void InitSceneMgr(eng::Node* controllerNode);
 // the launch bar's time itself).
 bool OpenLaunch();
 void StartLaunch(std::function<void()> onDone);
-void InitSound(eng::Node* soundRoot);
+// Sound sources under the root; music and effects muted as the player set them.
+void InitSound(eng::Node* soundRoot, std::function<bool()> muteMusic, std::function<bool()> muteSound);
 void PlayBGM(const std::string& name);
 void InitRooms();
 void InitStaff();

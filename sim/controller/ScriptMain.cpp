@@ -122,7 +122,10 @@ void ScriptMain::Start() {
 }
 
 void ScriptMain::OnEnterSuccess() {
-  ControllerCalls::InitSound(soundRoot);
+  // The sound service asks the loaded record, not the store, on every play.
+  ControllerCalls::InitSound(
+      soundRoot, [] { return Inst && Inst->playerSetting && Inst->playerSetting->bMuteMusic; },
+      [] { return Inst && Inst->playerSetting && Inst->playerSetting->bMuteSound; });
   ControllerCalls::InitRooms();
   CountOfflineAward();
   ControllerCalls::InitStaff();
