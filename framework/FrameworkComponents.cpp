@@ -73,7 +73,8 @@ void RegisterFrameworkComponents() {
     p.Get("loop", s.loop);
     p.Get("volume", s.volume);
   });
-  r.Register<BtnSound>("BtnSound", [](BtnSound& b, eng::TemplateProps& p) { p.Get("soundName", b.soundName); });
+  r.Register<BtnSound>("BtnSound",
+                       [](BtnSound& b, eng::TemplateProps& p) { p.Get("soundName", b.soundName); });
   r.Register<LanguageCompoment>("LanguageCompoment", [](LanguageCompoment& l, eng::TemplateProps& p) {
     p.GetEnum("compomentType", l.compomentType,
               {{"Text", LanguageCompomentType::Text},
@@ -114,7 +115,8 @@ void RegisterFrameworkComponents() {
     p.GetComponent<eng::Button>("m_SureBtn", n.m_SureBtn);
   });
 
-  RegisterWindow<PanelLaunch>([](PanelLaunch& w, eng::TemplateProps& p) { p.GetComponent<eng::Image>("slider", w.slider); });
+  RegisterWindow<PanelLaunch>(
+      [](PanelLaunch& w, eng::TemplateProps& p) { p.GetComponent<eng::Image>("slider", w.slider); });
   RegisterWindow<PanelLoading>();
   RegisterWindow<PanelOpen>([](PanelOpen& w, eng::TemplateProps& p) {
     p.GetComponent<eng::Text>("text", w.text);

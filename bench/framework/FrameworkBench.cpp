@@ -34,8 +34,10 @@ void BM_TimerFrame(benchmark::State& state) {
   int fired = 0;
   // Mostly long delays, as the game has them; one in ten repeats every few frames.
   for (int i = 0; i < n; ++i) {
-    if (i % 10 == 0) Timer::AddTimer(0.05 + 0.001 * i, false, -1, "tick", [&fired](const TimerArgs&) { ++fired; });
-    else Timer::DelayCallBack(1.0e6, [&fired] { ++fired; });
+    if (i % 10 == 0)
+      Timer::AddTimer(0.05 + 0.001 * i, false, -1, "tick", [&fired](const TimerArgs&) { ++fired; });
+    else
+      Timer::DelayCallBack(1.0e6, [&fired] { ++fired; });
   }
   for (auto _ : state) Timer::Update(1.0 / 60.0, 1.0 / 60.0);
   benchmark::DoNotOptimize(fired);

@@ -134,12 +134,14 @@ bool Audio::OpenDevice() {
   AudioState& s = State();
   if (s.open) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (!s.triedOpen) Log::Info(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
+    if (!s.triedOpen)
+      Log::Info(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
     s.triedOpen = true;
     return false;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    if (!s.triedOpen) Log::Info(std::string("audio: no sound device, playing silently (") + Mix_GetError() + ")");
+    if (!s.triedOpen)
+      Log::Info(std::string("audio: no sound device, playing silently (") + Mix_GetError() + ")");
     s.triedOpen = true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -189,7 +191,8 @@ bool Audio::IsPlaying(int voice) { return State().open && Find(voice) != nullptr
 
 void Audio::SetVoiceVolume(int voice, float volume) {
   if (!State().open) return;
-  if (Voice* v = Find(voice)) Mix_Volume(v->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (Voice* v = Find(voice))
+    Mix_Volume(v->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void Audio::StopAll() {

@@ -1,8 +1,8 @@
+#include "engine/audio/SoundRecipes.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
-
-#include "engine/audio/SoundRecipes.h"
 
 namespace eng {
 
@@ -11,9 +11,11 @@ namespace {
 using json = nlohmann::json;
 
 bool ReadWave(const std::string& name, Wave& out) {
-  static const std::pair<const char*, Wave> kWaves[] = {
-      {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
-      {"saw", Wave::Saw},   {"noise", Wave::Noise}};
+  static const std::pair<const char*, Wave> kWaves[] = {{"sine", Wave::Sine},
+                                                        {"triangle", Wave::Triangle},
+                                                        {"square", Wave::Square},
+                                                        {"saw", Wave::Saw},
+                                                        {"noise", Wave::Noise}};
   for (const auto& [n, w] : kWaves)
     if (name == n) {
       out = w;
@@ -24,7 +26,8 @@ bool ReadWave(const std::string& name, Wave& out) {
 
 class Reader {
  public:
-  Reader(std::string where, std::vector<std::string>& problems) : where_(std::move(where)), problems_(problems) {}
+  Reader(std::string where, std::vector<std::string>& problems)
+      : where_(std::move(where)), problems_(problems) {}
 
   bool ok() const { return ok_; }
 
@@ -110,8 +113,8 @@ MusicTrack ReadTrack(Reader& r, const json& j) {
     r.Problem("a track is an object");
     return t;
   }
-  r.CheckKeys(j, {"wave", "gain", "duty", "lowpass", "legato", "octave", "notes", "attack", "decay", "sustain",
-                  "release"});
+  r.CheckKeys(j, {"wave", "gain", "duty", "lowpass", "legato", "octave", "notes", "attack", "decay",
+                  "sustain", "release"});
   t.wave = r.WaveOf(j, Wave::Triangle);
   t.gain = r.Number(j, "gain", t.gain, 0, 4);
   t.duty = r.Number(j, "duty", t.duty, 0.05, 0.95);
@@ -120,8 +123,10 @@ MusicTrack ReadTrack(Reader& r, const json& j) {
   t.octaveShift = static_cast<int>(r.Number(j, "octave", 0, -4, 4));
   t.env.release = 0.04;
   r.Env(j, t.env);
-  if (!j.contains("notes") || !j["notes"].is_string()) r.Problem("a track needs \"notes\" (text)");
-  else t.notes = j["notes"].get<std::string>();
+  if (!j.contains("notes") || !j["notes"].is_string())
+    r.Problem("a track needs \"notes\" (text)");
+  else
+    t.notes = j["notes"].get<std::string>();
   return t;
 }
 
@@ -160,7 +165,8 @@ bool SoundRecipes::NoteFrequency(std::string_view note, double& hz) {
   return true;
 }
 
-SoundClipRecipe SoundRecipes::Arrange(const MusicRecipe& music, double& seconds, std::vector<std::string>& problems) {
+SoundClipRecipe SoundRecipes::Arrange(const MusicRecipe& music, double& seconds,
+                                      std::vector<std::string>& problems) {
   SoundClipRecipe clip;
   clip.name = music.name;
   clip.gain = music.gain;
@@ -185,13 +191,15 @@ SoundClipRecipe SoundRecipes::Arrange(const MusicRecipe& music, double& seconds,
         }
       }
       if (!(beats > 0 && beats <= 64)) {
-        problems.push_back(music.name + ": track " + std::to_string(ti + 1) + ": bad length in \"" + token + "\"");
+        problems.push_back(music.name + ": track " + std::to_string(ti + 1) + ": bad length in \"" + token +
+                           "\"");
         return {};
       }
       if (pitch != "R") {
         double hz = 0;
         if (!NoteFrequency(pitch, hz)) {
-          problems.push_back(music.name + ": track " + std::to_string(ti + 1) + ": bad note \"" + token + "\"");
+          problems.push_back(music.name + ": track " + std::to_string(ti + 1) + ": bad note \"" + token +
+                             "\"");
           return {};
         }
         hz *= std::pow(2.0, t.octaveShift);
@@ -232,7 +240,8 @@ void SoundRecipes::Parse(std::string_view text, const std::string& source, Sound
       problems.push_back(source + ": unknown key \"" + it.key() + "\"");
   if (doc.contains("clips")) {
     const json& clips = doc["clips"];
-    if (!clips.is_object()) problems.push_back(source + ": \"clips\" is an object of named clips");
+    if (!clips.is_object())
+      problems.push_back(source + ": \"clips\" is an object of named clips");
     else
       for (auto it = clips.begin(); it != clips.end(); ++it) {
         Reader r(source + ": clip \"" + it.key() + "\"", problems);
@@ -251,7 +260,8 @@ void SoundRecipes::Parse(std::string_view text, const std::string& source, Sound
   }
   if (doc.contains("music")) {
     const json& music = doc["music"];
-    if (!music.is_object()) problems.push_back(source + ": \"music\" is an object of named loops");
+    if (!music.is_object())
+      problems.push_back(source + ": \"music\" is an object of named loops");
     else
       for (auto it = music.begin(); it != music.end(); ++it) {
         Reader r(source + ": music \"" + it.key() + "\"", problems);

@@ -29,11 +29,11 @@ struct SoundPart {
   double start = 0;   // seconds into the clip
   double length = 0.1;
   double gain = 0.5;
-  double duty = 0.5;      // square waves
-  double lowpass = 1.0;   // 0..1, noise and harsh waves: 1 = none, smaller = darker
+  double duty = 0.5;                       // square waves
+  double lowpass = 1.0;                    // 0..1, noise and harsh waves: 1 = none, smaller = darker
   double vibratoHz = 0, vibratoDepth = 0;  // pitch wobble, depth in semitones
-  int repeat = 1;         // played this many times ...
-  double every = 0;       // ... this many seconds apart
+  int repeat = 1;                          // played this many times ...
+  double every = 0;                        // ... this many seconds apart
   Envelope env;
 };
 
@@ -78,7 +78,8 @@ class SoundRecipes {
   static bool NoteFrequency(std::string_view note, double& hz);
   // A music recipe as plain parts over its loop (notes become parts); the loop's length in
   // seconds is returned through `seconds`.
-  static SoundClipRecipe Arrange(const MusicRecipe& music, double& seconds, std::vector<std::string>& problems);
+  static SoundClipRecipe Arrange(const MusicRecipe& music, double& seconds,
+                                 std::vector<std::string>& problems);
 };
 
 }  // namespace eng

@@ -12,20 +12,28 @@ namespace {
 
 double Shape(Wave w, double phase, double duty, Random& noise) {
   switch (w) {
-    case Wave::Sine: return std::sin(2.0 * std::numbers::pi * phase);
-    case Wave::Triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
-    case Wave::Square: return phase < duty ? 1.0 : -1.0;
-    case Wave::Saw: return 2.0 * phase - 1.0;
-    case Wave::Noise: return noise.NextDouble() * 2.0 - 1.0;
+    case Wave::Sine:
+      return std::sin(2.0 * std::numbers::pi * phase);
+    case Wave::Triangle:
+      return 1.0 - 4.0 * std::fabs(phase - 0.5);
+    case Wave::Square:
+      return phase < duty ? 1.0 : -1.0;
+    case Wave::Saw:
+      return 2.0 * phase - 1.0;
+    case Wave::Noise:
+      return noise.NextDouble() * 2.0 - 1.0;
   }
   return 0;
 }
 
 double Level(const Envelope& e, double t, double length) {
   double level = 1.0;
-  if (e.attack > 0 && t < e.attack) level = t / e.attack;
-  else if (e.decay > 0 && t < e.attack + e.decay) level = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
-  else level = e.sustain;
+  if (e.attack > 0 && t < e.attack)
+    level = t / e.attack;
+  else if (e.decay > 0 && t < e.attack + e.decay)
+    level = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
+  else
+    level = e.sustain;
   const double left = length - t;
   if (e.release > 0 && left < e.release) level *= std::max(0.0, left / e.release);
   return level;
@@ -66,7 +74,8 @@ std::vector<int16_t> SoundSynth::Render(const SoundClipRecipe& clip, int sampleR
         }
         const double t = i * dt;
         double hz = p.from == p.to ? p.from : p.from * std::pow(ratio, t / p.length);
-        if (p.vibratoHz > 0) hz *= std::pow(2.0, p.vibratoDepth / 12.0 * std::sin(2 * std::numbers::pi * p.vibratoHz * t));
+        if (p.vibratoHz > 0)
+          hz *= std::pow(2.0, p.vibratoDepth / 12.0 * std::sin(2 * std::numbers::pi * p.vibratoHz * t));
         phase += hz * dt;
         phase -= std::floor(phase);
         const double raw = Shape(p.wave, phase, p.duty, noise);

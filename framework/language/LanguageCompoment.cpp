@@ -22,7 +22,8 @@ void LanguageCompoment::Init() {
       text->SetText(LanguageManager::GetText(languageKey));
       return;
     }
-    case LanguageCompomentType::TextMesh: return;
+    case LanguageCompomentType::TextMesh:
+      return;
   }
   eng::Log::Error("Type of Text not find : " + Name());
 }

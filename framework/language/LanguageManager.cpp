@@ -22,9 +22,12 @@ LanguageState& State() {
 }
 const char* LanguageName(Language l) {
   switch (l) {
-    case Language::Chinese: return "Chinese";
-    case Language::English: return "English";
-    case Language::Vietnamese: return "Vietnamese";
+    case Language::Chinese:
+      return "Chinese";
+    case Language::English:
+      return "English";
+    case Language::Vietnamese:
+      return "Vietnamese";
   }
   return "?";
 }
@@ -32,9 +35,12 @@ const char* LanguageName(Language l) {
 
 std::string LanguageManager::LanguageData::GetLanguage(Language language) const {
   switch (language) {
-    case Language::Chinese: return sChinese;
-    case Language::English: return sEnglish;
-    case Language::Vietnamese: return sVietnamese;
+    case Language::Chinese:
+      return sChinese;
+    case Language::English:
+      return sEnglish;
+    case Language::Vietnamese:
+      return sVietnamese;
   }
   return {};
 }
@@ -63,7 +69,8 @@ void LanguageManager::LoadLanguage() {
   }
   s.texts.clear();
   s.texts.reserve(table.data.size());
-  for (const ::LanguageData& row : table.data) s.texts[row.key] = s.isChinese ? row.sVietnamese : row.sEnglish;
+  for (const ::LanguageData& row : table.data)
+    s.texts[row.key] = s.isChinese ? row.sVietnamese : row.sEnglish;
   s.hasInit = true;
 }
 

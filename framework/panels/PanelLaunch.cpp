@@ -23,7 +23,8 @@ void PanelLaunch::StartLaunch() { StartRoutine(Launch()); }
 
 eng::Routine PanelLaunch::Launch() {
   for (const Step& step : kSteps) {
-    if (eng::Image* bar = slider.Get()) eng::WidgetTweens::Fill(bar, step.fill, step.tween).SetEase(eng::Ease::Linear);
+    if (eng::Image* bar = slider.Get())
+      eng::WidgetTweens::Fill(bar, step.fill, step.tween).SetEase(eng::Ease::Linear);
     co_await eng::Wait(step.wait);
   }
   UIManager::CloseUIWindowByDestory(this);  // freed at the end of this frame

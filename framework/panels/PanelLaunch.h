@@ -30,8 +30,8 @@ class PanelLaunch : public UIWindowBase {
     double tween;
     double wait;
   };
-  static constexpr Step kSteps[] = {{0.30f, 0.6, 1.0}, {0.45f, 0.6, 1.0}, {0.60f, 0.6, 1.5},
-                                    {0.70f, 0.6, 1.8}, {0.95f, 0.21, 0.51}};
+  static constexpr Step kSteps[] = {
+      {0.30f, 0.6, 1.0}, {0.45f, 0.6, 1.0}, {0.60f, 0.6, 1.5}, {0.70f, 0.6, 1.8}, {0.95f, 0.21, 0.51}};
 
  private:
   eng::Routine Launch();

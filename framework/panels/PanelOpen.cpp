@@ -42,7 +42,8 @@ void PanelOpen::Move() {
   isMove = true;
   if (eng::Text* t = text.Get()) eng::WidgetTweens::Fade(t, 0.0f, 0.4).SetEase(eng::Ease::Linear);
   if (eng::Node* left = rects[0].Get()) eng::Tween::AnchorPosX(left, -540, 2.5).SetEase(eng::Ease::InOutSine);
-  if (eng::Node* right = rects[1].Get()) eng::Tween::AnchorPosX(right, 540, 2.5).SetEase(eng::Ease::InOutSine);
+  if (eng::Node* right = rects[1].Get())
+    eng::Tween::AnchorPosX(right, 540, 2.5).SetEase(eng::Ease::InOutSine);
   eng::Weak<PanelOpen> self(this);
   Timer::DelayCallBack(2.5, [self] {
     PanelOpen* p = self.Get();

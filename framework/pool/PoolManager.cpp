@@ -45,7 +45,8 @@ eng::Scene& SceneFor(eng::Node* parent) {
 std::string PoolManager::TemplateName(const eng::Node* obj) {
   std::string name = obj->Name();
   static const std::string kClone = "(Clone)";
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at)) name.erase(at, kClone.size());
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at))
+    name.erase(at, kClone.size());
   return name;
 }
 
@@ -95,8 +96,10 @@ eng::Node* PoolManager::GetObject(const std::string& objName, const Prefab* pref
   const std::string name = byName ? objName : (prefab ? prefab->name : std::string());
   eng::Node* obj = nullptr;
   if (isNew || !IsExist(name)) {
-    if (!prefab && byName) obj = NewObject(name, parent);
-    else if (prefab && !byName) obj = InstantiateObject(prefab, parent);
+    if (!prefab && byName)
+      obj = NewObject(name, parent);
+    else if (prefab && !byName)
+      obj = InstantiateObject(prefab, parent);
   } else if (auto* parked = Live(S().recyclePools, name); parked && !parked->empty()) {
     obj = parked->begin()->second.Get();
     parked->erase(parked->begin());
@@ -139,13 +142,16 @@ void PoolManager::DestoryByRecycle(eng::Node* obj, bool isSetInactive) {
   }
   parked[id] = obj;
   obj->SetParent(PoolParent(), false);
-  if (isSetInactive) obj->SetActive(false);
-  else obj->SetLocalPosition(OutOfRange);
+  if (isSetInactive)
+    obj->SetActive(false);
+  else
+    obj->SetLocalPosition(OutOfRange);
   obj->SetName(name);
   if (PoolObject* p = HooksOf(obj)) p->OnRecycle();
   auto created = S().createPools.find(name);
   if (created != S().createPools.end() && created->second.erase(id)) return;  // an emptied entry stays
-  eng::Log::Error("PoolManager does not know " + obj->Name() + " and cannot recycle it; it is parked all the same");
+  eng::Log::Error("PoolManager does not know " + obj->Name() +
+                  " and cannot recycle it; it is parked all the same");
 }
 
 void PoolManager::DestoryByRecycle(eng::Node* obj, double time) {

@@ -14,7 +14,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Vec3.h"
 #include "engine/core/Weak.h"
-
 #include "framework/pool/Prefab.h"
 
 class PoolManager {

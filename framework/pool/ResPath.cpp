@@ -8,7 +8,9 @@ std::map<std::string, std::string>& PathDic() {
   static std::map<std::string, std::string> pathDic;
   return pathDic;
 }
-void Fail(const std::string& error) { eng::Log::Error(std::string("check filePath --->PrefabPath   ") + error); }
+void Fail(const std::string& error) {
+  eng::Log::Error(std::string("check filePath --->PrefabPath   ") + error);
+}
 }  // namespace
 
 void ResPath::Init() {

@@ -81,7 +81,9 @@ void Timer::DestoryTimer(const TimerEventPtr& timerEvent, bool isCallBack) {
   if (keep->live_) Remove(*keep);
 }
 
-void Timer::DestoryTimer(const std::string& timer, bool isCallBack) { DestoryTimer(GetTimer(timer), isCallBack); }
+void Timer::DestoryTimer(const std::string& timer, bool isCallBack) {
+  DestoryTimer(GetTimer(timer), isCallBack);
+}
 
 void Timer::Remove(TimerEvent& t) {
   t.live_ = false;

@@ -26,7 +26,7 @@ class TimerEvent {
   float m_timerSpace = 0;  // interval, seconds
   float m_timer = 0;       // accumulated since the last firing
   bool m_isDone = false;
-  bool m_isStop = false;   // pooled-reuse flag; the update does not read it
+  bool m_isStop = false;  // pooled-reuse flag; the update does not read it
 
   // Adds the frame time (unscaled when m_isIgnoreTimeScale); sets m_isDone at the interval.
   void Update(double scaledDelta, double unscaledDelta);

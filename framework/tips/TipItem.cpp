@@ -27,7 +27,8 @@ eng::Routine TipItem::Sequence() {
   co_await eng::Wait(1.0);
   eng::Node* fly = flyRect ? flyRect.Get() : GetNode();
   eng::Tween::AnchorPosY(fly, fly->AnchoredPosition().y + 80.0f, 0.2).SetEase(eng::Ease::Linear);
-  if (eng::CanvasGroup* g = canvasGroup.Get()) eng::WidgetTweens::Fade(g, 0.0f, 0.2).SetEase(eng::Ease::Linear);
+  if (eng::CanvasGroup* g = canvasGroup.Get())
+    eng::WidgetTweens::Fade(g, 0.0f, 0.2).SetEase(eng::Ease::Linear);
   co_await eng::Wait(0.1);
   eng::Tween::Scale(fly, 0.8f, 0.1).SetEase(eng::Ease::Linear);
   co_await eng::Wait(0.1);

@@ -20,8 +20,10 @@ void Tips::OnDestroy() {
 }
 
 void Tips::ShowTips(const std::string& tip) {
-  if (Tips* t = Inst()) t->Show(tip);
-  else eng::Log::Info("tip (no tip layer): " + tip);
+  if (Tips* t = Inst())
+    t->Show(tip);
+  else
+    eng::Log::Info("tip (no tip layer): " + tip);
 }
 
 void Tips::Remove() {

@@ -14,9 +14,17 @@ eng::Vec2& UIAdapt::BottomOffset() {
 void UIAdapt::Awake() {
   eng::Node* n = GetNode();
   switch (adaptType) {
-    case AdaptType::TopPos: n->SetAnchoredPosition(n->AnchoredPosition() - TopOffset()); break;
-    case AdaptType::ButtomPos: n->SetAnchoredPosition(n->AnchoredPosition() + BottomOffset()); break;
-    case AdaptType::TopSize: n->SetSizeDelta(n->SizeDelta() + TopOffset()); break;
-    case AdaptType::ButtomSize: n->SetSizeDelta(n->SizeDelta() + BottomOffset()); break;
+    case AdaptType::TopPos:
+      n->SetAnchoredPosition(n->AnchoredPosition() - TopOffset());
+      break;
+    case AdaptType::ButtomPos:
+      n->SetAnchoredPosition(n->AnchoredPosition() + BottomOffset());
+      break;
+    case AdaptType::TopSize:
+      n->SetSizeDelta(n->SizeDelta() + TopOffset());
+      break;
+    case AdaptType::ButtomSize:
+      n->SetSizeDelta(n->SizeDelta() + BottomOffset());
+      break;
   }
 }

@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/interact/Button.h"
 #include "engine/interact/ScrollRect.h"
-#include "engine/interact/ToggleGroup.h"  // Toggle.h needs it complete
 #include "engine/interact/Toggle.h"
+#include "engine/interact/ToggleGroup.h"  // Toggle.h needs it complete
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
@@ -48,8 +48,12 @@ T* UIBase::Cached(std::map<std::string, eng::Weak<T>>& cache, std::map<std::stri
   return found;
 }
 
-eng::Button* UIBase::GetButton(const std::string& name) { return Cached(buttons, buttonsKnown, name, "Button"); }
-eng::Toggle* UIBase::GetToogle(const std::string& name) { return Cached(toggles, togglesKnown, name, "Toggle"); }
+eng::Button* UIBase::GetButton(const std::string& name) {
+  return Cached(buttons, buttonsKnown, name, "Button");
+}
+eng::Toggle* UIBase::GetToogle(const std::string& name) {
+  return Cached(toggles, togglesKnown, name, "Toggle");
+}
 eng::Text* UIBase::GetText(const std::string& name) { return Cached(texts, textsKnown, name, "Text"); }
 eng::Image* UIBase::GetImage(const std::string& name) { return Cached(images, imagesKnown, name, "Image"); }
 eng::ScrollRect* UIBase::GetScrollRect(const std::string& name) {

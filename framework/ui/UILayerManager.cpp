@@ -30,12 +30,18 @@ UILayerManager::UICameraData& UILayerManager::GetUICameraDataByKey(const std::st
 
 eng::Node* UILayerManager::LayerRoot(const UICameraData& d, UIType type) const {
   switch (type) {
-    case UIType::GameUI: return d.m_GameUILayerParent.Get();
-    case UIType::Fixed: return d.m_FixedLayerParent.Get();
-    case UIType::Normal: return d.m_NormalLayerParent.Get();
-    case UIType::TopBar: return d.m_TopbarLayerParent.Get();
-    case UIType::Upper: return d.m_UpperParent.Get();
-    case UIType::PopUp: return d.m_PopUpLayerParent.Get();
+    case UIType::GameUI:
+      return d.m_GameUILayerParent.Get();
+    case UIType::Fixed:
+      return d.m_FixedLayerParent.Get();
+    case UIType::Normal:
+      return d.m_NormalLayerParent.Get();
+    case UIType::TopBar:
+      return d.m_TopbarLayerParent.Get();
+    case UIType::Upper:
+      return d.m_UpperParent.Get();
+    case UIType::PopUp:
+      return d.m_PopUpLayerParent.Get();
   }
   return nullptr;
 }

@@ -4,8 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/base/Log.h"
 #include "engine/automation/TargetFinder.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/ResPath.h"
@@ -46,7 +46,8 @@ UIWindowBase* LastOf(UIManager::Registry& reg, const std::string& name) {
 
 bool Contains(UIManager::Registry& reg, UIWindowBase* ui) {
   auto* v = Live(reg, ui->WindowName());
-  return v && std::any_of(v->begin(), v->end(), [ui](const eng::Weak<UIWindowBase>& w) { return w.Get() == ui; });
+  return v &&
+         std::any_of(v->begin(), v->end(), [ui](const eng::Weak<UIWindowBase>& w) { return w.Get() == ui; });
 }
 
 std::vector<UIWindowBase*> AllOf(UIManager::Registry& reg) {
@@ -66,7 +67,8 @@ void UIManager::Init() {
   eng::Engine* engine = eng::Engine::Current();
   if (!engine) throw std::runtime_error("UIManager needs a running engine");
   eng::Node* root = engine->GetScene().FindRoot(UIManager_Name);
-  if (!root && ResPath::Entries().count(UIManager_Name)) root = PoolManager::CreateObject(UIManager_Name, nullptr, true);
+  if (!root && ResPath::Entries().count(UIManager_Name))
+    root = PoolManager::CreateObject(UIManager_Name, nullptr, true);
   if (!root) root = engine->GetScene().CreateNode(UIManager_Name);
   s.root = root;
   UILayerManager* layers = root->GetComponent<UILayerManager>();
@@ -126,8 +128,10 @@ void UIManager::SetLayer(UIWindowBase* ui) { LayerManager()->SetLayer(ui); }
 void UIManager::DestroyObject(UIWindowBase* ui, bool isRecycle) {
   S().shownAt.erase(ui->GetInstanceID());
   eng::Node* node = ui->GetNode();
-  if (isRecycle) PoolManager::DestoryByRecycle(node, true);
-  else PoolManager::Destory(node);
+  if (isRecycle)
+    PoolManager::DestoryByRecycle(node, true);
+  else
+    PoolManager::Destory(node);
 }
 
 // ---- life cycle ----
@@ -154,7 +158,8 @@ UIWindowBase* UIManager::CreateUIWindow(const std::string& UIName) {
   return ui;
 }
 
-UIWindowBase* UIManager::OpenUIWindow(const std::string& UIName, const UICallBack& callBack, const UIArgs& objs) {
+UIWindowBase* UIManager::OpenUIWindow(const std::string& UIName, const UICallBack& callBack,
+                                      const UIArgs& objs) {
   Init();
   UIWindowBase* ui = LastOf(S().hideUIs, UIName);
   if (!ui) ui = CreateUIWindow(UIName);
@@ -182,18 +187,20 @@ void UIManager::CloseUICallBack(UIWindowBase* ui, const UIArgs& objs) {
   UISystemManager::Dispatch(ui, UIEvent::OnClosed, objs);
 }
 
-void UIManager::CloseUIWindow(UIWindowBase* ui, bool isPlayAnim, const UICallBack& callBack, const UIArgs& objs) {
+void UIManager::CloseUIWindow(UIWindowBase* ui, bool isPlayAnim, const UICallBack& callBack,
+                              const UIArgs& objs) {
   RemoveFrom(S().showUIs, ui);
   ui->RemoveListener();
   if (isPlayAnim) {
     ui->windowStatus = UIWindowBase::WindowStatus::CloseAnim;
     eng::Weak<UIWindowBase> ref(ui);
-    ui->ExitAnim(ui,
-                 [callBack, ref](UIWindowBase* w, const UIArgs& o) {
-                   if (callBack) callBack(w, o);
-                   if (UIWindowBase* live = ref.Get()) CloseUICallBack(live, o);
-                 },
-                 objs);
+    ui->ExitAnim(
+        ui,
+        [callBack, ref](UIWindowBase* w, const UIArgs& o) {
+          if (callBack) callBack(w, o);
+          if (UIWindowBase* live = ref.Get()) CloseUICallBack(live, o);
+        },
+        objs);
   } else {
     CloseUICallBack(ui, objs);
   }
@@ -319,8 +326,10 @@ bool UIManager::IsExitShowUI(UIWindowBase* ui) { return ui && Contains(S().showU
 
 void UIManager::DestotyUI(UIWindowBase* ui, bool isRecycle) {
   if (!ui) return;
-  if (Contains(S().showUIs, ui)) RemoveFrom(S().showUIs, ui);
-  else if (Contains(S().hideUIs, ui)) RemoveFrom(S().hideUIs, ui);
+  if (Contains(S().showUIs, ui))
+    RemoveFrom(S().showUIs, ui);
+  else if (Contains(S().hideUIs, ui))
+    RemoveFrom(S().hideUIs, ui);
   UISystemManager::Dispatch(ui, UIEvent::OnDestroy);
   try {
     ui->Dispose();
@@ -365,8 +374,9 @@ const UIManager::Registry& UIManager::HideUIs() { return S().hideUIs; }
 std::vector<UIWindowBase*> UIManager::ShownWindows() {
   std::vector<UIWindowBase*> out = AllOf(S().showUIs);
   auto& at = S().shownAt;
-  std::sort(out.begin(), out.end(),
-            [&at](UIWindowBase* a, UIWindowBase* b) { return at[a->GetInstanceID()] < at[b->GetInstanceID()]; });
+  std::sort(out.begin(), out.end(), [&at](UIWindowBase* a, UIWindowBase* b) {
+    return at[a->GetInstanceID()] < at[b->GetInstanceID()];
+  });
   return out;
 }
 

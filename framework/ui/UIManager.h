@@ -44,8 +44,8 @@ class UIManager {
   static void CloseUIWindow(UIWindowBase* ui, bool isPlayAnim = true, const UICallBack& callBack = {},
                             const UIArgs& objs = {});
   // The last shown instance; none shown: "UIManager is not find -> " + name, nothing happens.
-  static void CloseUIWindow(const std::string& uiName, bool isPlayAnim = true, const UICallBack& callBack = {},
-                            const UIArgs& objs = {});
+  static void CloseUIWindow(const std::string& uiName, bool isPlayAnim = true,
+                            const UICallBack& callBack = {}, const UIArgs& objs = {});
   template <class T>
   static void CloseUIWindow(bool isPlayAnim = true) {
     CloseUIWindow(std::string(T::ClassName), isPlayAnim);

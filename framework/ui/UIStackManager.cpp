@@ -6,11 +6,16 @@
 
 std::vector<eng::Weak<UIWindowBase>>* UIStackManager::StackOf(UIType type) {
   switch (type) {
-    case UIType::Fixed: return &fixedStack;
-    case UIType::Normal: return &normalStack;
-    case UIType::TopBar: return &topBarStack;
-    case UIType::PopUp: return &popupStack;
-    default: return nullptr;
+    case UIType::Fixed:
+      return &fixedStack;
+    case UIType::Normal:
+      return &normalStack;
+    case UIType::TopBar:
+      return &topBarStack;
+    case UIType::PopUp:
+      return &popupStack;
+    default:
+      return nullptr;
   }
 }
 
@@ -27,7 +32,8 @@ void UIStackManager::OnUIClose(UIWindowBase* ui) {
       s->erase(std::next(it).base());
       break;
     }
-  s->erase(std::remove_if(s->begin(), s->end(), [](const eng::Weak<UIWindowBase>& w) { return !w; }), s->end());
+  s->erase(std::remove_if(s->begin(), s->end(), [](const eng::Weak<UIWindowBase>& w) { return !w; }),
+           s->end());
 }
 
 UIWindowBase* UIStackManager::Last(UIType type) {

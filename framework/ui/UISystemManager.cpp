@@ -29,7 +29,8 @@ UISystemManager::Id UISystemManager::RegisterAllUIEvent(UIEvent e, UICallBack ca
   return State().all[e].Add(std::move(callBack));
 }
 
-UISystemManager::Id UISystemManager::RegisterEvent(const std::string& uiName, UIEvent e, UICallBack callBack) {
+UISystemManager::Id UISystemManager::RegisterEvent(const std::string& uiName, UIEvent e,
+                                                   UICallBack callBack) {
   return State().single[uiName][e].Add(std::move(callBack));
 }
 
@@ -57,7 +58,8 @@ void UISystemManager::Dispatch(UIWindowBase* ui, UIEvent e, const UIArgs& objs) 
   Events& s = State();
   if (auto it = s.all.find(e); it != s.all.end() && !it->second.Empty()) RunSafely(it->second, ui, objs);
   if (auto w = s.single.find(ui->WindowName()); w != s.single.end())
-    if (auto it = w->second.find(e); it != w->second.end() && !it->second.Empty()) RunSafely(it->second, ui, objs);
+    if (auto it = w->second.find(e); it != w->second.end() && !it->second.Empty())
+      RunSafely(it->second, ui, objs);
 }
 
 void UISystemManager::ResetForTests() { State() = Events{}; }

@@ -8,7 +8,8 @@ class CommonEqualityComparer {
  public:
   using KeyEqual = std::function<bool(const V&, const V&)>;
 
-  explicit CommonEqualityComparer(std::function<V(const T&)> keySelector, KeyEqual comparer = std::equal_to<V>())
+  explicit CommonEqualityComparer(std::function<V(const T&)> keySelector,
+                                  KeyEqual comparer = std::equal_to<V>())
       : keySelector(std::move(keySelector)), comparer(std::move(comparer)) {}
 
   bool Equals(const T& x, const T& y) const { return comparer(keySelector(x), keySelector(y)); }

@@ -26,7 +26,8 @@ class Extensions {
     auto it = dic.find(key);
     if (it != dic.end()) return it->second;
     std::ostringstream s;
-    s << "map of " << dic.size() << " entries" << "字典中没有找到Key值:" << key;
+    s << "map of " << dic.size() << " entries"
+      << "字典中没有找到Key值:" << key;
     eng::Log::Error(s.str());
     return V{};
   }

@@ -39,8 +39,10 @@ void SDK_GA_Manager::OnCustomEvent(Custom_Event actionId, const EventParams& par
   if (!log_) return;
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const auto& [key, value] : parameters) {
-    if (const auto* s = std::get_if<std::string>(&value)) params[key] = *s;
-    else params[key] = std::get<int64_t>(value);
+    if (const auto* s = std::get_if<std::string>(&value))
+      params[key] = *s;
+    else
+      params[key] = std::get<int64_t>(value);
   }
   nlohmann::ordered_json line;
   line["event"] = std::string(Custom_EventName(actionId));

@@ -13,8 +13,8 @@
 #include "platform/ads/AdsComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
-#include "ui/home/HomeComponents.h"
 #include "tests/framework/unit/FrameworkFixture.h"
+#include "ui/home/HomeComponents.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(EveryTemplate, InThePathTableIsMadeWithoutAFault) {
     for (eng::Image* img : images) {
       if (img->Sprite().empty()) continue;
       EXPECT_TRUE(eng::SpriteCatalog::Inst().Has(img->Sprite()))
-            << PathOf(img->GetNode(), made) << " asks for the unknown sprite \"" << img->Sprite() << "\"";
+          << PathOf(img->GetNode(), made) << " asks for the unknown sprite \"" << img->Sprite() << "\"";
     }
     std::vector<LanguageCompoment*> labels;
     made->GetComponentsInChildren(labels, true);

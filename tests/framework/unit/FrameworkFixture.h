@@ -81,8 +81,9 @@ class ScratchAssets {
   void Borrow(const std::string& relative) const {
     std::filesystem::path to = root_ / relative;
     std::filesystem::create_directories(to.parent_path());
-    std::filesystem::copy(std::filesystem::path(shipped_) / relative, to,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        std::filesystem::path(shipped_) / relative, to,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
   const std::filesystem::path& Root() const { return root_; }
 

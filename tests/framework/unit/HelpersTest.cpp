@@ -77,7 +77,7 @@ TEST_F(ScrollHelperTest, SmallSidewaysStepsScrollTheOuterListLargeOnesTheInner) 
   EXPECT_GT(std::abs(OuterAt().y), 200.0f);
   EXPECT_EQ(InnerAt().x, 0.0f);
   const eng::Vec2 outerBefore = OuterAt();
-  Drag(10, 0, 10);  // 10 units sideways per step
+  Drag(10, 0, 10);                // 10 units sideways per step
   EXPECT_GT(InnerAt().x, 50.0f);  // the content follows the finger
   EXPECT_EQ(OuterAt().y, outerBefore.y);
   EXPECT_EQ(taps_, 0);

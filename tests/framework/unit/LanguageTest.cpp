@@ -22,9 +22,7 @@ class LanguageTest : public FrameworkTest {
     assets_.Write("Data/Language.json", kTable);
   }
   // A fresh process start: the stored values stay, everything loaded is forgotten.
-  static void NextStart() {
-    LanguageManager::ResetForTests();
-  }
+  static void NextStart() { LanguageManager::ResetForTests(); }
   ScratchAssets assets_;
 };
 
@@ -84,7 +82,8 @@ TEST_F(LanguageTest, AMissingKeyIsNullAndLogsEveryTime) {
 }
 
 TEST_F(LanguageTest, AnUnusableTableStopsInitAndLeavesLookupsEmpty) {
-  assets_.Write("Data/Language.json", R"({"data": [{"key": "a", "sChinese": "", "sEnglish": "A", "sVietnamese": "A"},
+  assets_.Write("Data/Language.json",
+                R"({"data": [{"key": "a", "sChinese": "", "sEnglish": "A", "sVietnamese": "A"},
                                                  {"key": "a", "sChinese": "", "sEnglish": "B", "sVietnamese": "B"}]})");
   EXPECT_THROW(LanguageManager::Init(), TableError);
   eng::LogCapture log;

@@ -79,9 +79,11 @@ class PoolTest : public FrameworkTest {
     FrameworkTest::SetUp();
     eng::ComponentRegistry::Instance().Register<HookCounter>("HookCounter");
     assets_.Write("PrefabPath", "PoolItem\ttemplates/test/PoolItem\nBroken\ttemplates/test/Broken\n");
-    assets_.Write("templates/test/PoolItem.json",
-                  R"({"name": "SomethingElse", "components": [{"type": "HookCounter"}], "children": [{"name": "Child"}]})");
-    assets_.Write("templates/test/Broken.json", R"({"name": "Broken", "components": [{"type": "NoSuchType"}]})");
+    assets_.Write(
+        "templates/test/PoolItem.json",
+        R"({"name": "SomethingElse", "components": [{"type": "HookCounter"}], "children": [{"name": "Child"}]})");
+    assets_.Write("templates/test/Broken.json",
+                  R"({"name": "Broken", "components": [{"type": "NoSuchType"}]})");
     ResPath::Init();
     parent_ = scene().CreateNode("List");
   }

@@ -13,10 +13,13 @@ class SceneMgrTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    assets_.Write("PrefabPath", "SceneA\ttemplates/test/SceneA\nSceneB\ttemplates/test/SceneB\nBroken\ttemplates/test/Broken\n");
+    assets_.Write(
+        "PrefabPath",
+        "SceneA\ttemplates/test/SceneA\nSceneB\ttemplates/test/SceneB\nBroken\ttemplates/test/Broken\n");
     assets_.Write("templates/test/SceneA.json", R"({"children": [{"name": "ThingA"}]})");
     assets_.Write("templates/test/SceneB.json", R"({"children": [{"name": "ThingB"}]})");
-    assets_.Write("templates/test/Broken.json", R"({"children": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    assets_.Write("templates/test/Broken.json",
+                  R"({"children": [{"name": "X", "components": [{"type": "Nope"}]}]})");
     ResPath::Init();
     scene().SetName("Boot");
     keeper_ = scene().CreateNode("Controller");

@@ -77,8 +77,10 @@ TEST(SoundSynth, PartsStartWhereTheySayAndRepeat) {
   std::vector<int16_t> s = SoundSynth::Render(clip);
   const size_t rate = SoundSynth::kSampleRate;
   EXPECT_EQ(Peak({s.begin(), s.begin() + static_cast<long>(rate * 0.19)}), 0);  // silence before the start
-  EXPECT_GT(Peak({s.begin() + static_cast<long>(rate * 0.52), s.begin() + static_cast<long>(rate * 0.58)}), 8000);
-  EXPECT_EQ(Peak({s.begin() + static_cast<long>(rate * 0.31), s.begin() + static_cast<long>(rate * 0.49)}), 0);
+  EXPECT_GT(Peak({s.begin() + static_cast<long>(rate * 0.52), s.begin() + static_cast<long>(rate * 0.58)}),
+            8000);
+  EXPECT_EQ(Peak({s.begin() + static_cast<long>(rate * 0.31), s.begin() + static_cast<long>(rate * 0.49)}),
+            0);
 }
 
 TEST(SoundSynth, TheWaveImageHoldsTheSamples) {
@@ -95,14 +97,16 @@ TEST(SoundRecipes, NotesHaveTheirEqualTemperedPitch) {
   struct Case {
     const char* note;
     double hz;
-  } cases[] = {{"A4", 440.0}, {"A5", 880.0}, {"C4", 261.626}, {"C#5", 554.365}, {"Bb3", 233.082}, {"E-1", 10.301}};
+  } cases[] = {{"A4", 440.0},    {"A5", 880.0},    {"C4", 261.626},
+               {"C#5", 554.365}, {"Bb3", 233.082}, {"E-1", 10.301}};
   for (const Case& c : cases) {
     double hz = 0;
     ASSERT_TRUE(eng::SoundRecipes::NoteFrequency(c.note, hz)) << c.note;
     EXPECT_NEAR(hz, c.hz, 0.01) << c.note;
   }
   double hz = 0;
-  for (const char* bad : {"H4", "A", "C#", "Ab", "A44"}) EXPECT_FALSE(eng::SoundRecipes::NoteFrequency(bad, hz)) << bad;
+  for (const char* bad : {"H4", "A", "C#", "Ab", "A44"})
+    EXPECT_FALSE(eng::SoundRecipes::NoteFrequency(bad, hz)) << bad;
 }
 
 TEST(SoundRecipes, AFaultyClipIsReportedByNameAndTheOthersLoad) {
@@ -124,13 +128,15 @@ TEST(SoundRecipes, AFaultyClipIsReportedByNameAndTheOthersLoad) {
   EXPECT_EQ(book.clips[0].name, "good");
   ASSERT_EQ(book.music.size(), 2u);  // notes are read when the loop is arranged
   auto mentions = [&](const std::string& text) {
-    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
   };
   EXPECT_TRUE(mentions("test.json: clip \"typo\": unknown key \"freqq\""));
   EXPECT_TRUE(mentions("clip \"buzz\": \"wave\" must be one of"));
   EXPECT_TRUE(mentions("clip \"empty\""));
   auto music = [&](const char* name) {
-    return *std::find_if(book.music.begin(), book.music.end(), [&](const eng::MusicRecipe& m) { return m.name == name; });
+    return *std::find_if(book.music.begin(), book.music.end(),
+                         [&](const eng::MusicRecipe& m) { return m.name == name; });
   };
   double seconds = 0;
   eng::SoundClipRecipe tune = eng::SoundRecipes::Arrange(music("tune"), seconds, problems);
@@ -156,8 +162,9 @@ TEST_F(ShippedSounds, EverySoundTheGamePlaysIsThereAndAudible) {
   eng::LogCapture log;
   EXPECT_TRUE(eng::Audio::LoadRecipes().empty());
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
-  const char* effects[] = {"button", "coin", "cpupgrade", "csxf",  "fakuan",    "jcy",        "newrecipes", "saodi",
-                           "zc",     "zxupgrade", "bell", "starup", "ygupgrade", "ygupgrade2", "fkgz",       "ding"};
+  const char* effects[] = {"button",     "coin",       "cpupgrade", "csxf",      "fakuan", "jcy",
+                           "newrecipes", "saodi",      "zc",        "zxupgrade", "bell",   "starup",
+                           "ygupgrade",  "ygupgrade2", "fkgz",      "ding"};
   for (const char* name : effects) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(eng::Audio::HasClip(name));
@@ -187,8 +194,10 @@ TEST_F(ShippedSounds, WithoutASoundDeviceNothingOpensAndPlaysQuietly) {
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
   EXPECT_EQ(log.Count(eng::LogLevel::Info), 1);  // said once
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(ShippedSounds, OnTheDummyDeviceVoicesPlayAndStop) {
@@ -232,7 +241,8 @@ TEST_F(PlaySoundTest, EverySourceIsFoundByItsNameWithItsOwnSettings) {
   EXPECT_EQ(PlaySound::SourceCount(), 18u);
   EXPECT_FLOAT_EQ(PlaySound::Source("coin")->volume, 0.5f);
   EXPECT_TRUE(PlaySound::Source("bell")->loop);
-  for (const auto& [name, source] : PlaySound::m_Sources()) EXPECT_TRUE(eng::Audio::HasClip(source->ClipName())) << name;
+  for (const auto& [name, source] : PlaySound::m_Sources())
+    EXPECT_TRUE(eng::Audio::HasClip(source->ClipName())) << name;
 }
 
 TEST_F(PlaySoundTest, EffectsPlayUnlessMutedAndUnknownNamesDoNothing) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/interact/Button.h"
+#include "engine/tween/TypedText.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/app/AppVersion.h"
 #include "framework/panels/PanelLoading.h"
 #include "framework/panels/PanelOpen.h"
-#include "engine/tween/TypedText.h"
 #include "tests/framework/unit/FrameworkFixture.h"
 
 namespace {
@@ -46,8 +46,8 @@ TEST_F(StartupWindowsTest, TheLaunchBarFollowsItsScheduleAndHandsOverAt581Second
   struct Sample {
     double t;
     float fill;
-  } samples[] = {{0.3, 0.15f}, {0.6, 0.30f}, {1.0, 0.30f}, {1.6, 0.45f}, {2.6, 0.60f},
-                 {3.5, 0.60f}, {3.8, 0.65f}, {4.1, 0.70f}, {5.0, 0.70f}, {5.51, 0.95f}, {5.79, 0.95f}};
+  } samples[] = {{0.3, 0.15f}, {0.6, 0.30f}, {1.0, 0.30f}, {1.6, 0.45f},  {2.6, 0.60f}, {3.5, 0.60f},
+                 {3.8, 0.65f}, {4.1, 0.70f}, {5.0, 0.70f}, {5.51, 0.95f}, {5.79, 0.95f}};
   for (const Sample& s : samples) {
     RunUntil(start, s.t);
     SCOPED_TRACE("t = " + std::to_string(s.t));
@@ -67,8 +67,9 @@ TEST_F(StartupWindowsTest, TheLaunchBarFollowsItsScheduleAndHandsOverAt581Second
 TEST_F(StartupWindowsTest, TheOpeningStoryTypesThenOpensItsCurtainsAndCallsBack) {
   ScratchAssets assets;  // the shipped templates with a story of exactly 25 characters
   assets.Borrow("templates");
-  assets.Write("Data/Language.json",
-                R"({"data": [{"key": "kcwa", "sChinese": "", "sEnglish": "Twenty-five characters!!!", "sVietnamese": "x"},
+  assets.Write(
+      "Data/Language.json",
+      R"({"data": [{"key": "kcwa", "sChinese": "", "sEnglish": "Twenty-five characters!!!", "sVietnamese": "x"},
                               {"key": "ui_open_skip", "sChinese": "", "sEnglish": "Tap", "sVietnamese": "Tap"}]})");
   LanguageManager::SetSceneLanguage(Language::English);
   LanguageManager::Init();
@@ -85,7 +86,7 @@ TEST_F(StartupWindowsTest, TheOpeningStoryTypesThenOpensItsCurtainsAndCallsBack)
   eng::Text* text = open->text.Get();
   RunUntil(start, 1.0);
   EXPECT_EQ(text->GetText().size(), 10u);  // ten characters a second
-  open->Btn_Click();                        // skips the typing
+  open->Btn_Click();                       // skips the typing
   EXPECT_EQ(text->GetText(), "Twenty-five characters!!!");
   EXPECT_FALSE(open->skip->ActiveSelf());
   EXPECT_FALSE(open->isMove);

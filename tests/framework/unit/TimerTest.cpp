@@ -154,7 +154,8 @@ TEST_F(TimerTest, GameTimeStandsStillAtTimeScaleZeroRealTimeDoesNot) {
 
 TEST_F(TimerTest, ACallbackDestroyingTimersDuringTheWalkLeavesEveryOtherOneVisitedOnce) {
   std::vector<std::string> fired;
-  TimerEventPtr early = Timer::AddTimer(1.0, false, -1, "early", [&](const TimerArgs&) { fired.push_back("early"); });
+  TimerEventPtr early =
+      Timer::AddTimer(1.0, false, -1, "early", [&](const TimerArgs&) { fired.push_back("early"); });
   TimerEventPtr self;
   self = Timer::AddTimer(1.0, false, -1, "self", [&](const TimerArgs&) {
     fired.push_back("self");

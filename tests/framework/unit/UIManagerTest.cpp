@@ -67,8 +67,9 @@ class UIManagerTest : public FrameworkTest {
     RegisterWindow<Pop>();
     RegisterWindow<Faulty>([](Faulty& w, eng::TemplateProps&) { w.throwInInit = true; });
     std::string table = "UIManager\ttemplates/UIManager\n";
-    const std::pair<const char*, const char*> windows[] = {{kHome, "Fixed"}, {kShop, "Normal"}, {kBag, "Normal"},
-                                                           {kMail, "Normal"}, {kPop, "PopUp"}, {kFaulty, "Normal"}};
+    const std::pair<const char*, const char*> windows[] = {{kHome, "Fixed"}, {kShop, "Normal"},
+                                                           {kBag, "Normal"}, {kMail, "Normal"},
+                                                           {kPop, "PopUp"},  {kFaulty, "Normal"}};
     for (const auto& [name, layer] : windows) {
       table += std::string(name) + "\ttemplates/test/" + name + "\n";
       assets_.Write(std::string("templates/test/") + name + ".json", WindowJson(name, layer, -25));
@@ -79,7 +80,9 @@ class UIManagerTest : public FrameworkTest {
     ResPath::Init();
     UIManager::Init();
   }
-  static eng::Node* Layer(const char* name) { return UIManager::UIManagerGo()->Find(std::string("UICamera/") + name); }
+  static eng::Node* Layer(const char* name) {
+    return UIManager::UIManagerGo()->Find(std::string("UICamera/") + name);
+  }
   static size_t Count(const UIManager::Registry& reg, const std::string& name) {
     auto it = reg.find(name);
     return it == reg.end() ? 0 : it->second.size();
@@ -238,8 +241,10 @@ TEST_F(UIManagerTest, EventsGoToGlobalThenPerWindowHandlersAndAFaultInOneSparesT
     seen.push_back("all " + w->WindowName());
     throw std::runtime_error("bad handler");
   });
-  UISystemManager::RegisterEvent(kShop, UIEvent::OnOpen, [&](UIWindowBase*, const UIArgs&) { seen.push_back("shop"); });
-  auto closed = UISystemManager::RegisterEvent(kShop, UIEvent::OnClosed, [&](UIWindowBase*, const UIArgs&) { seen.push_back("closed"); });
+  UISystemManager::RegisterEvent(kShop, UIEvent::OnOpen,
+                                 [&](UIWindowBase*, const UIArgs&) { seen.push_back("shop"); });
+  auto closed = UISystemManager::RegisterEvent(
+      kShop, UIEvent::OnClosed, [&](UIWindowBase*, const UIArgs&) { seen.push_back("closed"); });
   eng::LogCapture log;
   Shop* shop = UIManager::OpenUIWindow<Shop>();
   EXPECT_EQ(seen, (std::vector<std::string>{std::string("all ") + kShop, "shop"}));
@@ -248,7 +253,8 @@ TEST_F(UIManagerTest, EventsGoToGlobalThenPerWindowHandlersAndAFaultInOneSparesT
   EXPECT_EQ(seen.back(), "closed");
   UISystemManager::RemoveEvent(kShop, UIEvent::OnClosed, closed);
   UISystemManager::RemoveEvent(kShop, UIEvent::OnClosed, closed);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("RemoveEvent 不存在的事件！ UIName ") + kShop + " UIEvent OnClosed"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           std::string("RemoveEvent 不存在的事件！ UIName ") + kShop + " UIEvent OnClosed"));
 }
 
 TEST_F(UIManagerTest, CloseByDestroyRunsNoCloseHookAndFreesTheWindow) {
@@ -303,9 +309,11 @@ TEST_F(UIManagerTest, AutomationFindsChildrenOfShownWindowsByClassName) {
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown.front(), older);
   EXPECT_EQ(shown.back(), newer);
-  EXPECT_EQ(eng::TargetFinder::Find(scene(), std::string(kShop) + "/Btn_Close"), newer->GetNode()->Find("Btn_Close"));
+  EXPECT_EQ(eng::TargetFinder::Find(scene(), std::string(kShop) + "/Btn_Close"),
+            newer->GetNode()->Find("Btn_Close"));
   UIManager::CloseUIWindow(newer, true);
-  EXPECT_EQ(eng::TargetFinder::Find(scene(), std::string(kShop) + "/Btn_Close"), older->GetNode()->Find("Btn_Close"));
+  EXPECT_EQ(eng::TargetFinder::Find(scene(), std::string(kShop) + "/Btn_Close"),
+            older->GetNode()->Find("Btn_Close"));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ TEST(CustomEvent, NamesAreTheGamesOwnSpellingsAtTheirValues) {
   struct Case {
     int value;
     const char* name;
-  } cases[] = {{0, "GUIDE"},       {1, "SINGIN"},        {2, "Table_Acount"}, {13, "CurrencyMall_Buy"},
-               {17, "Moyu"},       {20, "Open_Panel"},   {27, "Dart_Resulet"}, {33, "Caishen_Arrive_Times"},
-               {39, "AD_shop"},    {40, "AD_reward"},    {45, "AD_yaoqianshu"}, {49, "AD_Customer"}};
+  } cases[] = {{0, "GUIDE"},    {1, "SINGIN"},      {2, "Table_Acount"},   {13, "CurrencyMall_Buy"},
+               {17, "Moyu"},    {20, "Open_Panel"}, {27, "Dart_Resulet"},  {33, "Caishen_Arrive_Times"},
+               {39, "AD_shop"}, {40, "AD_reward"},  {45, "AD_yaoqianshu"}, {49, "AD_Customer"}};
   for (const Case& c : cases) {
     EXPECT_EQ(Custom_EventName(static_cast<Custom_Event>(c.value)), c.name);
     EXPECT_EQ(ParseCustom_Event(c.name), static_cast<Custom_Event>(c.value));
@@ -36,8 +36,8 @@ TEST(CustomEvent, DigitFormatsPadWithLeadingZeros) {
     int64_t value;
     int digits;
     const char* text;
-  } cases[] = {{7, 2, "07"}, {12, 2, "12"}, {123, 2, "123"}, {5, 3, "005"}, {0, 1, "0"},
-               {42, 4, "0042"}, {-5, 2, "-05"}, {INT64_MIN, 2, "-9223372036854775808"}};
+  } cases[] = {{7, 2, "07"}, {12, 2, "12"},   {123, 2, "123"}, {5, 3, "005"},
+               {0, 1, "0"},  {42, 4, "0042"}, {-5, 2, "-05"},  {INT64_MIN, 2, "-9223372036854775808"}};
   for (const Case& c : cases) EXPECT_EQ(SDK_GA_Manager::Digits(c.value, c.digits), c.text) << c.value;
 }
 
