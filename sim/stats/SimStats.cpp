@@ -18,7 +18,10 @@ std::string SimStats::ReportJson() {
   nlohmann::ordered_json j;
   j["coins"] = PlayerInfo::Inst().Coin();
   j["foodTickets"] = PlayerInfo::Inst().Money();
-  j["restaurantLevel"] = DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().Level() : 0;
+  // The level as the player sees it (the row's number) and its index.
+  const bool hasLevels = DataManager::HasModle<Restaurant>() && !DataManager::GetModle<Restaurant>().data.empty();
+  j["restaurantLevel"] = hasLevels ? DataManager::GetModle<Restaurant>().curLevel().level : 0;
+  j["restaurantLevelIndex"] = hasLevels ? DataManager::GetModle<Restaurant>().Level() : 0;
   j["groupsArrived"] = s.groupsArrived;
   j["groupsSeated"] = s.groupsSeated;
   j["groupsTurnedAway"] = s.groupsTurnedAway;
