@@ -171,13 +171,14 @@ void SpriteRasterizer::DrawShape(Bitmap& out, const SpriteLayer& l, float sx, fl
       }
       const float d = field(lx, ly);
       if (d > 0.5f) continue;
-      if (ow > 0) {
-        float cov = sdf::Coverage(d);
-        if (!filled) cov = std::max(0.0f, cov - sdf::Coverage(d + ow));
-        out.Blend(px, py, Times(outline, cov));
-      }
+      // The outline is the band between d = -ow and d = 0 and the fill is what lies inside
+      // it; both parts share one pixel at their seam, so they are summed by area and blended
+      // once. A see-through fill shows what is beneath it, never the outline.
+      const float inner = sdf::Coverage(d + ow);
+      Premul c{};
+      if (ow > 0) c = Times(outline, std::max(0.0f, sdf::Coverage(d) - inner));
       if (filled) {
-        Premul c = fill;
+        Premul f = fill;
         if (l.gradient) {
           float t = 0;
           switch (l.gradient->direction) {
@@ -185,10 +186,12 @@ void SpriteRasterizer::DrawShape(Bitmap& out, const SpriteLayer& l, float sx, fl
             case SpriteGradient::Direction::Right: t = (lx + hx) / (2 * hx); break;
             case SpriteGradient::Direction::Radial: t = std::hypot(lx / hx, ly / hy); break;
           }
-          c = Lerp(from, to, t);
+          f = Lerp(from, to, t);
         }
-        out.Blend(px, py, Times(c, sdf::Coverage(d + ow)));
+        const Premul fc = Times(f, inner);
+        c = {c.r + fc.r, c.g + fc.g, c.b + fc.b, c.a + fc.a};
       }
+      if (c.a > 0) out.Blend(px, py, c);
     }
 }
 

@@ -126,6 +126,58 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"Polygon", R"({"shape": "polygon", "fill": "#FF0000", "vertices": [[0, 0], [100, 0], [0, 100]]})", 5000}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
+// An outline is a band on the border; whatever the fill lets through inside it is the fill's
+// own colour (or nothing), never the outline's.
+struct OutlineCase {
+  const char* name;
+  const char* fill;  // JSON of the "fill" key, or empty for none
+  eng::Premul centre;
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
+class OutlinedShape : public ::testing::TestWithParam<OutlineCase> {};
+
+TEST_P(OutlinedShape, ShowsTheOutlineOnlyOnTheBorder) {
+  eng::SpriteCatalog catalog;
+  std::vector<std::string> problems;
+  const std::string fill = *GetParam().fill ? std::string(R"("fill": )") + GetParam().fill + ", " : "";
+  catalog.LoadText(R"({"sprites": {"s": {"size": 100, "layers": [{"shape": "rect", )" + fill +
+                       R"("outline": "#FF0000", "outlineWidth": 10}]}}})",
+                   "t", problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  const eng::Bitmap b = eng::SpriteRasterizer(catalog).Rasterize(*catalog.Find("s"), 100, 100);
+  for (auto [x, y] : {std::pair(4, 50), std::pair(50, 95), std::pair(2, 2)}) {
+    const eng::Premul& p = b.At(x, y);
+    EXPECT_NEAR(p.r, 1.0f, 0.01f) << "border at " << x << "," << y;
+    EXPECT_NEAR(p.a, 1.0f, 0.01f) << "border at " << x << "," << y;
+    EXPECT_NEAR(p.b, 0.0f, 0.01f) << "border at " << x << "," << y;
+  }
+  const eng::Premul want = GetParam().centre;
+  for (auto [x, y] : {std::pair(50, 50), std::pair(12, 50), std::pair(50, 87)}) {
+    const eng::Premul& p = b.At(x, y);
+    EXPECT_NEAR(p.r, want.r, 0.01f) << "inside at " << x << "," << y;
+    EXPECT_NEAR(p.g, want.g, 0.01f) << "inside at " << x << "," << y;
+    EXPECT_NEAR(p.b, want.b, 0.01f) << "inside at " << x << "," << y;
+    EXPECT_NEAR(p.a, want.a, 0.01f) << "inside at " << x << "," << y;
+  }
+  // No red beyond the band: 100 x 100 less the 80 x 80 inside.
+  double red = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) red += b.At(x, y).r;
+  EXPECT_NEAR(red, 10000 - 6400, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, OutlinedShape,
+    ::testing::Values(OutlineCase{"Opaque", R"("#0000FF")", {0, 0, 1, 1}},
+                      OutlineCase{"HalfSeeThrough", R"("#0000FF80")", {0, 0, 128 / 255.0f, 128 / 255.0f}},
+                      OutlineCase{"Invisible", R"("#0000FF00")", {0, 0, 0, 0}},
+                      OutlineCase{"SeeThroughGradient", R"(["#0000FF80", "#0000FF80"])",
+                                  {0, 0, 128 / 255.0f, 128 / 255.0f}},
+                      OutlineCase{"None", "", {0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
+
 TEST(Bitmap, ResamplingKeepsTheAverageColour) {
   eng::Bitmap b(137, 128);
   for (int y = 0; y < b.Height(); ++y)
