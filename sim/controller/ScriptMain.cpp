@@ -108,13 +108,8 @@ void ScriptMain::Start() {
   const bool launchWindow = ControllerCalls::OpenLaunch();
 
   // 10: sound, rooms, the launch bar, the offline reward, staff, the home screen.
+  launchWindow_ = launchWindow;
   OnEnterSuccess();
-  if (launchWindow)
-    ControllerCalls::StartLaunch([] {
-      if (Inst) Inst->RealyStart();
-    });
-  else
-    StartRoutine(LaunchBar());
 
   // 11–12.
   CheckZeroClockSpan();
@@ -127,6 +122,12 @@ void ScriptMain::OnEnterSuccess() {
       soundRoot, [] { return Inst && Inst->playerSetting && Inst->playerSetting->bMuteMusic; },
       [] { return Inst && Inst->playerSetting && Inst->playerSetting->bMuteSound; });
   ControllerCalls::InitRooms();
+  if (launchWindow_)
+    ControllerCalls::StartLaunch([] {
+      if (Inst) Inst->RealyStart();
+    });
+  else
+    StartRoutine(LaunchBar());
   CountOfflineAward();
   ControllerCalls::InitStaff();
   if (Hooks().openHome) Hooks().openHome();

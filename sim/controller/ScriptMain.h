@@ -110,4 +110,5 @@ class ScriptMain : public GameScene {
   int m_OnlineMinuteTime = 0;
   bool isGuideComplete = false;
   bool realyStarted_ = false;
+  bool launchWindow_ = false;  // the launch window runs the bar (else the controller waits itself)
 };

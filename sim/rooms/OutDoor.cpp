@@ -5,6 +5,8 @@
 #include "engine/base/Random.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/interact/Animator.h"
+#include "engine/interact/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "sim/rooms/RoomActors.h"
 #include "sim/rooms/RoomMgr.h"
@@ -18,7 +20,10 @@ void SetSideGameLook(eng::Node* image, bool open) {
   auto* group = image->GetComponent<eng::CanvasGroup>();
   if (!group) group = image->AddComponent<eng::CanvasGroup>();
   group->SetAlpha(open ? 1.0f : 0.5f);
-  if (eng::Node* anim = image->FindChild("Anim")) anim->SetActive(open);
+  if (auto* anim = image->GetComponent<eng::Animator>()) {
+    if (!open) anim->Rebind();  // back to rest before it stops
+    anim->SetEnabled(open);
+  }
 }
 }  // namespace
 
@@ -33,6 +38,8 @@ void OutDoor::Bind() {
   if (content && !maze) maze = content->FindDeep("Maze");
   if (content && !parent) parent = content->FindDeep("Guests");
   BindRoomButton("BtnHouse", Room::HouseIn);
+  if (auto* b = ballon ? ballon->GetComponent<eng::Button>() : nullptr) b->onClick.Add([this] { Btn_Ballon(); });
+  if (auto* b = maze ? maze->GetComponent<eng::Button>() : nullptr) b->onClick.Add([this] { Btn_Maze(); });
 }
 
 std::vector<Ornament*> OutDoor::Furniture(int type) {

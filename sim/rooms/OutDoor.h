@@ -5,7 +5,8 @@
 // Template component "OutDoor": { "room": "OutDoor", "initPos": ..., "spwanTime": 2,
 //   "spawnPos": [<paths of way points>], "endPos": [<paths>], "parent": "<path>" }.
 // Furniture by node name under the strip: "door", "window1".., "wall", "signBoard",
-// "Bench1", "Bench2"; "Ballon" and "Maze" are the side games' images. Button "BtnHouse".
+// "Bench1", "Bench2"; "Ballon" and "Maze" are the side games' images (each with a Button
+// and an Animator, stopped below level index 2). Button "BtnHouse".
 #include <vector>
 
 #include "sim/rooms/BaseRoom.h"

@@ -16,6 +16,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
+#include "engine/interact/Animator.h"
+#include "engine/interact/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/FrameworkComponents.h"
 #include "sim/controller/GameSceneComponents.h"
@@ -137,12 +139,20 @@ TEST_F(Rooms, SideGamesOpenFromLevelIndexTwo) {
   RoomMgr::Hooks().showTip = [&](const std::string& key) { tips.push_back(key); };
   RoomMgr::Hooks().openBallon = [&] { ++ballon; };
   eng::Prefs::SetInt("Restaurant", 1);
-  auto* door = static_cast<OutDoor*>(Build()->GetRoom(Room::OutDoor));
+  RoomMgr* mgr = Build();
+  auto* door = static_cast<OutDoor*>(mgr->GetRoom(Room::OutDoor));
+  mgr->OpenRoom(Room::OutDoor);
+  EXPECT_FLOAT_EQ(door->ballon->GetComponent<eng::CanvasGroup>()->Alpha(), 0.5f);
+  EXPECT_FALSE(door->maze->GetComponent<eng::Animator>()->Enabled());
   door->Btn_Ballon();
   EXPECT_EQ(tips, std::vector<std::string>{"dpdjts"});
   EXPECT_EQ(ballon, 0);
   DataManager::GetModle<Restaurant>().SetLevel(2);
-  door->Btn_Ballon();
+  mgr->OpenRoom(Room::HouseIn);
+  mgr->OpenRoom(Room::OutDoor);
+  EXPECT_FLOAT_EQ(door->ballon->GetComponent<eng::CanvasGroup>()->Alpha(), 1.0f);
+  EXPECT_TRUE(door->maze->GetComponent<eng::Animator>()->Enabled());
+  door->ballon->GetComponent<eng::Button>()->Click();  // the image is the button
   EXPECT_EQ(ballon, 1);
 }
 
