@@ -39,8 +39,9 @@ void Backyard::OnInit() {
       PlayerInfo& p = PlayerInfo::Inst();
       p.SetResidueSeedTime(static_cast<int>(std::min<int64_t>(kSeedTimeCap, int64_t{p.ResidueSeedTime()} + minutes)));
     }
-    SeedTimeCountdown();
   }
+  // Also on a first start: charges below the cap recover while the game runs.
+  SeedTimeCountdown();
 }
 
 void Backyard::SeedTimeCountdown() {
