@@ -127,8 +127,9 @@ class Node final : public Object {
   void SetAnchorMin(Vec2 v);
   void SetAnchorMax(Vec2 v);
   void SetAnchors(Vec2 min, Vec2 max);
-  // Keeps AnchoredPosition, so the rect moves around the pivot (the result depends only
-  // on the values, not on the order a template sets them in).
+  // Keeps AnchoredPosition: the pivot point stays where it is and the rect shifts so that
+  // its new pivot lies there (the result depends only on the values, not on the order a
+  // template sets them in).
   void SetPivot(Vec2 v);
   void SetAnchoredPosition(Vec2 v);
   void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anchoredPosition_.y}); }

@@ -117,6 +117,24 @@ TEST_F(Tree, RectTransformFollowsAnchorsPivotAndParents) {
   EXPECT_FLOAT_EQ(arm->LocalZ(), 3.0f);
 }
 
+// A template may set the pivot before or after the position: the anchored position is
+// kept and the rect moves so that its new pivot sits on it.
+TEST_F(Tree, ChangingThePivotKeepsTheAnchoredPositionAndMovesTheRect) {
+  root->SetSizeDelta({1080, 1920});
+  a->SetSizeDelta({100, 50});
+  a->SetAnchoredPosition({10, 20});
+  EXPECT_EQ(a->WorldRect(), (eng::Rect{-40, -5, 100, 50}));
+  const struct {
+    eng::Vec2 pivot;
+    eng::Rect rect;
+  } cases[] = {{{0, 0}, {10, 20, 100, 50}}, {{1, 1}, {-90, -30, 100, 50}}, {{0.5f, 1}, {-40, -30, 100, 50}}};
+  for (const auto& k : cases) {
+    a->SetPivot(k.pivot);
+    EXPECT_EQ(a->AnchoredPosition(), (eng::Vec2{10, 20}));
+    EXPECT_EQ(a->WorldRect(), k.rect) << "pivot " << k.pivot.x << "," << k.pivot.y;
+  }
+}
+
 }  // namespace
 
 namespace {
