@@ -44,7 +44,8 @@ void BM_HallSearch(benchmark::State& state) {
     cells += path.size();
     benchmark::DoNotOptimize(path.data());
   }
-  state.counters["cells"] = benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kAvgIterations);
+  state.counters["cells"] =
+      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HallSearch);
 

@@ -70,7 +70,9 @@ void CloseLoading() {
   if (UIManager::GetUI<PanelLoading>()) UIManager::CloseUIWindow<PanelLoading>(false);
 }
 
-void CloseLoadingLater(double realSeconds) { Timer::DelayCallBack(realSeconds, true, [] { CloseLoading(); }); }
+void CloseLoadingLater(double realSeconds) {
+  Timer::DelayCallBack(realSeconds, true, [] { CloseLoading(); });
+}
 
 void ShowTips(const std::string& text) { Tips::ShowTips(text); }
 

@@ -145,7 +145,8 @@ GameScene::CSignInInfo& GameScene::GetSignIn() {
   const int signedDays = GetSignInDaysTotal() + (newDay ? 1 : 0);
   playerSignIn.awardList = CreateAwardsList(signedDays);
   if (playerSignIn.awardList.empty())
-    eng::Log::Error("创建签到数据时异常 " + std::to_string(signedDays) + " " + std::to_string(playerSignIn.iSignedDays));
+    eng::Log::Error("创建签到数据时异常 " + std::to_string(signedDays) + " " +
+                    std::to_string(playerSignIn.iSignedDays));
   if (newDay && playerSignIn.iSignedDays >= static_cast<int>(playerSignIn.awardList.size()))
     playerSignIn.iSignedDays = 0;
   SaveSignIn();
@@ -154,7 +155,8 @@ GameScene::CSignInInfo& GameScene::GetSignIn() {
 
 std::optional<GameScene::CSignInAward> GameScene::SignIn() {
   if (playerSignIn.bSignToday) return std::nullopt;
-  if (playerSignIn.iSignedDays < 0 || playerSignIn.iSignedDays >= static_cast<int>(playerSignIn.awardList.size()))
+  if (playerSignIn.iSignedDays < 0 ||
+      playerSignIn.iSignedDays >= static_cast<int>(playerSignIn.awardList.size()))
     return std::nullopt;
   if (IsNewSignInDay()) {
     playerSignIn.iSignedDays += 1;
@@ -220,8 +222,8 @@ void GameScene::CheckZeroClockSpan() {
   const eng::TimeSpan wait = next - now;
   char total[32];
   std::snprintf(total, sizeof total, "%.10g", wait.TotalSeconds());
-  eng::Log::Info("距离零点更新还有" + std::to_string(wait.Hours()) + "小时" + std::to_string(wait.Minutes()) + "分钟" +
-                 std::to_string(wait.Seconds()) + "秒，共计" + total + "秒");
+  eng::Log::Info("距离零点更新还有" + std::to_string(wait.Hours()) + "小时" + std::to_string(wait.Minutes()) +
+                 "分钟" + std::to_string(wait.Seconds()) + "秒，共计" + total + "秒");
   if (wait.Ticks() <= 0) return;
   if (next.DayOfWeek() == eng::DayOfWeek::Monday) bUpdateWeekly = true;
   StartRoutine(ZeroClock(wait.TotalSeconds(), next));

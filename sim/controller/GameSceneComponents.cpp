@@ -8,7 +8,8 @@
 void RegisterGameSceneComponents() {
   RegisterPathComponents();
   RegisterRoomComponents();
-  eng::ComponentRegistry::Instance().Register<ScriptMain>("ScriptMain", [](ScriptMain& c, eng::TemplateProps& p) {
+  eng::ComponentRegistry::Instance().Register<ScriptMain>("ScriptMain", [](ScriptMain& c,
+                                                                           eng::TemplateProps& p) {
     p.GetEnum("language", c.language, {{"English", Language::English}, {"Vietnamese", Language::Vietnamese}});
     if (p.Has("soundRoot")) p.OnNode("soundRoot", [&c](eng::Node* n) { c.soundRoot = n; });
   });

@@ -238,17 +238,20 @@ void ScriptMain::WatchAd(AdType type, OnAdComplete success, OnAdComplete fail) {
   auto done = [this, type, success = std::move(success), fail = std::move(fail)](bool watched) {
     if (watched) {
       adType = type;
-      if (success) onSuccess = [prev = std::move(onSuccess), success] {
+      if (success)
+        onSuccess = [prev = std::move(onSuccess), success] {
           if (prev) prev();
           success();
         };
-      if (fail) onFail = [prev = std::move(onFail), fail] {
+      if (fail)
+        onFail = [prev = std::move(onFail), fail] {
           if (prev) prev();
           fail();
         };
       isAd = true;
       if (type == AdType::huobibugou) SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::AD_reward);
-      if (type == AdType::huobishangdianhuodelibao) SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::AD_shop);
+      if (type == AdType::huobishangdianhuodelibao)
+        SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::AD_shop);
       return;
     }
     if (fail) fail();

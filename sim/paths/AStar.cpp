@@ -34,7 +34,8 @@ int AStar::GetH(const Point& p, const Point& targetPoint) {
 
 void AStar::PushOpen(int node) {
   open_.push_back({nodes_[node].GetF(), order_[node], node});
-  std::push_heap(open_.begin(), open_.end(), [](const OpenEntry& a, const OpenEntry& b) { return Later(a, b); });
+  std::push_heap(open_.begin(), open_.end(),
+                 [](const OpenEntry& a, const OpenEntry& b) { return Later(a, b); });
 }
 
 const std::vector<GridCell>& AStar::AStarFindWay(GridCell starPoint, GridCell targetPoint) {

@@ -57,11 +57,11 @@ class AStar {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Point> nodes_;     // reserved for every cell, so father pointers stay valid
-  std::vector<int> order_;       // opening order of each node
-  std::vector<int32_t> nodeOf_;  // node index of a cell in this search
-  std::vector<uint32_t> seen_;   // search stamp: the cell has a node in this search
-  std::vector<uint32_t> closed_; // search stamp: the cell's node is closed
-  std::vector<OpenEntry> open_;  // heap
+  std::vector<Point> nodes_;      // reserved for every cell, so father pointers stay valid
+  std::vector<int> order_;        // opening order of each node
+  std::vector<int32_t> nodeOf_;   // node index of a cell in this search
+  std::vector<uint32_t> seen_;    // search stamp: the cell has a node in this search
+  std::vector<uint32_t> closed_;  // search stamp: the cell's node is closed
+  std::vector<OpenEntry> open_;   // heap
   uint32_t search_ = 0;
 };

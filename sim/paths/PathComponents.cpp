@@ -20,8 +20,7 @@ void GetPoint(eng::TemplateProps& p, const char* key, PathPoint*& out) {
 }
 
 void GetPoints(eng::TemplateProps& p, const char* key, std::vector<PathPoint*>& out) {
-  if (!p.Has(key))
-    return;
+  if (!p.Has(key)) return;
   p.OnNodeList(key, [&out](const std::vector<eng::Node*>& nodes) {
     out.clear();
     for (eng::Node* n : nodes) out.push_back(n->GetComponent<PathPoint>());

@@ -26,8 +26,8 @@ void WalkGrid::Build() {
   for (PathPoint* p : pathPoint) {
     if (!p) continue;
     if (!points.emplace(p->point, p).second) {
-      eng::Log::Error("two way points on cell " + std::to_string(p->point.x) + "-" + std::to_string(p->point.y) +
-                      " of " + Name());
+      eng::Log::Error("two way points on cell " + std::to_string(p->point.x) + "-" +
+                      std::to_string(p->point.y) + " of " + Name());
       continue;
     }
     if (p->point.x >= lo_.x && p->point.x <= hi_.x && p->point.y >= lo_.y && p->point.y <= hi_.y)

@@ -37,7 +37,8 @@ void Backyard::OnInit() {
     const int minutes = static_cast<int>((eng::DateTime::Now() - last).TotalMinutes());
     if (minutes > 0) {
       PlayerInfo& p = PlayerInfo::Inst();
-      p.SetResidueSeedTime(static_cast<int>(std::min<int64_t>(kSeedTimeCap, int64_t{p.ResidueSeedTime()} + minutes)));
+      p.SetResidueSeedTime(
+          static_cast<int>(std::min<int64_t>(kSeedTimeCap, int64_t{p.ResidueSeedTime()} + minutes)));
     }
   }
   // Also on a first start: charges below the cap recover while the game runs.

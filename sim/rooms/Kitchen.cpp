@@ -19,14 +19,29 @@ void Kitchen::Bind() {
 std::vector<Ornament*> Kitchen::Furniture(int type) {
   Ornament* o = nullptr;
   switch (type) {
-    case 0: o = floor; break;
-    case 1: o = wall; break;
-    case 2: o = cookBench; break;
-    case 3: o = cuttingTable; break;
-    case 4: o = dishWasher; break;
-    case 5: o = cookTable; break;
-    case 6: o = freezer; break;
-    default: break;
+    case 0:
+      o = floor;
+      break;
+    case 1:
+      o = wall;
+      break;
+    case 2:
+      o = cookBench;
+      break;
+    case 3:
+      o = cuttingTable;
+      break;
+    case 4:
+      o = dishWasher;
+      break;
+    case 5:
+      o = cookTable;
+      break;
+    case 6:
+      o = freezer;
+      break;
+    default:
+      break;
   }
   return o ? std::vector<Ornament*>{o} : std::vector<Ornament*>{};
 }

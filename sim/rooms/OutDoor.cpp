@@ -12,7 +12,9 @@
 #include "sim/rooms/RoomMgr.h"
 
 namespace {
-int LevelIndex() { return DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().Level() : 0; }
+int LevelIndex() {
+  return DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().Level() : 0;
+}
 
 // Half transparent and still below level index 2, opaque and moving from there on.
 void SetSideGameLook(eng::Node* image, bool open) {
@@ -38,20 +40,28 @@ void OutDoor::Bind() {
   if (content && !maze) maze = content->FindDeep("Maze");
   if (content && !parent) parent = content->FindDeep("Guests");
   BindRoomButton("BtnHouse", Room::HouseIn);
-  if (auto* b = ballon ? ballon->GetComponent<eng::Button>() : nullptr) b->onClick.Add([this] { Btn_Ballon(); });
+  if (auto* b = ballon ? ballon->GetComponent<eng::Button>() : nullptr)
+    b->onClick.Add([this] { Btn_Ballon(); });
   if (auto* b = maze ? maze->GetComponent<eng::Button>() : nullptr) b->onClick.Add([this] { Btn_Maze(); });
 }
 
 std::vector<Ornament*> OutDoor::Furniture(int type) {
   auto one = [](Ornament* o) { return o ? std::vector<Ornament*>{o} : std::vector<Ornament*>{}; };
   switch (type) {
-    case 0: return one(door);
-    case 1: return windows;
-    case 2: return one(wall);
-    case 3: return one(signBoard);
-    case 4: return one(table1);
-    case 5: return one(table2);
-    default: return {};
+    case 0:
+      return one(door);
+    case 1:
+      return windows;
+    case 2:
+      return one(wall);
+    case 3:
+      return one(signBoard);
+    case 4:
+      return one(table1);
+    case 5:
+      return one(table2);
+    default:
+      return {};
   }
 }
 

@@ -13,7 +13,9 @@
 namespace {
 void RoomProps(BaseRoom& room, eng::TemplateProps& p) {
   p.GetEnum("room", room.room,
-            {{"OutDoor", Room::OutDoor}, {"HouseIn", Room::HouseIn}, {"kitchen", Room::kitchen},
+            {{"OutDoor", Room::OutDoor},
+             {"HouseIn", Room::HouseIn},
+             {"kitchen", Room::kitchen},
              {"Backyard", Room::Backyard}});
   p.Get("initPos", room.initPos);
 }

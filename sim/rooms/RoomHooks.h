@@ -25,7 +25,7 @@ struct RoomHooks {
   std::function<void(eng::Node* backyard)> initFarm;
   std::function<bool()> anyPlotReadyToReap;
   std::function<bool()> anyPlotWithCrop;  // a plot the thief could raid
-  std::function<bool()> thiefWaiting;      // the thief shows, in its first state
+  std::function<bool()> thiefWaiting;     // the thief shows, in its first state
   std::function<bool()> thiefShowing;
   std::function<void()> thiefShow;
   std::function<void(bool firstTime)> saleManEntering;

@@ -19,7 +19,8 @@ std::string SimStats::ReportJson() {
   j["coins"] = PlayerInfo::Inst().Coin();
   j["foodTickets"] = PlayerInfo::Inst().Money();
   // The level as the player sees it (the row's number) and its index.
-  const bool hasLevels = DataManager::HasModle<Restaurant>() && !DataManager::GetModle<Restaurant>().data.empty();
+  const bool hasLevels =
+      DataManager::HasModle<Restaurant>() && !DataManager::GetModle<Restaurant>().data.empty();
   j["restaurantLevel"] = hasLevels ? DataManager::GetModle<Restaurant>().curLevel().level : 0;
   j["restaurantLevelIndex"] = hasLevels ? DataManager::GetModle<Restaurant>().Level() : 0;
   j["groupsArrived"] = s.groupsArrived;

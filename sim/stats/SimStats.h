@@ -11,10 +11,10 @@ struct SimStats {
   int64_t groupsGaveUp = 0;      // groups that left a bench when their patience ran out
   int64_t tablesPaidByCashier = 0;
   int64_t tablesPaidByTap = 0;
-  int64_t billCoins = 0;   // coins credited for bills (cashier and bill window)
+  int64_t billCoins = 0;  // coins credited for bills (cashier and bill window)
   int64_t rubbishSpawned = 0;
   int64_t rubbishSwept = 0;
-  int64_t sweepCoins = 0;  // coins credited for swept rubbish
+  int64_t sweepCoins = 0;       // coins credited for swept rubbish
   int64_t staffIdleEvents = 0;  // a worker started idling ("Moyu")
   int64_t idleRewardCoins = 0;  // coins of idle rewards collected by a tap
 

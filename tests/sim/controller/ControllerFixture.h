@@ -8,8 +8,8 @@
 
 #include "data/models/AdLevelManager.h"
 #include "data/models/DataManager.h"
-#include "data/models/DecorationPart.h"
 #include "data/models/Decoration.h"
+#include "data/models/DecorationPart.h"
 #include "data/profile/PlayerInfo.h"
 #include "data/store/SPrefs.h"
 #include "engine/base/Clock.h"
@@ -19,8 +19,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/template/EngineComponents.h"
 #include "framework/FrameworkComponents.h"
-#include "sim/controller/GameSceneComponents.h"
-#include "sim/tables/ActorComponents.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/StartScene.h"
 #include "framework/language/LanguageManager.h"
@@ -29,8 +27,10 @@
 #include "framework/timer/Timer.h"
 #include "framework/ui/UIManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
+#include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/rooms/RoomMgr.h"
+#include "sim/tables/ActorComponents.h"
 
 namespace test {
 

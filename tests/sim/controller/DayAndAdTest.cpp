@@ -44,9 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         DailyCase{"SameDay", eng::DateTime(2026, 3, 5, 8, 0, 0), eng::DateTime(2026, 3, 5, 22, 0, 0), false},
         DailyCase{"NextDay", eng::DateTime(2026, 3, 5, 23, 59, 0), eng::DateTime(2026, 3, 6, 0, 1, 0), true},
         // The day of the month alone would say "no reset": the month decides.
-        DailyCase{"JanuaryToFebruary", eng::DateTime(2026, 1, 31, 20, 0, 0), eng::DateTime(2026, 2, 1, 9, 0, 0),
-                  true},
-        DailyCase{"NewYear", eng::DateTime(2025, 12, 31, 23, 0, 0), eng::DateTime(2026, 1, 1, 1, 0, 0), true}),
+        DailyCase{"JanuaryToFebruary", eng::DateTime(2026, 1, 31, 20, 0, 0),
+                  eng::DateTime(2026, 2, 1, 9, 0, 0), true},
+        DailyCase{"NewYear", eng::DateTime(2025, 12, 31, 23, 0, 0), eng::DateTime(2026, 1, 1, 1, 0, 0),
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DailyResetWithoutLastQuit, IsDue) {
@@ -123,7 +124,8 @@ TEST_F(Advertisement, AFailedAdRunsOnFailOnceAndCountsNoView) {
   Start();
   answers = {false};
   int success = 0, fail = 0;
-  main->WatchAd(ScriptMain::AdType::lixianshuangbei, [&] { ++success; }, [&] { ++fail; });
+  main->WatchAd(
+      ScriptMain::AdType::lixianshuangbei, [&] { ++success; }, [&] { ++fail; });
   EXPECT_EQ(success, 0);
   EXPECT_EQ(fail, 1);
   EXPECT_FALSE(main->isAd);
@@ -136,8 +138,9 @@ TEST_F(Advertisement, ACurrencyAdReportsTheRewardEventBeforeRunningOnSuccess) {
   const int64_t before = SDK_GA_Manager::Inst().EventsReported();
   int64_t reportedWhenRewarded = -1;
   int fail = 0;
-  main->WatchAd(ScriptMain::AdType::huobibugou,
-                [&] { reportedWhenRewarded = SDK_GA_Manager::Inst().EventsReported(); }, [&] { ++fail; });
+  main->WatchAd(
+      ScriptMain::AdType::huobibugou, [&] { reportedWhenRewarded = SDK_GA_Manager::Inst().EventsReported(); },
+      [&] { ++fail; });
   EXPECT_EQ(reportedWhenRewarded, before + 1);
   EXPECT_EQ(fail, 0);
   EXPECT_FALSE(main->isAd);
@@ -149,7 +152,8 @@ TEST_F(Advertisement, AnUnknownTypeIsLoggedAndRewardsNothing) {
   answers = {true};
   int success = 0;
   eng::LogCapture log;
-  main->WatchAd(static_cast<ScriptMain::AdType>(11), [&] { ++success; }, nullptr);
+  main->WatchAd(
+      static_cast<ScriptMain::AdType>(11), [&] { ++success; }, nullptr);
   EXPECT_EQ(success, 0);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "未知广告类型：11"));
 }
@@ -158,7 +162,8 @@ TEST_F(Advertisement, WithoutABridgeTheAdCannotBeShown) {
   ScriptMain::Hooks().showRewardAd = nullptr;
   Start();
   int success = 0, fail = 0;
-  main->WatchAd(ScriptMain::AdType::zhaungshi, [&] { ++success; }, [&] { ++fail; });
+  main->WatchAd(
+      ScriptMain::AdType::zhaungshi, [&] { ++success; }, [&] { ++fail; });
   EXPECT_EQ(success, 0);
   EXPECT_EQ(fail, 1);
 }

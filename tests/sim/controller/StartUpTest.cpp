@@ -89,15 +89,14 @@ TEST_P(OfflineReward, FollowsTheTimeAwayAndTheLevel) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "offline ---- " + std::to_string(c.minutes)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OfflineReward,
-    ::testing::Values(OfflineCase{"Away59Seconds", 59, 0, std::nullopt, 0},
-                      OfflineCase{"TenMinutesLevel0", 600, 0, 80, 10},
-                      OfflineCase{"TenMinutesLevel1", 600, 1, 270, 10},
-                      // The first level earns for 2 hours at most.
-                      OfflineCase{"FiveHoursCapped", 5 * 3600, 0, 8 * 120, 120},
-                      OfflineCase{"ClockSetBack", -3600, 0, std::nullopt, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineReward,
+                         ::testing::Values(OfflineCase{"Away59Seconds", 59, 0, std::nullopt, 0},
+                                           OfflineCase{"TenMinutesLevel0", 600, 0, 80, 10},
+                                           OfflineCase{"TenMinutesLevel1", 600, 1, 270, 10},
+                                           // The first level earns for 2 hours at most.
+                                           OfflineCase{"FiveHoursCapped", 5 * 3600, 0, 8 * 120, 120},
+                                           OfflineCase{"ClockSetBack", -3600, 0, std::nullopt, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OfflineRewardFormula, UsesSinglePrecisionAndTruncates) {
   EXPECT_EQ(ScriptMain::OfflineReward(0, 10, 0.0f), 80);

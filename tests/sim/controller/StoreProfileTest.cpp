@@ -14,9 +14,10 @@ class StoreProfileTest : public ::testing::Test {
 
 TEST_F(StoreProfileTest, WritesIntsAndTexts) {
   std::string error;
-  ASSERT_TRUE(StoreProfile::WriteText(R"({"Restaurant": 3, "Staff_Levelfwy_fw1": 0, "DecorationHouseInA1": "hi_tablea1_02",
+  ASSERT_TRUE(StoreProfile::WriteText(
+      R"({"Restaurant": 3, "Staff_Levelfwy_fw1": 0, "DecorationHouseInA1": "hi_tablea1_02",
                                           "coin": -5})",
-                                      error))
+      error))
       << error;
   EXPECT_EQ(eng::Prefs::GetInt("Restaurant", -1), 3);
   EXPECT_EQ(eng::Prefs::GetInt("Staff_Levelfwy_fw1", -1), 0);

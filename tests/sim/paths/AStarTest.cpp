@@ -24,7 +24,8 @@ struct TextGrid {
   std::vector<std::string> rows;
   bool Blocked(int x, int y) const {
     const int r = static_cast<int>(rows.size()) - 1 - y;
-    if (r < 0 || r >= static_cast<int>(rows.size()) || x < 0 || x >= static_cast<int>(rows[r].size())) return true;
+    if (r < 0 || r >= static_cast<int>(rows.size()) || x < 0 || x >= static_cast<int>(rows[r].size()))
+      return true;
     return rows[r][x] == '#';
   }
 };
@@ -121,8 +122,8 @@ TEST(AStarSearch, SameRoutesAsTheLinearScanOnRandomGrids) {
       const GridCell s = pick(), t = pick();
       const std::vector<GridCell> expected = ref.Find(s, t);
       const std::vector<GridCell> got = fast.AStarFindWay(s, t);
-      ASSERT_EQ(Describe(got), Describe(expected)) << "grid " << grid << " from " << s.x << "," << s.y << " to "
-                                                   << t.x << "," << t.y;
+      ASSERT_EQ(Describe(got), Describe(expected))
+          << "grid " << grid << " from " << s.x << "," << s.y << " to " << t.x << "," << t.y;
       ++compared;
       routes += expected.size() > 2;
     }

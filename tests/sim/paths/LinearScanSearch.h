@@ -53,8 +53,9 @@ class LinearScanSearch {
           }
         } else {
           const bool inLine = x == cur->x || y == cur->y;
-          all.push_back(std::make_unique<Node>(Node{x, y, cur->G + (inLine ? 10 : 14),
-                                                    10 * (std::abs(x - target.x) + std::abs(y - target.y)), cur}));
+          all.push_back(
+              std::make_unique<Node>(Node{x, y, cur->G + (inLine ? 10 : 14),
+                                          10 * (std::abs(x - target.x) + std::abs(y - target.y)), cur}));
           open.push_back(all.back().get());
         }
       }

@@ -13,22 +13,22 @@
 #include "engine/base/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/interact/Animator.h"
+#include "engine/interact/Button.h"
 #include "engine/store/Prefs.h"
 #include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
-#include "engine/interact/Animator.h"
-#include "engine/interact/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/FrameworkComponents.h"
 #include "sim/controller/GameSceneComponents.h"
-#include "sim/tables/ActorComponents.h"
+#include "sim/guests/Guest.h"
 #include "sim/paths/PathHouseMgr.h"
 #include "sim/paths/PathOutMgr.h"
 #include "sim/rooms/Backyard.h"
 #include "sim/rooms/BaseRoom.h"
 #include "sim/rooms/OutDoor.h"
 #include "sim/rooms/RoomMgr.h"
-#include "sim/guests/Guest.h"
+#include "sim/tables/ActorComponents.h"
 #include "sim/tables/Ornament.h"
 
 namespace {
@@ -58,7 +58,8 @@ class Rooms : public ::testing::Test {
     eng::Node* rooms = engine->GetScene().CreateNode("Rooms");
     rooms->SetActive(false);
     RoomMgr* mgr = rooms->AddComponent<RoomMgr>();
-    for (const char* name : {"GameScene_OutDoor", "GameScene_HouseIn", "GameScene_kitchen", "GameScene_Backyard"})
+    for (const char* name :
+         {"GameScene_OutDoor", "GameScene_HouseIn", "GameScene_kitchen", "GameScene_Backyard"})
       eng::Template::Instantiate(engine->GetScene(), name, rooms);
     rooms->SetActive(true);
     run = std::make_unique<eng::HeadlessRunner>(*engine);
@@ -233,7 +234,8 @@ TEST_F(Rooms, EveryDecorationSlotHasItsFurniture) {
     ASSERT_NE(room, nullptr);
     for (DecorationPartHindle* slot : *parts.data.Find(r)) {
       const std::vector<Ornament*> pieces = room->Furniture(slot->data.type);
-      ASSERT_FALSE(pieces.empty()) << RoomName(r) << " slot " << slot->data.type << " (" << slot->data.part << ")";
+      ASSERT_FALSE(pieces.empty()) << RoomName(r) << " slot " << slot->data.type << " (" << slot->data.part
+                                   << ")";
       for (Ornament* o : pieces) EXPECT_EQ(o->partData, slot) << RoomName(r) << " " << o->GetNode()->Name();
     }
   }
