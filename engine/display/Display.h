@@ -21,7 +21,11 @@ struct WindowOptions {
   int height = 960;
   bool resizable = true;
   bool vsync = true;
-  // Skip the hardware renderer even when one is available.
+  // The renderer: false (the default) takes the hardware one when it can be made and falls
+  // back to software; true always draws with SDL's software renderer and keeps the GL driver
+  // out of the process (about 28 MB resident for the gallery instead of about 127 MB under
+  // Xvfb's llvmpipe, at roughly twice the frame time). Chosen here only, never from the
+  // environment, so the launcher and tests decide it.
   bool forceSoftware = false;
 };
 

@@ -30,7 +30,11 @@ bool MapKey(SDL_Keycode code, Key& key) {
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options, std::string& error) {
   // A software-only run should not load the GL driver just to present the window's surface.
-  if (options.forceSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The hint is process-wide, so a later hardware window gets SDL's default back.
+  if (options.forceSoftware)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  else
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("could not start the video system: ") + SDL_GetError();
     return nullptr;

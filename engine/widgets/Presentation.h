@@ -4,7 +4,9 @@
 // the UI renderer is hooked in. Then a RealtimeRunner (window) or HeadlessRunner drives frames.
 //
 //   std::string error;
-//   if (!eng::Presentation::OpenWindow(engine, eng::WindowOptions{}, error)) { log; return 1; }
+//   eng::WindowOptions window;
+//   window.forceSoftware = lowMemory;  // software renderer, no GL driver loaded
+//   if (!eng::Presentation::OpenWindow(engine, window, error)) { log; return 1; }
 //   eng::Screen::Of(engine).SetListener(&eng::EventSystem::Of(engine));   // input
 //   eng::RealtimeRunner(engine).Run();
 #include <string>

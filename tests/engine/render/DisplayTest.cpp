@@ -126,6 +126,17 @@ TEST(WindowDisplay, OpensOnTheOffscreenDriverAndDraws) {
   EXPECT_EQ(eng::UiRenderer::Of(engine).Stats(), nullptr);
 }
 
+TEST(WindowDisplay, ForcedSoftwareDrawsWithTheSoftwareRenderer) {
+  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  eng::WindowOptions options;
+  options.vsync = false;
+  options.forceSoftware = true;
+  auto window = eng::WindowDisplay::Open(options, error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_EQ(window->RendererName(), "software");
+}
+
 TEST(RenderContext, OutlivingItsDisplayIsHarmless) {
   std::string error;
   auto display = eng::SurfaceDisplay::Create(100, 100, error);
