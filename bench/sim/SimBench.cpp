@@ -126,8 +126,10 @@ void BM_HeadlessGameHour(benchmark::State& state) {
     LanguageManager::ResetForTests();
     std::string error;
     StoreProfile::WriteText(
-        "{\"Guide_PassRubbish\": 1, \"Guide_PassLevel\": 1, \"Staff_Levelfwy_fw1\": 0, \"Staff_Levelfwy_cf1\": 0,"
-        " \"Staff_Levelfwy_sy1\": 0, \"Staff_Levelfwy_xw1\": 0, \"Staff_Levelfwy_qj1\": 0, \"Staff_Levelfwy_yb1\": 0}",
+        "{\"Guide_PassRubbish\": 1, \"Guide_PassLevel\": 1, \"Staff_Levelfwy_fw1\": 0, "
+        "\"Staff_Levelfwy_cf1\": 0,"
+        " \"Staff_Levelfwy_sy1\": 0, \"Staff_Levelfwy_xw1\": 0, \"Staff_Levelfwy_qj1\": 0, "
+        "\"Staff_Levelfwy_yb1\": 0}",
         error);
     eng::ScopedFakeClock clock(eng::DateTime(2026, 5, 12, 9, 30, 0));
     state.ResumeTiming();

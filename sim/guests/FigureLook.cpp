@@ -20,8 +20,10 @@ eng::Node* Build(eng::Node* parent, const std::string& name, const std::string& 
   image->SetSprite(sprite);
   image->SetRaycastTarget(false);
   eng::Vec2 size;
-  if (image->NativeSize(size)) n->SetSizeDelta(size);
-  else n->SetSizeDelta({140, 200});
+  if (image->NativeSize(size))
+    n->SetSizeDelta(size);
+  else
+    n->SetSizeDelta({140, 200});
   n->AddComponent<eng::Animator>();
   n->AddComponent<BuiltLook>();
   return n;

@@ -18,10 +18,17 @@ void Guest::SetState(State s, const std::string& seat) {
     switch (s) {
       case State::OutWalk:
       case State::Walk:
-      case State::GoOut: flag = "walk"; break;
-      case State::Sit: flag = "idle" + indexNum; break;
-      case State::Eating: flag = "eat" + indexNum; break;
-      case State::Wait: break;
+      case State::GoOut:
+        flag = "walk";
+        break;
+      case State::Sit:
+        flag = "idle" + indexNum;
+        break;
+      case State::Eating:
+        flag = "eat" + indexNum;
+        break;
+      case State::Wait:
+        break;
     }
   } else {
     flag = seat;

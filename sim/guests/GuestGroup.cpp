@@ -77,14 +77,16 @@ void GuestGroup::OnInit(bool isGuide) {
     WalkToTable(table);
   } else {
     state = Guest::State::Wait;
-    waitTime = (1.0f + OrderMgr::GetFuncData(DecorationFunc::UpWaitTime)) * static_cast<float>(peopleNum) * 3.0f;
+    waitTime =
+        (1.0f + OrderMgr::GetFuncData(DecorationFunc::UpWaitTime)) * static_cast<float>(peopleNum) * 3.0f;
   }
 }
 
 int GuestGroup::GetDishNum() const {
   int total = 0;
   for (const eng::Weak<Guest>& w : guests)
-    if (const Guest* g = w.Get()) total += eng::Random::Inst().Range(g->data.orderNum[0], g->data.orderNum[1] + 1);
+    if (const Guest* g = w.Get())
+      total += eng::Random::Inst().Range(g->data.orderNum[0], g->data.orderNum[1] + 1);
   return total > 0 ? total : 1;
 }
 
@@ -117,7 +119,8 @@ void GuestGroup::OnCenter(Guest* g) {
     decided_ = true;
     targetTable = mgr->GetTable(Table::State::Empty);
     tableWait = mgr->GetWaitTable(TableWait::State::Empty);
-    waitTime = (1.0f + OrderMgr::GetFuncData(DecorationFunc::UpWaitTime)) * static_cast<float>(peopleNum) * 2.0f;
+    waitTime =
+        (1.0f + OrderMgr::GetFuncData(DecorationFunc::UpWaitTime)) * static_cast<float>(peopleNum) * 2.0f;
     if (!targetTable && !tableWait) ++SimStats::Inst().groupsTurnedAway;
   }
   if (targetTable) {
@@ -130,14 +133,15 @@ void GuestGroup::OnCenter(Guest* g) {
       tableWait->state = TableWait::State::Sit;
       mgr->UpdateFullTip();
     }
-    g->mover->MoveToPoint(tableWait->closePoint, [self = eng::Weak<GuestGroup>(this), member = eng::Weak<Guest>(g)] {
-      GuestGroup* group = self.Get();
-      Guest* m = member.Get();
-      if (!group || !m || !group->tableWait) return;
-      m->GetNode()->SetPivot(seatedPivot);
-      group->tableWait->Sit(m, m->index);
-      if (m->index == group->peopleNum - 1) group->state = Guest::State::Wait;
-    });
+    g->mover->MoveToPoint(tableWait->closePoint,
+                          [self = eng::Weak<GuestGroup>(this), member = eng::Weak<Guest>(g)] {
+                            GuestGroup* group = self.Get();
+                            Guest* m = member.Get();
+                            if (!group || !m || !group->tableWait) return;
+                            m->GetNode()->SetPivot(seatedPivot);
+                            group->tableWait->Sit(m, m->index);
+                            if (m->index == group->peopleNum - 1) group->state = Guest::State::Wait;
+                          });
   }
 }
 
@@ -189,8 +193,10 @@ eng::Routine GuestGroup::LeaveBench(bool toTable) {
       PlaceAt(g->GetNode(), at, static_cast<float>(count) + static_cast<float>(i));
       g->SetState(Guest::State::OutWalk, "");
       g->mover->isOut = true;
-      if (toTable) g->mover->MoveToPoint(PathOutMgr::Inst->doorPoint, Then(g, &GuestGroup::EnterHall));
-      else WalkOff(g);
+      if (toTable)
+        g->mover->MoveToPoint(PathOutMgr::Inst->doorPoint, Then(g, &GuestGroup::EnterHall));
+      else
+        WalkOff(g);
     }
     if (i + 1 < members.size()) co_await eng::Wait(0.5);
   }
@@ -291,7 +297,8 @@ void GuestGroup::ToStreet(Guest* g) {
 }
 
 void GuestGroup::WalkOff(Guest* g) {
-  PathPoint* end = PathOutMgr::Inst ? PathOutMgr::Inst->spwanPoint[static_cast<size_t>(outIndex) % 3] : nullptr;
+  PathPoint* end =
+      PathOutMgr::Inst ? PathOutMgr::Inst->spwanPoint[static_cast<size_t>(outIndex) % 3] : nullptr;
   g->mover->MoveToPoint(end, Then(g, &GuestGroup::OnOff));
 }
 

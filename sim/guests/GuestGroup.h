@@ -28,8 +28,8 @@ class GuestGroup : public PoolObject {
   int peopleNum = 1;
   int outIndex = 0;
   // Member i walks with pivot i so that members do not cover each other.
-  static constexpr std::array<eng::Vec2, 4> pivots = {
-      eng::Vec2{0.5f, 0.4f}, eng::Vec2{0.3f, 0.4f}, eng::Vec2{0.45f, 0.5f}, eng::Vec2{0.2f, 0.55f}};
+  static constexpr std::array<eng::Vec2, 4> pivots = {eng::Vec2{0.5f, 0.4f}, eng::Vec2{0.3f, 0.4f},
+                                                      eng::Vec2{0.45f, 0.5f}, eng::Vec2{0.2f, 0.55f}};
   static constexpr eng::Vec2 seatedPivot{0.5f, 0.5f};
 
   // Draws the group's size and street end and starts it: towards the door front's centre,

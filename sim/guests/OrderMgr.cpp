@@ -50,7 +50,8 @@ eng::Node* OrderMgr::HallLayer() const { return guestParent ? guestParent->Paren
 float OrderMgr::GetFuncData(DecorationFunc func) {
   float total = 0;
   if (DataManager::HasModle<Staff>()) total += DataManager::GetModle<Staff>().CountFunc(func);
-  if (DataManager::HasModle<DecorationPart>()) total += DataManager::GetModle<DecorationPart>().CountFunc(func);
+  if (DataManager::HasModle<DecorationPart>())
+    total += DataManager::GetModle<DecorationPart>().CountFunc(func);
   return total;
 }
 

@@ -50,7 +50,8 @@ void CoinCollect::Burst(int count, Currency currency, bool coinPanelToo, std::fu
   ani = StartRoutine(Play(count, currency, coinPanelToo, std::move(onComplete)));
 }
 
-eng::Routine CoinCollect::Play(int count, Currency currency, bool coinPanelToo, std::function<void()> onComplete) {
+eng::Routine CoinCollect::Play(int count, Currency currency, bool coinPanelToo,
+                               std::function<void()> onComplete) {
   ++running_;
   eng::Node* panel = currency == Currency::Money ? foodPanel : (coinPanelToo ? coinPanel : nullptr);
   eng::Text* number = currency == Currency::Money ? foodNum : coinNum;
@@ -87,7 +88,8 @@ eng::Routine CoinCollect::Play(int count, Currency currency, bool coinPanelToo, 
     }
   }
   auto place = [](Flyer& f, eng::Vec2 a, eng::Vec2 b, float t) {
-    if (eng::Node* n = f.node.Get()) n->SetWorldPosition(eng::Vec3(eng::Vec2::Lerp(a, b, std::clamp(t, 0.0f, 1.0f)), 0));
+    if (eng::Node* n = f.node.Get())
+      n->SetWorldPosition(eng::Vec3(eng::Vec2::Lerp(a, b, std::clamp(t, 0.0f, 1.0f)), 0));
   };
 
   for (float elapsed = 0; elapsed < timeToBoom;) {

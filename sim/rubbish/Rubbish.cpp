@@ -31,7 +31,8 @@ void Rubbish::EnsureSetUp() {
 }
 
 PathPoint* Rubbish::GetPathPoint() {
-  if (!pathPoint && PathHouseMgr::Inst) pathPoint = PathHouseMgr::Inst->GetClosestPoint(GetNode()->WorldPosition());
+  if (!pathPoint && PathHouseMgr::Inst)
+    pathPoint = PathHouseMgr::Inst->GetClosestPoint(GetNode()->WorldPosition());
   return pathPoint;
 }
 

@@ -27,7 +27,8 @@ void RubbishMgr::EnsureSpots() {
   listed_ = true;
   if (!rubbish.empty() || !GetScene()) return;
   eng::Scene* scene = GetScene();
-  for (size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren<Rubbish>(rubbish, true);
+  for (size_t i = 0; i < scene->RootCount(); ++i)
+    scene->Root(i)->GetComponentsInChildren<Rubbish>(rubbish, true);
 }
 
 void RubbishMgr::Update() {

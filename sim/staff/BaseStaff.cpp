@@ -100,8 +100,10 @@ void BaseStaff::BackInit(State s) {
     if (s == State::Moyu) me->OnMoyu();
   };
   SetState(State::Walk);
-  if (mover && cloestPoint) mover->MoveToPoint(cloestPoint, arrive);
-  else arrive();
+  if (mover && cloestPoint)
+    mover->MoveToPoint(cloestPoint, arrive);
+  else
+    arrive();
 }
 
 bool BaseStaff::IsMoyu() const { return data && moyuTimer >= data->data.moyuTime; }
@@ -201,11 +203,14 @@ void BaseStaff::WorkAtTable(Table* table, const std::string& flag, std::function
     BaseStaff* me = self.Get();
     if (!me) return;
     me->mover->SetFace(table->FaceLeft());
-    me->SetState(State::Working, flag, [self, table, done] {
-      BaseStaff* again = self.Get();
-      if (!again) return;
-      done(table);
-      again->OnWork();
-    }, me->data ? me->data->Work() : 0.0f);
+    me->SetState(
+        State::Working, flag,
+        [self, table, done] {
+          BaseStaff* again = self.Get();
+          if (!again) return;
+          done(table);
+          again->OnWork();
+        },
+        me->data ? me->data->Work() : 0.0f);
   });
 }

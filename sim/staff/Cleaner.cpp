@@ -21,11 +21,14 @@ void Cleaner::OnWork() {
   mover->MoveToPoint(piece->GetPathPoint(), [self = eng::Weak<Cleaner>(this), piece] {
     Cleaner* me = self.Get();
     if (!me) return;
-    me->SetState(State::Working, "work", [self, piece] {
-      if (Cleaner* c = self.Get()) {
-        piece->OnClean();
-        c->OnWork();
-      }
-    }, me->data ? me->data->Work() : 0.0f);
+    me->SetState(
+        State::Working, "work",
+        [self, piece] {
+          if (Cleaner* c = self.Get()) {
+            piece->OnClean();
+            c->OnWork();
+          }
+        },
+        me->data ? me->data->Work() : 0.0f);
   });
 }

@@ -38,7 +38,8 @@ void StaffMgr::OnDestroy() {
 void StaffMgr::OnInit() {
   if (staffs.empty() && GetScene()) {
     eng::Scene* scene = GetScene();
-    for (size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren<BaseStaff>(staffs, true);
+    for (size_t i = 0; i < scene->RootCount(); ++i)
+      scene->Root(i)->GetComponentsInChildren<BaseStaff>(staffs, true);
   }
   Collect(staffs, waiters);
   Collect(staffs, cashiers);

@@ -39,12 +39,15 @@ void Waiter::Serve(Table* table) {
       Waiter* again = self.Get();
       if (!again) return;
       again->mover->SetFace(table->FaceLeft());
-      again->SetState(State::Working, "", [self, table] {
-        if (Waiter* w = self.Get()) {
-          table->MealFood();
-          w->OnWork();
-        }
-      }, again->data ? again->data->Work() : 0.0f);
+      again->SetState(
+          State::Working, "",
+          [self, table] {
+            if (Waiter* w = self.Get()) {
+              table->MealFood();
+              w->OnWork();
+            }
+          },
+          again->data ? again->data->Work() : 0.0f);
     });
   });
 }

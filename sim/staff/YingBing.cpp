@@ -9,7 +9,10 @@ void YingBing::Update() {
   timer += static_cast<float>(eng::Time::DeltaTime());
   if (timer < kBowEvery) return;
   timer = 0;
-  SetState(State::Working, "work", [self = eng::Weak<YingBing>(this)] {
-    if (YingBing* me = self.Get(); me && me->state == State::Working) me->SetState(State::Idle);
-  }, 0.0f);
+  SetState(
+      State::Working, "work",
+      [self = eng::Weak<YingBing>(this)] {
+        if (YingBing* me = self.Get(); me && me->state == State::Working) me->SetState(State::Idle);
+      },
+      0.0f);
 }

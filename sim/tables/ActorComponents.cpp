@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/interact/Animator.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateError.h"
 #include "engine/template/TemplateProps.h"
-#include "engine/interact/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "sim/guests/Guest.h"
@@ -41,8 +41,9 @@ void ComponentList(TemplateProps& p, const char* key, std::vector<T*>& out) {
     for (eng::Node* n : nodes) {
       T* c = n->GetComponent<T>();
       if (!c)
-        throw eng::TemplateError(n->Root()->Name(), n->Path(),
-                                 what + ": the node has no " + eng::ComponentRegistry::Instance().NameOf(typeid(T)));
+        throw eng::TemplateError(
+            n->Root()->Name(), n->Path(),
+            what + ": the node has no " + eng::ComponentRegistry::Instance().NameOf(typeid(T)));
       out.push_back(c);
     }
   });
@@ -146,7 +147,8 @@ void RegisterActorComponents() {
     Node(p, "workOnObj", s.workOnObj);
   });
 
-  r.Register<RubbishMgr>("RubbishMgr", [](RubbishMgr& m, TemplateProps& p) { ComponentList(p, "rubbish", m.rubbish); });
+  r.Register<RubbishMgr>("RubbishMgr",
+                         [](RubbishMgr& m, TemplateProps& p) { ComponentList(p, "rubbish", m.rubbish); });
   r.Register<Rubbish>("Rubbish", [](Rubbish& rb, TemplateProps& p) {
     One(p, "pathPoint", rb.pathPoint);
     One(p, "icon", rb.icon);
@@ -159,7 +161,8 @@ void RegisterActorComponents() {
     p.Get("timeToStop", c.timeToStop);
     p.Get("timeToCollect", c.timeToCollect);
     p.OnNodeList("icons", [&c](const std::vector<eng::Node*>& nodes) {
-      for (size_t i = 0; i < c.icons.size() && i < nodes.size(); ++i) c.icons[i] = nodes[i]->GetComponent<eng::Image>();
+      for (size_t i = 0; i < c.icons.size() && i < nodes.size(); ++i)
+        c.icons[i] = nodes[i]->GetComponent<eng::Image>();
     });
     eng::Vec2 coinTarget = c.target[0].XY(), moneyTarget = c.target[1].XY();
     p.Get("coinTarget", coinTarget);

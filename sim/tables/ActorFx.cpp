@@ -25,8 +25,6 @@ eng::Node* Create(const std::string& name, eng::Node* parent) {
   }
 }
 
-void Destroy(eng::Node* node) {
-  PoolManager::Destory(node);
-}
+void Destroy(eng::Node* node) { PoolManager::Destory(node); }
 
 }  // namespace ActorFx

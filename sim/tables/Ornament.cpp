@@ -85,7 +85,8 @@ void Ornament::AddUpgradeEvent() {
 
 void Ornament::ShowCouldUpgrade(Currency currency, long num) {
   const std::string next = partData ? partData->GetNextUnlockId() : std::string();
-  const DecorationHindle* row = next.empty() ? nullptr : DataManager::GetModle<Decoration>().GetDecoration(next);
+  const DecorationHindle* row =
+      next.empty() ? nullptr : DataManager::GetModle<Decoration>().GetDecoration(next);
   if (!row) {
     UpgradeState(false);
     Unsubscribe();

@@ -29,8 +29,8 @@ enum Bubble { kOrderBubble = 0, kMealBubble = 1, kBillBubble = 2, kCleanBubble =
 }
 
 const char* Table::StateName(State s) {
-  static const char* names[] = {"Empty", "WaitGuest", "Order", "Cooking", "MealFood",
-                                "Eating", "Account", "Clean", "Waiter"};
+  static const char* names[] = {"Empty",  "WaitGuest", "Order", "Cooking", "MealFood",
+                                "Eating", "Account",   "Clean", "Waiter"};
   const int i = static_cast<int>(s);
   return i >= 0 && i < kStateCount ? names[i] : "?";
 }
@@ -92,7 +92,8 @@ int Table::PeopleNum() const {
 
 float Table::EatRate() const {
   if (!ornament || !ornament->partData || !ornament->partData->IsUnlock()) return 0;
-  const DecorationHindle* deco = DataManager::GetModle<Decoration>().GetDecoration(ornament->partData->decoration);
+  const DecorationHindle* deco =
+      DataManager::GetModle<Decoration>().GetDecoration(ornament->partData->decoration);
   return deco ? deco->data.funcValue : 0;
 }
 
@@ -104,11 +105,20 @@ void Table::GuestSit(GuestGroup* group, Guest* guest1) {
 void Table::ShowBubbles() {
   int shown = -1;
   switch (state) {
-    case State::Order: shown = kOrderBubble; break;
-    case State::MealFood: shown = kMealBubble; break;
-    case State::Account: shown = kBillBubble; break;
-    case State::Clean: shown = kCleanBubble; break;
-    default: break;
+    case State::Order:
+      shown = kOrderBubble;
+      break;
+    case State::MealFood:
+      shown = kMealBubble;
+      break;
+    case State::Account:
+      shown = kBillBubble;
+      break;
+    case State::Clean:
+      shown = kCleanBubble;
+      break;
+    default:
+      break;
   }
   for (size_t i = 0; i < stateObjs.size(); ++i)
     if (stateObjs[i]) stateObjs[i]->SetActive(static_cast<int>(i) == shown);
@@ -278,8 +288,9 @@ int Table::Account(bool isClick) {
   const int margin = bill.cost > 0 ? static_cast<int>(static_cast<float>(bill.sold - bill.cost) /
                                                       static_cast<float>(bill.cost) * 100.0f)
                                    : 0;
-  SDK_GA_Manager::Inst().OnCustomEvent(isClick ? Custom_Event::Table_Acount_Click : Custom_Event::Table_Acount,
-                                       {{"收益", SDK_GA_Manager::Digits(margin, 2)}});
+  SDK_GA_Manager::Inst().OnCustomEvent(
+      isClick ? Custom_Event::Table_Acount_Click : Custom_Event::Table_Acount,
+      {{"收益", SDK_GA_Manager::Digits(margin, 2)}});
   return coins;
 }
 

@@ -45,7 +45,8 @@ namespace {
 
 using State = Table::State;
 
-const std::vector<std::string> kFirstOfEveryRole = {"fwy_fw1", "fwy_cf1", "fwy_sy1", "fwy_xw1", "fwy_qj1", "fwy_yb1"};
+const std::vector<std::string> kFirstOfEveryRole = {"fwy_fw1", "fwy_cf1", "fwy_sy1",
+                                                    "fwy_xw1", "fwy_qj1", "fwy_yb1"};
 constexpr uint64_t kSeed = 20261223;
 
 // A running restaurant the checks below look at.
@@ -137,8 +138,10 @@ enum class Scene { Game, Kit };
 class RestaurantFlow : public ::testing::TestWithParam<Scene> {
  protected:
   void SetUp() override {
-    if (GetParam() == Scene::Game) place = std::make_unique<GameRestaurant>();
-    else place = std::make_unique<KitRestaurant>();
+    if (GetParam() == Scene::Game)
+      place = std::make_unique<GameRestaurant>();
+    else
+      place = std::make_unique<KitRestaurant>();
     ASSERT_NE(OrderMgr::Inst, nullptr);
     orders = OrderMgr::Inst;
     orders->EnsureLists();
@@ -180,7 +183,8 @@ class RestaurantFlow : public ::testing::TestWithParam<Scene> {
 
   std::unique_ptr<Restaurant> place;
   OrderMgr* orders = nullptr;
-  std::string eventLog = std::string("flow_events_") + (GetParam() == Scene::Game ? "game" : "kit") + ".jsonl";
+  std::string eventLog =
+      std::string("flow_events_") + (GetParam() == Scene::Game ? "game" : "kit") + ".jsonl";
   std::set<State> visited;
   std::map<Table*, State> last;
   std::map<std::pair<State, State>, int> moves;
@@ -202,10 +206,12 @@ TEST_P(RestaurantFlow, TenMinutesOfAFreshRestaurant) {
   const double frame = place->FrameSeconds();
   ASSERT_GE(arrivals.size(), 50u);
   EXPECT_NEAR(arrivals[0] - place->startedAt, 3.0, 1.5 * frame);
-  for (size_t i = 1; i < arrivals.size(); ++i) EXPECT_NEAR(arrivals[i] - arrivals[i - 1], interval, 1.5 * frame) << i;
+  for (size_t i = 1; i < arrivals.size(); ++i)
+    EXPECT_NEAR(arrivals[i] - arrivals[i - 1], interval, 1.5 * frame) << i;
 
   for (int st = 0; st < Table::kStateCount; ++st)
-    EXPECT_TRUE(visited.count(static_cast<State>(st))) << "never reached " << Table::StateName(static_cast<State>(st));
+    EXPECT_TRUE(visited.count(static_cast<State>(st)))
+        << "never reached " << Table::StateName(static_cast<State>(st));
 
   // Waiters took orders, served and cleared; the cashier took every bill (nobody tapped);
   // the cleaner swept.
@@ -233,7 +239,8 @@ TEST_P(RestaurantFlow, TenMinutesOfAFreshRestaurant) {
   orders->guestTimer = 0;
   RunWatching(240);
   EXPECT_TRUE(orders->curGuest.empty()) << orders->curGuest.size() << " groups left";
-  for (Table* t : orders->tables) EXPECT_EQ(t->state, State::Empty) << t->TableName() << " " << Table::StateName(t->state);
+  for (Table* t : orders->tables)
+    EXPECT_EQ(t->state, State::Empty) << t->TableName() << " " << Table::StateName(t->state);
   for (TableWait* b : orders->waitTables) EXPECT_EQ(b->state, TableWait::State::Empty);
   int membersLeft = 0;
   for (const auto& [id, m] : members) membersLeft += m ? 1 : 0;
@@ -241,6 +248,8 @@ TEST_P(RestaurantFlow, TenMinutesOfAFreshRestaurant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RestaurantFlow, ::testing::Values(Scene::Game, Scene::Kit),
-                         [](const auto& info) { return info.param == Scene::Game ? "GameScene" : "BuiltInCode"; });
+                         [](const auto& info) {
+                           return info.param == Scene::Game ? "GameScene" : "BuiltInCode";
+                         });
 
 }  // namespace

@@ -39,7 +39,7 @@
 namespace {
 
 constexpr float kCell = 100.0f;
-constexpr int kHallW = 12, kHallH = 6;    // hall cells 0..12 × 0..6
+constexpr int kHallW = 12, kHallH = 6;  // hall cells 0..12 × 0..6
 constexpr int kStreetW = 10, kStreetH = 1;
 
 eng::Image* AddImage(eng::Node* n, const std::string& sprite, eng::Vec2 size = {80, 80}) {
@@ -194,7 +194,8 @@ void RestaurantKit::BuildHall(eng::Node* content) {
 
   eng::Node* tablesNode = content->CreateChild("Tables");
   for (int i = 0; i < 6; ++i) BuildTable(tablesNode, i, false, 1 + 2 * i, 2);
-  for (int i = 0; i < 8; ++i) BuildTable(tablesNode, i, true, (i < 6 ? 1 + 2 * i : 2 + 2 * (i - 6) * 4), i < 6 ? 5 : 4);
+  for (int i = 0; i < 8; ++i)
+    BuildTable(tablesNode, i, true, (i < 6 ? 1 + 2 * i : 2 + 2 * (i - 6) * 4), i < 6 ? 5 : 4);
   orders->tables = tables;
 
   eng::Node* spotsNode = content->CreateChild("Rubbish");
@@ -274,16 +275,24 @@ void RestaurantKit::BuildStaff(eng::Node* hallStaff, eng::Node* kitchenStaff, en
   int hallSlot = 0, kitchenSlot = 0;
   for (const StaffHindle* row : DataManager::GetModle<Staff>().data) {
     const std::string& type = row->data.type;
-    eng::Node* parent = type == "Chef" || type == "Washer" ? kitchenStaff : type == "YingBing" ? doorStaff : hallStaff;
+    eng::Node* parent = type == "Chef" || type == "Washer" ? kitchenStaff
+                        : type == "YingBing"               ? doorStaff
+                                                           : hallStaff;
     eng::Node* n = parent->CreateChild(row->data.id);
     n->SetSizeDelta({120, 200});
     BaseStaff* figure = nullptr;
-    if (type == "Waiter") figure = n->AddComponent<Waiter>();
-    else if (type == "Cashier") figure = n->AddComponent<Cashier>();
-    else if (type == "Cleaner") figure = n->AddComponent<Cleaner>();
-    else if (type == "Chef") figure = n->AddComponent<Chef>();
-    else if (type == "Washer") figure = n->AddComponent<Washer>();
-    else figure = n->AddComponent<YingBing>();
+    if (type == "Waiter")
+      figure = n->AddComponent<Waiter>();
+    else if (type == "Cashier")
+      figure = n->AddComponent<Cashier>();
+    else if (type == "Cleaner")
+      figure = n->AddComponent<Cleaner>();
+    else if (type == "Chef")
+      figure = n->AddComponent<Chef>();
+    else if (type == "Washer")
+      figure = n->AddComponent<Washer>();
+    else
+      figure = n->AddComponent<YingBing>();
     if (parent == hallStaff) {
       // Home: along the right-hand wall, near the pass.
       const int cx = kHallW - hallSlot % 3, cy = hallSlot / 3;

@@ -71,7 +71,7 @@ class RestaurantKit {
   CoinCollect* coins = nullptr;
   PathHouseMgr* hall = nullptr;
   PathOutMgr* street = nullptr;
-  std::vector<Table*> tables;     // 6 of the first layout, then 8 of the second
+  std::vector<Table*> tables;  // 6 of the first layout, then 8 of the second
   std::vector<TableWait*> benches;
   std::vector<Rubbish*> spots;
   std::map<std::string, BaseStaff*> figures;  // by staff id

@@ -140,10 +140,12 @@ TEST_F(GuestTest, WithEveryBenchTakenTheNextGroupTurnsAwayByItsOwnStreetEnd) {
   last = g->guests.back();
   PathPoint* end = PathOutMgr::Inst->spwanPoint[g->outIndex];
   eng::Vec2 lastSeen;
-  ASSERT_TRUE(kit->RunUntil([&] {
-    if (Guest* m = last.Get()) lastSeen = m->GetNode()->WorldPosition().XY();
-    return !alive;
-  }, 60));
+  ASSERT_TRUE(kit->RunUntil(
+      [&] {
+        if (Guest* m = last.Get()) lastSeen = m->GetNode()->WorldPosition().XY();
+        return !alive;
+      },
+      60));
   EXPECT_EQ(SimStats::Inst().groupsTurnedAway, 1);
   // Seen last within a frame's walk of its own end (the ends lie 1000 apart).
   EXPECT_LT(eng::Vec2::Distance(lastSeen, end->GetNode()->WorldPosition().XY()), 12.0f);
@@ -156,7 +158,8 @@ TEST_F(GuestTest, WithEveryBenchTakenTheNextGroupTurnsAwayByItsOwnStreetEnd) {
 
 TEST_F(GuestTestAllUnlocked, AFreedTableGoesToTheGroupThatQueuedFirst) {
   SetDecorationEffect(DecorationFunc::UpWaitTime, 0);
-  DataManager::GetModle<Decoration>().GetDecoration("od_frontwindow_01")->data.funcValue = 50;  // patient guests
+  DataManager::GetModle<Decoration>().GetDecoration("od_frontwindow_01")->data.funcValue =
+      50;  // patient guests
   FillTables();
   GuestGroup* first = orders()->SpawnGuest(false);
   ASSERT_TRUE(kit->RunUntil([&] { return first->state == Guest::State::Wait; }, 60));
@@ -181,15 +184,18 @@ TEST_F(GuestTest, OnlyTheLastMemberSittingDownStartsTheOrder) {
   ASSERT_NE(g, nullptr);
   Table* table = kit->tables[0];
   bool sawPartlySeated = false;
-  ASSERT_TRUE(kit->RunUntil([&] {
-    if (g->guests.size() < 3) return false;
-    const auto seated = std::count_if(g->guests.begin(), g->guests.end(), [](const eng::Weak<Guest>& w) { return Seated(w.Get()); });
-    if (seated > 0 && seated < 3) {
-      sawPartlySeated = true;
-      EXPECT_EQ(table->state, TState::WaitGuest);
-    }
-    return table->state == TState::Order;
-  }, 60));
+  ASSERT_TRUE(kit->RunUntil(
+      [&] {
+        if (g->guests.size() < 3) return false;
+        const auto seated = std::count_if(g->guests.begin(), g->guests.end(),
+                                          [](const eng::Weak<Guest>& w) { return Seated(w.Get()); });
+        if (seated > 0 && seated < 3) {
+          sawPartlySeated = true;
+          EXPECT_EQ(table->state, TState::WaitGuest);
+        }
+        return table->state == TState::Order;
+      },
+      60));
   EXPECT_TRUE(sawPartlySeated);
   for (const auto& w : g->guests) {
     EXPECT_TRUE(Seated(w.Get()));
@@ -234,7 +240,8 @@ TEST_F(GuestTest, AWalkerSkipsAWayPointAlreadyBehindItAndFacesWhereItGoes) {
   eng::Node* a = layer->CreateChild("walker");
   auto* mover = a->AddComponent<Mover>();
   auto place = [&](float x) {
-    a->SetWorldPosition(eng::Vec3(kit->HallPoint(0, 0)->GetNode()->WorldPosition().XY() + eng::Vec2{x, 0}, 0));
+    a->SetWorldPosition(
+        eng::Vec3(kit->HallPoint(0, 0)->GetNode()->WorldPosition().XY() + eng::Vec2{x, 0}, 0));
   };
   place(140);  // nearest point (1, 0) lies behind on the way to (3, 0)
   int arrived = 0;
@@ -243,7 +250,9 @@ TEST_F(GuestTest, AWalkerSkipsAWayPointAlreadyBehindItAndFacesWhereItGoes) {
   EXPECT_EQ(mover->movePath.front(), kit->HallPoint(2, 0));
   EXPECT_LT(a->LocalScale().x, 0);  // heading right
   ASSERT_TRUE(kit->RunUntil([&] { return arrived > 0; }, 5));
-  EXPECT_NEAR(eng::Vec2::Distance(a->WorldPosition().XY(), kit->HallPoint(3, 0)->GetNode()->WorldPosition().XY()), 0, 1.0);
+  EXPECT_NEAR(
+      eng::Vec2::Distance(a->WorldPosition().XY(), kit->HallPoint(3, 0)->GetNode()->WorldPosition().XY()), 0,
+      1.0);
   kit->Run(1);
   EXPECT_EQ(arrived, 1);
 

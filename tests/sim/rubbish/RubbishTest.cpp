@@ -211,14 +211,17 @@ TEST_F(CoinBurstTest, IconsLandOnTheirBalanceDisplay) {
   // Where the icons stood on the burst's last frame.
   std::vector<eng::Vec2> last;
   bool began = false;
-  ASSERT_TRUE(kit->RunUntil([&] {
-    eng::Node* burst = Burst();
-    if (!burst) return began;
-    began = true;
-    last.clear();
-    for (size_t i = 0; i < burst->ChildCount(); ++i) last.push_back(burst->Child(i)->WorldPosition().XY());
-    return false;
-  }, 5));
+  ASSERT_TRUE(kit->RunUntil(
+      [&] {
+        eng::Node* burst = Burst();
+        if (!burst) return began;
+        began = true;
+        last.clear();
+        for (size_t i = 0; i < burst->ChildCount(); ++i)
+          last.push_back(burst->Child(i)->WorldPosition().XY());
+        return false;
+      },
+      5));
   ASSERT_EQ(last.size(), 10u);
   for (const eng::Vec2& p : last) EXPECT_LT(eng::Vec2::Distance(p, {300, 700}), 0.5f);
 }

@@ -85,8 +85,10 @@ TEST_F(StaffTest, WaitersClearFirstThenServeThenTakeOrders) {
     StartQuiet();
     for (int i : {0, 1}) {
       const TState s = i == 0 ? c.first : c.second;
-      if (s == TState::Order) OrderWaiting(T(i));
-      else T(i)->SetState(s);
+      if (s == TState::Order)
+        OrderWaiting(T(i));
+      else
+        T(i)->SetState(s);
     }
     kit->Frames(1);
     EXPECT_EQ(T(c.expect)->state, TState::Waiter);

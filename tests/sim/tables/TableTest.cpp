@@ -72,7 +72,8 @@ TEST_F(TableTest, BillFollowsIncomeRateRubbishLockedDishesAndTheCoinBoost) {
     int amount;
   };
   // (1 + 0.2 − 2 × 0.05) × (100 − 40) = 66, halved with the locked dish, ×5 boosted.
-  for (const Case c : {Case{false, false, 66}, Case{true, false, 33}, Case{false, true, 330}, Case{true, true, 165}}) {
+  for (const Case c :
+       {Case{false, false, 66}, Case{true, false, 33}, Case{false, true, 330}, Case{true, true, 165}}) {
     SCOPED_TRACE(testing::Message() << "locked " << c.locked << " boost " << c.boost);
     EXPECT_EQ(static_cast<int>(Table::BillAmount(0.2f, 2, 100, 40, c.locked, c.boost)), c.amount);
     PlayerInfo::Inst().SetGainCoinTime(c.boost ? 100 : 0);
@@ -104,8 +105,8 @@ TEST_F(TableTest, TappedBillGoesToTheBillWindowOrIsCreditedWithoutOne) {
     shown = amount;
   };
   const int64_t coins = PlayerInfo::Inst().Coin();
-  const int expected = static_cast<int>(Table::BillAmount(DataManager::GetModle<Restaurant>().curLevel().account, 0, 100, 40,
-                                                         false, false));
+  const int expected = static_cast<int>(
+      Table::BillAmount(DataManager::GetModle<Restaurant>().curLevel().account, 0, 100, 40, false, false));
   t->SetState(State::Account);
   Click(2);
   EXPECT_EQ(shown, expected);
