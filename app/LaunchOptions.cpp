@@ -38,6 +38,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       out.help = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--software") {
+      out.software = true;
     } else if (a == "--quit-after") {
       if (!seconds(out.quitAfterSeconds)) return false;
     } else if (a == "--game-seconds") {
@@ -96,5 +98,7 @@ std::string LaunchOptionsHelp() {
          "  --ads watch|fail|silent  how rewarded videos answer: watched at once, failing, or\n"
          "                         never (the game gives up after 5 s); without it a video\n"
          "                         is a countdown card that can be closed early\n"
-         "  --quit-after SECONDS   close the window after this many real seconds\n";
+         "  --quit-after SECONDS   close the window after this many real seconds\n"
+         "  --software             draw the window with the software renderer: no GL driver\n"
+         "                         loaded, far less memory, slower frames\n";
 }

@@ -22,6 +22,8 @@ struct LaunchOptions {
   // Developer setting: every analytics event the game raises, one JSON line each.
   std::string eventsFile;
   double quitAfterSeconds = 0;  // window: real seconds until it closes; 0 = run until closed
+  // Window: draw with the software renderer (no GL driver loaded; less memory, slower frames).
+  bool software = false;
   // How the desktop answers a rewarded video: "card" (a countdown card), "watch", "fail", "silent".
   std::string ads = "card";
 

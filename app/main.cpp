@@ -102,7 +102,9 @@ int RunGame(const LaunchOptions& options) {
     }
     if (options.scriptFile.empty()) eng::Presentation::UseHeadless(engine);
   } else {
-    if (!eng::Presentation::OpenWindow(engine, eng::WindowOptions{}, error)) {
+    eng::WindowOptions window;
+    window.forceSoftware = options.software;
+    if (!eng::Presentation::OpenWindow(engine, window, error)) {
       std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
       return 1;
     }
