@@ -118,7 +118,7 @@ def path_point(i, j, pos, sort):
 
 # Hall: aisle rows j = 0, 2, 4 run the whole width; rows 1 and 3 hold only the gaps between
 # tables, so the search cannot walk through a table.
-HALL_Y = {4: 0, 3: -170, 2: -340, 1: -480, 0: -620}
+HALL_Y = {4: 110, 3: -40, 2: -190, 1: -330, 0: -470}
 HALL_GAPS = {3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
 # Lower rows draw above upper ones: a walker in front of a table covers it.
 HALL_SORT = {4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
@@ -133,7 +133,7 @@ def hall_cells():
 
 # Door front: the street (row 0), three gaps to the pavement (row 1), the pavement (row 2) and
 # the door step (row 3).
-OUT_Y = {3: -250, 2: -420, 1: -570, 0: -720}
+OUT_Y = {3: -150, 2: -300, 1: -430, 0: -560}
 OUT_COLS = {0: range(COLS + 1), 1: [2, 12, 22], 2: range(2, 23), 3: [12]}
 OUT_SORT = {3: 10, 2: 20, 1: 30, 0: 40}
 DOOR_COL = 12
@@ -145,8 +145,8 @@ BENCH_COLS = [8, 16]  # either side of the door
 
 COMMON_COLS = [2, 6, 10, 14, 18, 22]           # six TableCommon, row y = -170
 INTERVAL_COLS = [3, 9, 15, 21]                  # four TableInterval per row
-INTERVAL_ROWS = [(-480, 1), (-760, 0)]          # (y, grid row of their serve point)
-TABLE_SCALE = 0.85
+INTERVAL_ROWS = [(-330, 1), (-610, 0)]          # (y, grid row of their serve point)
+TABLE_SCALE = 0.78
 # Every figure (guest, worker) is drawn at this scale: guest layers, seat anchors and worker
 # figures carry it, so a guest keeps its size when it sits down.
 FIGURE_SCALE = 0.7
@@ -274,18 +274,18 @@ def staff(name, staff_id, role, pos, extra=None, group="Staff"):
 
 HALL_STAFF = [
     # name, staff id, role, position
-    ("Waiter1", "fwy_fw1", "Waiter", (col_x(19), -10)),
-    ("Waiter2", "fwy_fw2", "Waiter", (col_x(20), -10)),
-    ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), -10)),
-    ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), -10)),
-    ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), -10)),
-    ("Cashier1", "fwy_sy1", "Cashier", (-900, 40)),
-    ("Cashier2", "fwy_sy2", "Cashier", (-760, 40)),
-    ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), -350)),
-    ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), -630)),
+    ("Waiter1", "fwy_fw1", "Waiter", (col_x(19), HALL_Y[4] - 10)),
+    ("Waiter2", "fwy_fw2", "Waiter", (col_x(20), HALL_Y[4] - 10)),
+    ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), HALL_Y[4] - 10)),
+    ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), HALL_Y[4] - 10)),
+    ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), HALL_Y[4] - 10)),
+    ("Cashier1", "fwy_sy1", "Cashier", (-900, 150)),
+    ("Cashier2", "fwy_sy2", "Cashier", (-760, 150)),
+    ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), HALL_Y[2] - 10)),
+    ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), HALL_Y[0] - 10)),
 ]
 
-RUBBISH = [(-600, -10), (380, -10), (-770, -350), (450, -350), (-160, -630), (60, -350)]
+RUBBISH = [(-600, 100), (380, 100), (-770, -200), (450, -200), (-160, -480), (60, -200)]
 
 
 def hall():
@@ -309,32 +309,33 @@ def hall():
             node("Border", size=(120, 100), comps=[image("rubbish%d_border" % (1 + (k - 1) % 3), raycastTarget=False)]),
             node("Sweep", (0, 40), (120, 120), [image("prop/broom", raycastTarget=False)], active=False),
         ]))
+    base = 180  # where the wall meets the floor
     wall_items = [
-        ornament("wall", "deco_hi_hallwall_01", (0, 510), (STRIP, 900)),
-        ornament("floor", "deco_hi_hallfloor_01", (0, -450), (STRIP, 1020)),
-        ornament("window1", "deco_hi_hallwindow_01", (-560, 470), (220, 220)),
-        ornament("window2", "deco_hi_hallwindow_01", (0, 470), (220, 220)),
-        ornament("window3", "deco_hi_hallwindow_01", (560, 470), (220, 220)),
-        ornament("slogan1", "deco_hi_scroll1_01", (-280, 420), (100, 340)),
-        ornament("slogan2", "deco_hi_scroll2_01", (280, 420), (100, 340)),
-        ornament("poster1", "deco_hi_poster1_01", (-985, 460), (170, 225)),
-        ornament("poster2", "deco_hi_poster2_01", (985, 460), (170, 225)),
-        ornament("banner", "deco_hi_banner_01", (-800, 620), (440, 120)),
-        ornament("winCabinet", "deco_hi_cabinet_01", (760, 430), (230, 330)),
-        ornament("fan1", "deco_hi_fans_01", (-280, 660), (220, 150)),
-        ornament("fan2", "deco_hi_fans_01", (280, 660), (220, 150)),
-        ornament("pingfeng1", "deco_hi_screens_01", (-420, 150), (270, 260)),
-        ornament("pingfeng2", "deco_hi_screens_01", (420, 150), (270, 260)),
-        ornament("takeMeal", "deco_hi_pass_01", (col_x(21), 190), (320, 260)),
-        ornament("kitchenDoorMat", "deco_hi_doormat_01", (1000, -40), (160, 60)),
-        ornament("doorMat", "deco_hi_doormat_01", (-1010, -340), (160, 60)),
+        ornament("wall", "deco_hi_hallwall_01", (0, (960 + base) / 2), (STRIP, 960 - base)),
+        ornament("floor", "deco_hi_hallfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base)),
+        ornament("window1", "deco_hi_hallwindow_01", (-560, 560), (220, 220)),
+        ornament("window2", "deco_hi_hallwindow_01", (0, 560), (220, 220)),
+        ornament("window3", "deco_hi_hallwindow_01", (560, 560), (220, 220)),
+        ornament("slogan1", "deco_hi_scroll1_01", (-280, 520), (100, 340)),
+        ornament("slogan2", "deco_hi_scroll2_01", (280, 520), (100, 340)),
+        ornament("poster1", "deco_hi_poster1_01", (-985, 560), (170, 225)),
+        ornament("poster2", "deco_hi_poster2_01", (985, 560), (170, 225)),
+        ornament("banner", "deco_hi_banner_01", (-800, 720), (440, 120)),
+        ornament("winCabinet", "deco_hi_cabinet_01", (760, 530), (230, 330)),
+        ornament("fan1", "deco_hi_fans_01", (-280, 760), (220, 150)),
+        ornament("fan2", "deco_hi_fans_01", (280, 760), (220, 150)),
+        ornament("pingfeng1", "deco_hi_screens_01", (-420, base + 110), (270, 260)),
+        ornament("pingfeng2", "deco_hi_screens_01", (420, base + 110), (270, 260)),
+        ornament("takeMeal", "deco_hi_pass_01", (col_x(21), base + 100), (320, 260)),
+        ornament("kitchenDoorMat", "deco_hi_doormat_01", (1000, HALL_Y[4] - 30), (160, 60)),
+        ornament("doorMat", "deco_hi_doormat_01", (-1010, HALL_Y[2]), (160, 60)),
     ]
     cashiers = [s for s in HALL_STAFF if s[2] == "Cashier"]
     others = [s for s in HALL_STAFF if s[2] != "Cashier"]
     strip = wall_items + [
         # The cashiers stand behind the counter: drawn before it.
         node("CounterStaff", children=[staff(*s, group="CounterStaff") for s in cashiers]),
-        ornament("barCounter", "deco_hi_counter_01", (-830, 110), (380, 240)),
+        ornament("barCounter", "deco_hi_counter_01", (-830, base + 30), (380, 240)),
         node("PathHouse", comps=[path_comp], children=grid),
         node("Rubbish", children=spots),
         node("Tables", children=tables),
@@ -354,7 +355,7 @@ def door_front():
     for i, j in cells:
         y = OUT_Y[j]
         if (i, j) == (DOOR_COL, 0):
-            y = -900  # the side street that crosses under the view
+            y = -820  # the side street that crosses under the view
         grid.append(path_point(i, j, (col_x(i), y), OUT_SORT[j]))
     g = STRIP_PATH + "/PathOut/"
     path_comp = {"type": "PathOutMgr", "min": [-1, 0], "mapSize": [COLS, 3],
@@ -375,29 +376,29 @@ def door_front():
             comps = [{"type": "TableWait", "image": b + "Table", "stoolUp": [b + "StoolU"], "stoolDown": [b + "StoolD"], "table": b + "Table",
                       "sitPos": [b + "Seats/sit%d" % k for k in range(1, 5)],
                       "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % BENCH_COLS[n - 1]}]
-        return node(name, (x, -300), (300, 150), comps, kids)
+        return node(name, (x, OUT_Y[2] + 90), (300, 150), comps, kids)
 
     strip = [
-        node("Sky", (0, 560), (STRIP, 800), [flat("#7EC8E3")]),
-        node("Street", (0, -660), (STRIP, 600), [flat("#A89F91")]),
-        node("Kerb", (0, -500), (STRIP, 24), [flat("#D9D4CC")]),
-        ornament("wall", "deco_od_facade_01", (0, 190), (STRIP, 780)),
-        ornament("window1", "deco_od_frontwindow_01", (-450, 120), (260, 240)),
-        ornament("window2", "deco_od_frontwindow_01", (450, 120), (260, 240)),
-        ornament("door", "deco_od_door_01", (0, 0), (240, 360)),
+        node("Sky", (0, 660), (STRIP, 600), [flat("#7EC8E3")]),
+        node("Street", (0, -690), (STRIP, 540), [flat("#A89F91")]),
+        node("Kerb", (0, -410), (STRIP, 24), [flat("#D9D4CC")]),
+        ornament("wall", "deco_od_facade_01", (0, 210), (STRIP, 780)),
+        ornament("window1", "deco_od_frontwindow_01", (-450, 140), (260, 240)),
+        ornament("window2", "deco_od_frontwindow_01", (450, 140), (260, 240)),
+        ornament("door", "deco_od_door_01", (0, 30), (240, 360)),
         ornament("signBoard", "deco_od_sign_01", (0, 420), (520, 170)),
         bench("Bench1", 1, col_x(BENCH_COLS[0])),
         bench("Bench2", 2, col_x(BENCH_COLS[1])),
-        node("Ballon", (-860, -200), (220, 220), [image("ballon0"), {"type": "Button", "pressScale": 0.92},
+        node("Ballon", (-860, -130), (220, 220), [image("ballon0"), {"type": "Button", "pressScale": 0.92},
                                                   {"type": "Animator", "clips": [{"name": "float", "kind": "bob",
                                                                                   "amplitude": 12}]}]),
-        node("Maze", (860, -200), (220, 220), [image("maze/stand"), {"type": "Button", "pressScale": 0.92},
+        node("Maze", (860, -130), (220, 220), [image("maze/stand"), {"type": "Button", "pressScale": 0.92},
                                                {"type": "Animator", "clips": [{"name": "sway", "kind": "sway",
                                                                                "amplitude": 6}]}]),
         node("PathOut", comps=[path_comp], children=grid),
-        node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, -260), group="Greeter")]),
+        node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, OUT_Y[3] - 10), group="Greeter")]),
         guest_layer(),
-        node("FullTip", (0, -120), (300, 110), [image("ui/bubble", raycastTarget=False)],
+        node("FullTip", (0, 290), (300, 110), [image("ui/bubble", raycastTarget=False)],
              [node("Label", size=(280, 90), comps=[text("Full!", 48, "#C8323C")])], active=False),
     ]
     comp = {"type": "OutDoor", "room": "OutDoor", "spwanTime": 2,
