@@ -1,5 +1,6 @@
 #include "engine/input/EventSystem.h"
 
+#include "engine/display/Screen.h"
 #include "engine/display/Viewport.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerHandlers.h"
@@ -282,6 +283,14 @@ void EventSystem::SetSelected(Node* node) {
   selected_ = node;
   ExecuteEvents::Execute<ISelectHandler>(old, [](ISelectHandler& h) { h.OnDeselect(); });
   if (node && Selected() == node) ExecuteEvents::Execute<ISelectHandler>(node, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::SendTextInputTo(Screen& screen) {
+  // Engine services go in no promised order, so the hook checks the screen still lives.
+  SetTextInputHook([&screen, alive = screen.AliveToken()](bool on) {
+    if (!alive.expired()) screen.GetDisplay().SetTextInput(on);
+  });
+  if (textInput_) screen.GetDisplay().SetTextInput(true);
 }
 
 void EventSystem::SetTextInputActive(bool on) {

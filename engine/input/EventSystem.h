@@ -26,6 +26,8 @@
 
 namespace eng {
 
+class Screen;
+
 class EventSystem final : public EngineService, public PlatformEvents {
  public:
   explicit EventSystem(Engine& engine);
@@ -66,6 +68,9 @@ class EventSystem final : public EngineService, public PlatformEvents {
   void SetSelected(Node* node);
   // Turns the platform's text input (keyboard, IME) on or off; the app connects the display.
   void SetTextInputHook(std::function<void(bool)> hook) { textInputHook_ = std::move(hook); }
+  // The usual hook: whichever display the screen holds gets the switch (a window only
+  // delivers typed text while it is on). Harmless once the screen is gone.
+  void SendTextInputTo(Screen& screen);
   void SetTextInputActive(bool on);
   bool TextInputActive() const { return textInput_; }
 

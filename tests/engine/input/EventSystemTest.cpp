@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/display/Display.h"
+#include "engine/display/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/RaycastTarget.h"
@@ -253,6 +255,35 @@ TEST_F(EventSystemTest, AHandlerDestroyingItsNodeMidPressIsSafe) {
   Release(50, 50);
   Frame();
   EXPECT_TRUE(log.empty());
+}
+
+// A display that notes when the platform's text input is switched.
+class TextInputDisplay final : public Display {
+ public:
+  explicit TextInputDisplay(std::vector<std::string>& switches) : switches_(switches) {}
+  ~TextInputDisplay() override { ReleaseResources(); }
+  SDL_Renderer* Renderer() override { return nullptr; }
+  bool PumpEvents(PlatformEvents*) override { return true; }
+  void SetTextInput(bool on) override { switches_.push_back(on ? "on" : "off"); }
+
+ private:
+  std::vector<std::string>& switches_;
+};
+
+TEST_F(EventSystemTest, SelectingATextFieldSwitchesTheDisplaysTextInput) {
+  std::vector<std::string> first, second;
+  Screen& screen = Screen::Of(engine);
+  screen.SetDisplay(std::make_unique<TextInputDisplay>(first));
+  events.SendTextInputTo(screen);
+  events.SetTextInputActive(true);
+  events.SetTextInputActive(false);
+  EXPECT_EQ(first, (std::vector<std::string>{"on", "off"}));
+  // A display put in later is the one switched.
+  screen.SetDisplay(std::make_unique<TextInputDisplay>(second));
+  events.SetTextInputActive(true);
+  EXPECT_EQ(first.size(), 2u);
+  EXPECT_EQ(second, (std::vector<std::string>{"on"}));
+  screen.SetDisplay(nullptr);  // before the notes it writes to go
 }
 
 }  // namespace
