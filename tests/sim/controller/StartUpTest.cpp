@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/template/Template.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "sim/guests/OrderMgr.h"
+#include "sim/rooms/BaseRoom.h"
 #include "tests/sim/controller/ControllerFixture.h"
 
 namespace {
@@ -161,6 +165,34 @@ TEST_F(ControllerTest, QuittingStampsTheLastLogoutAsTicks) {
   Quit();
   EXPECT_EQ(eng::Prefs::GetString("LAST_LOGOUT_TIME"), std::to_string(at.Ticks()));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "程序退出时间：" + std::to_string(at.Ticks())));
+}
+
+}  // namespace
+
+namespace {
+
+using test::ControllerTest;
+
+// The shipped game scene: the launch bar ends, the hall opens and the first three groups
+// walk in from the street.
+TEST_F(ControllerTest, TheGameSceneOpensTheHallWithTheFirstGuests) {
+  engine = std::make_unique<eng::Engine>();
+  eng::Template::Instantiate(engine->GetScene(), "GameScene");
+  main = ScriptMain::Inst;
+  ASSERT_NE(main, nullptr);
+  run = std::make_unique<eng::HeadlessRunner>(*engine);
+  run->FollowClock(&clock.clock);
+  run->RunSeconds(5.0);
+  EXPECT_FALSE(ScriptMain::isUpdate);
+  ASSERT_NE(RoomMgr::Inst, nullptr);
+  EXPECT_EQ(RoomMgr::Inst->curRoom, Room::None);
+  run->RunSeconds(1.0);
+  EXPECT_TRUE(ScriptMain::isUpdate);
+  EXPECT_EQ(RoomMgr::Inst->curRoom, Room::HouseIn);
+  ASSERT_NE(OrderMgr::Inst, nullptr);
+  EXPECT_EQ(OrderMgr::Inst->curGuest.size(), 3u);
+  run->RunSeconds(1.0);
+  EXPECT_FLOAT_EQ(RoomMgr::Inst->CurRoom()->canvasGroup->Alpha(), 1.0f);
 }
 
 }  // namespace
