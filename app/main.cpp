@@ -109,6 +109,7 @@ int RunGame(const LaunchOptions& options) {
       return 1;
     }
     eng::Screen::Of(engine).SetListener(&events);
+    eng::EventSystem::Of(engine).SendTextInputTo(eng::Screen::Of(engine));  // typing reaches text fields
     eng::Audio::LoadRecipes();
     eng::Audio::OpenDevice();
   }
