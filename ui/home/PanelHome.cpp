@@ -31,6 +31,7 @@
 #include "sim/controller/ScriptMain.h"
 #include "sim/rooms/BaseRoom.h"
 #include "sim/rooms/RoomMgr.h"
+#include "sim/rubbish/CoinCollect.h"
 #include "ui/home/GainItem.h"
 #include "ui/home/OnlineAwardView.h"
 #include "ui/home/RestaurantLevel.h"
@@ -93,6 +94,12 @@ void PanelHome::OnOpen() {
   SetActive(GetObject("coinGain"), false);
   SetActive(GetObject("moneyGain"), false);
   if (eng::Node* b = bottom.Get()) m_BottomPos = b->AnchoredPosition();
+
+  // Reward bursts fly to the balances shown here.
+  if (CoinCollect* burst = CoinCollect::Inst) {
+    burst->SetTarget(Currency::Coin, GetObject("Coin")->FindChild("Icon"));
+    burst->SetTarget(Currency::Money, GetObject("Money")->FindChild("Icon"));
+  }
 
   InitGainTime();
   UpdateQuota();

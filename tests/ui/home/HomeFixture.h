@@ -79,8 +79,9 @@ class HomeGame : public ::testing::Test {
   }
 
   // Makes the game scene and runs until the launch bar has started the restaurant.
-  PanelHome* Start(bool draw = false) {
-    engine = std::make_unique<eng::Engine>();
+  // `made`: an engine already holding objects the game scene expects beside it.
+  PanelHome* Start(bool draw = false, std::unique_ptr<eng::Engine> made = nullptr) {
+    engine = made ? std::move(made) : std::make_unique<eng::Engine>();
     if (draw) {
       std::string error;
       auto surface = eng::SurfaceDisplay::Create(540, 960, error);
