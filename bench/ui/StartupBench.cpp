@@ -7,7 +7,6 @@
 // SDL_VIDEODRIVER=offscreen is used when there is no display.
 //   bench_ui_startup --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

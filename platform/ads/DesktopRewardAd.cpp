@@ -9,7 +9,8 @@
 #include "platform/ads/AdCard.h"
 #include "platform/ads/MobileAdManager.h"
 
-DesktopRewardAd::DesktopRewardAd(MobileAdManager& target, DesktopAdMode mode) : target_(&target), mode_(mode) {}
+DesktopRewardAd::DesktopRewardAd(MobileAdManager& target, DesktopAdMode mode)
+    : target_(&target), mode_(mode) {}
 
 AdCard* DesktopRewardAd::ShownCard() const { return card_.Get(); }
 

@@ -59,5 +59,6 @@ void GainItem::Update() {
   eng::Node* l = light.Get();
   eng::Engine* engine = eng::Engine::Current();
   if (l && engine)
-    l->SetLocalRotation(l->LocalRotation() - kLightDegreesPerSecond * static_cast<float>(engine->DeltaTime()));
+    l->SetLocalRotation(l->LocalRotation() -
+                        kLightDegreesPerSecond * static_cast<float>(engine->DeltaTime()));
 }

@@ -11,8 +11,8 @@
 #include "data/models/DataManager.h"
 #include "data/models/Restaurant.h"
 #include "data/models/Staff.h"
-#include "data/tables/LocalTables.h"
 #include "data/profile/PlayerInfo.h"
+#include "data/tables/LocalTables.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -143,7 +143,8 @@ void PanelHome::Subscribe() {
   subscribed_ = true;
   PlayerInfo& player = PlayerInfo::Inst();
   coinAction_ = player.CoinAction.Add([this](Currency c, int64_t balance) { ShowBalance(c, balance); });
-  addCurrencyAction_ = player.AddCurrencyAction.Add([this](int64_t amount, Currency c) { ShowGain(amount, c); });
+  addCurrencyAction_ =
+      player.AddCurrencyAction.Add([this](int64_t amount, Currency c) { ShowGain(amount, c); });
   if (RoomMgr::Inst) roomChange_ = RoomMgr::Inst->m_RoomChange.Add([this](Room r) { OnRoomChange(r); });
   seedAction_ = player.ResidueSeedTimeAction.Add([this](int) { ShowBackyardButton(); });
 }
@@ -246,7 +247,8 @@ void PanelHome::FocusVisitor(const std::function<float()>& x) {
 }
 
 void PanelHome::Btn_Rope() {
-  const std::vector<std::string> scenes = Hooks().buildScenes ? Hooks().buildScenes() : std::vector<std::string>{};
+  const std::vector<std::string> scenes =
+      Hooks().buildScenes ? Hooks().buildScenes() : std::vector<std::string>{};
   const int n = static_cast<int>(scenes.size()) - 3;
   if (n < 1) {
     eng::Log::Info("PanelHome: no side-game scene is in the game yet");
@@ -327,10 +329,14 @@ void PanelHome::OnRoomChange(Room room) {
 namespace {
 const char* RoomBtnName(PanelHome::RoomBtn b) {
   switch (b) {
-    case PanelHome::RoomBtn::thief: return "thief";
-    case PanelHome::RoomBtn::caishen: return "caishen";
-    case PanelHome::RoomBtn::checker: return "checker";
-    case PanelHome::RoomBtn::seed: return "seed";
+    case PanelHome::RoomBtn::thief:
+      return "thief";
+    case PanelHome::RoomBtn::caishen:
+      return "caishen";
+    case PanelHome::RoomBtn::checker:
+      return "checker";
+    case PanelHome::RoomBtn::seed:
+      return "seed";
   }
   return "";
 }
@@ -372,7 +378,8 @@ void PanelHome::ShowBackyardButton() {
 
 void PanelHome::UpdateCaishen() {
   if (eng::Text* t = caishenCount.Get())
-    t->SetText("x" + std::to_string(CaishenReward(PlayerInfo::Inst().CaishenCollectTimes() + 1, LevelNumber())));
+    t->SetText("x" +
+               std::to_string(CaishenReward(PlayerInfo::Inst().CaishenCollectTimes() + 1, LevelNumber())));
 }
 
 void PanelHome::UpdateQuota() {
@@ -426,7 +433,8 @@ PanelHome::SignInLook PanelHome::LookOfSignIn(const std::string& type, int num) 
   for (unsigned char c : type)
     if ((c & 0xC0) != 0x80) ++characters;
   if (characters <= 2)
-    return {DataTool::StringToCurrency(type) == Currency::Money ? "money1" : "coin", "x" + std::to_string(num)};
+    return {DataTool::StringToCurrency(type) == Currency::Money ? "money1" : "coin",
+            "x" + std::to_string(num)};
   const bool hasStaff = DataManager::HasModle<Staff>();
   if (type.rfind("cloth", 0) == 0) {
     SignInLook look;
@@ -565,7 +573,8 @@ void PanelHome::CustomerTick() {
   // The next visitor waits until the restaurant is past level 2.
   customerWaitLevel_ = true;
   if (LevelNumber() <= 2) return;
-  SetCustomerState(m_CustomerState == CustomerState::Cooling ? CustomerState::Showing : CustomerState::Cooling);
+  SetCustomerState(m_CustomerState == CustomerState::Cooling ? CustomerState::Showing
+                                                             : CustomerState::Cooling);
 }
 
 void PanelHome::Btn_Customer() {
@@ -650,7 +659,8 @@ void PanelHome::Update() {
 
   eng::Node* awardTime = GetObject("AwardTime");
   if (onlineAward && awardTime->ActiveInHierarchy()) {
-    if (eng::Text* t = GetText("AwardTime")) t->SetText(MinutesSeconds(onlineAward->GetAwardTimeSpan().TotalSeconds()));
+    if (eng::Text* t = GetText("AwardTime"))
+      t->SetText(MinutesSeconds(onlineAward->GetAwardTimeSpan().TotalSeconds()));
     UpdateAwardTime();
   }
 

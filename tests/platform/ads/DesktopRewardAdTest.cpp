@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -79,7 +79,8 @@ TEST_F(DesktopAdTest, TheCardCountsDownAndReportsTheVideoWatched) {
   run.RunSeconds(1.0);
   EXPECT_EQ(card->countText->GetText(), "4");
   run.RunSeconds(8.0);  // past its 5 s and past the manager's timeout
-  EXPECT_EQ(results, (std::vector<bool>{true})) << "the card started the video, so the timeout did not fail it";
+  EXPECT_EQ(results, (std::vector<bool>{true}))
+      << "the card started the video, so the timeout did not fail it";
   EXPECT_EQ(desktop.ShownCard(), nullptr) << "the card is gone";
 }
 

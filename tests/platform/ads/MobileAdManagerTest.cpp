@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -22,8 +22,8 @@ class RecordingController : public GameScene {
   std::vector<std::string>* journal = nullptr;
   void OnApplicationPause(bool) override {}
   void VideoAdDone(bool ok, bool clicked) override {
-    journal->push_back(std::string("VideoAdDone(") + (ok ? "true" : "false") + ", " + (clicked ? "true" : "false") +
-                       ")");
+    journal->push_back(std::string("VideoAdDone(") + (ok ? "true" : "false") + ", " +
+                       (clicked ? "true" : "false") + ")");
   }
 };
 
@@ -76,7 +76,8 @@ TEST_F(AdsBridgeTest, NoAnswerEndsAsNotWatchedFiveSecondsAfterTheRequest) {
   EXPECT_TRUE(ads->HasPending());
   RunTo(5.1);
   EXPECT_EQ(journal, (Journal{"completion(false)", "VideoAdDone(false, true)"}));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "安卓端在5S内没成功显示广告，所以关闭Loading，继续运行游戏！"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "安卓端在5S内没成功显示广告，所以关闭Loading，继续运行游戏！"));
   EXPECT_FALSE(ads->HasPending());
   RunTo(30);
   EXPECT_EQ(journal.size(), 2u) << "the timeout answers once";
@@ -94,7 +95,8 @@ TEST_F(AdsBridgeTest, AVideoStartedWithinFiveSecondsIsWaitedForToItsEnd) {
   EXPECT_EQ(journal, (Journal{"completion(true)", "VideoAdDone(true, true)"}));
   RunTo(60);
   EXPECT_EQ(journal.size(), 2u);
-  EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "安卓端在5S内没成功显示广告，所以关闭Loading，继续运行游戏！"));
+  EXPECT_FALSE(
+      log.Contains(eng::LogLevel::Info, "安卓端在5S内没成功显示广告，所以关闭Loading，继续运行游戏！"));
 }
 
 TEST_F(AdsBridgeTest, OnlyTheTextTrueCountsAsWatched) {
@@ -103,7 +105,8 @@ TEST_F(AdsBridgeTest, OnlyTheTextTrueCountsAsWatched) {
     Request();
     ads->ShowRewardSuccess("");
     ads->ShowRewardHandle(arg);
-    EXPECT_EQ(journal, (Journal{"completion(false)", "VideoAdDone(false, true)"})) << "argument \"" << arg << "\"";
+    EXPECT_EQ(journal, (Journal{"completion(false)", "VideoAdDone(false, true)"}))
+        << "argument \"" << arg << "\"";
   }
 }
 
@@ -139,7 +142,8 @@ TEST_F(AdsBridgeTest, PostedMessagesArriveOnALaterFrameInTheirOrder) {
 TEST_F(AdsBridgeTest, ARequestThatReplacesAWaitingOneStillAnswersTheFirst) {
   Request();
   RunTo(3);
-  ads->ShowRewardAd([this](bool ok) { journal.push_back(std::string("second(") + (ok ? "true" : "false") + ")"); });
+  ads->ShowRewardAd(
+      [this](bool ok) { journal.push_back(std::string("second(") + (ok ? "true" : "false") + ")"); });
   EXPECT_EQ(journal, (Journal{"completion(false)"}));
   start = engine.UnscaledTime();
   RunTo(4.9);

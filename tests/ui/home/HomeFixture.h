@@ -96,7 +96,8 @@ class HomeGame : public ::testing::Test {
     // 40 ms frames: whole milliseconds, so the wall clock keeps pace with game time.
     run = std::make_unique<eng::HeadlessRunner>(*engine, 0.04);
     run->FollowClock(&clock.clock);
-    EXPECT_TRUE(run->StepUntil([] { return ScriptMain::isUpdate; }, 25 * 30)) << "the launch bar starts the restaurant";
+    EXPECT_TRUE(run->StepUntil([] { return ScriptMain::isUpdate; }, 25 * 30))
+        << "the launch bar starts the restaurant";
     home = UIManager::GetUI<PanelHome>();
     EXPECT_NE(home, nullptr) << "the controller opens the home screen";
     return home;

@@ -25,7 +25,8 @@ class HomeScreenDrawn : public HomeGame {
     return px;
   }
   // Pixels of a node's rect that differ between two frames.
-  static int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const eng::PixelRect& r) {
+  static int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
+                       const eng::PixelRect& r) {
     int n = 0;
     for (int y = std::max(0, r.y); y < std::min(960, r.y + r.h); ++y)
       for (int x = std::max(0, r.x); x < std::min(540, r.x + r.w); ++x)
@@ -58,9 +59,11 @@ TEST_F(HomeScreenDrawn, EachRoomShowsItsFurnitureUnderTheHomeScreen) {
     Seconds(1.0);  // past the room's fade
     const std::vector<uint32_t> withRoom = Frame();
     std::string error;
-    ASSERT_TRUE(eng::Screen::Of(*engine).CaptureNow(std::string("screens/home_") + PanelHome::AreaName(r) + ".png", error))
+    ASSERT_TRUE(eng::Screen::Of(*engine).CaptureNow(
+        std::string("screens/home_") + PanelHome::AreaName(r) + ".png", error))
         << error;
-    EXPECT_EQ(Placeholders(home->GetNode()), std::vector<std::string>{}) << "home screen over " << PanelHome::AreaName(r);
+    EXPECT_EQ(Placeholders(home->GetNode()), std::vector<std::string>{})
+        << "home screen over " << PanelHome::AreaName(r);
     BaseRoom* room = RoomMgr::Inst->GetRoom(r);
     EXPECT_EQ(Placeholders(room->GetNode()), std::vector<std::string>{}) << PanelHome::AreaName(r);
 

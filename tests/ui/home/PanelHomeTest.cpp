@@ -107,8 +107,9 @@ TEST_F(HomeGame, GainColourFollowsTheCoinBoostForEitherCurrency) {
     Currency currency;
     eng::Color colour;
   };
-  for (Case c : {Case{0, Currency::Coin, {1, 0.98f, 0.87f, 1}}, Case{0, Currency::Money, {1, 0.98f, 0.87f, 1}},
-                 Case{60, Currency::Coin, {1, 1, 0, 1}}, Case{60, Currency::Money, {1, 1, 0, 1}}}) {
+  for (Case c :
+       {Case{0, Currency::Coin, {1, 0.98f, 0.87f, 1}}, Case{0, Currency::Money, {1, 0.98f, 0.87f, 1}},
+        Case{60, Currency::Coin, {1, 1, 0, 1}}, Case{60, Currency::Money, {1, 1, 0, 1}}}) {
     PlayerInfo::Inst().SetGainCoinTime(c.boost);
     PlayerInfo::Inst().CoinDeal(5, c.currency);
     const eng::Color got = home->GetText(c.currency == Currency::Coin ? "coinGain" : "moneyGain")->GetColor();
@@ -223,7 +224,8 @@ TEST_F(HomeGame, StarBadgeDrawsColourAndStarsOfTheLevel) {
     const char* sprite;
     int stars;
   };
-  for (Case c : {Case{7, "level_2", 3}, Case{4, "level_1", 5}, Case{10, "level_3", 1}, Case{0, "level_1", 1}}) {
+  for (Case c :
+       {Case{7, "level_2", 3}, Case{4, "level_1", 5}, Case{10, "level_3", 1}, Case{0, "level_1", 1}}) {
     badge->ShowLevel(c.level);
     int lit = 0;
     for (const eng::NodeRef& star : badge->levelOnIcons) {
@@ -312,7 +314,8 @@ TEST_F(HomeGame, SpecialCustomersRunOutThenWaitForALevelAboveTwo) {
   Tap(*engine, *run, Child("Customer"));
   EXPECT_EQ(home->m_CustomersType, CustomersType::Solitic) << "the first visit of a run is the critic";
   Seconds(120);
-  EXPECT_EQ(home->m_CustomerState, CustomerState::Showing) << "a tapped visitor stays until the window decides";
+  EXPECT_EQ(home->m_CustomerState, CustomerState::Showing)
+      << "a tapped visitor stays until the window decides";
 }
 
 TEST_F(HomeGame, ChefFigureComesEveryTenMinutesForFive) {

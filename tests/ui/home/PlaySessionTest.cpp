@@ -68,7 +68,6 @@ TEST_F(PlaySession, RoomsBySelectorAndTheirOwnButtonsAndAStripScrolled) {
   Drag({300, 1150}, {900, 1150});
   Seconds(1);
   EXPECT_GT(content->AnchoredPosition().x, before - 100) << "and back";
-
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class RewardedAd : public HomeGame {
     Start(false, std::move(engine));
   }
   void Watch() {
-    ScriptMain::Inst->WatchAd(ScriptMain::AdType::lixianshuangbei, [this] { ++success; }, [this] { ++fail; });
+    ScriptMain::Inst->WatchAd(
+        ScriptMain::AdType::lixianshuangbei, [this] { ++success; }, [this] { ++fail; });
   }
   bool LoadingShown() { return UIManager::GetUI<PanelLoading>() != nullptr; }
   std::string LastTip() {
