@@ -2,11 +2,15 @@
 // frames are written to screens/home_<area>.png next to the test program for a look.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/display/Screen.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "platform/ads/AdCard.h"
+#include "platform/ads/DesktopRewardAd.h"
 #include "sim/rooms/BaseRoom.h"
 #include "tests/ui/home/HomeFixture.h"
 
@@ -93,6 +97,24 @@ TEST_F(HomeScreenDrawn, BalancesShowTheirAmounts) {
   EXPECT_GT(Differing(shown, blank, PixelsOf(money->GetNode())), 250) << "food tickets";
   coin->SetText(coinText);
   money->SetText(moneyText);
+}
+
+TEST_F(HomeScreenDrawn, TheVideoCardCoversTheGameWithItsCountdown) {
+  Start(true);
+  const std::vector<uint32_t> game = Frame();
+  auto* ads = engine->GetScene().CreateNode("MobileAdManager")->AddComponent<MobileAdManager>();
+  auto bridge = std::make_unique<DesktopRewardAd>(*ads, DesktopAdMode::Card);
+  DesktopRewardAd* desktop = bridge.get();
+  ads->SetBridge(std::move(bridge));
+  ads->ShowRewardAd([](bool) {});
+  Seconds(1.2);
+  ASSERT_NE(desktop->ShownCard(), nullptr);
+  const std::vector<uint32_t> card = Frame();
+  std::string error;
+  ASSERT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/ad_card.png", error)) << error;
+  EXPECT_EQ(Placeholders(desktop->ShownCard()->GetNode()), std::vector<std::string>{});
+  EXPECT_GT(Differing(game, card, {0, 0, 540, 960}), 540 * 960 * 9 / 10) << "the card darkens the whole game";
+  EXPECT_EQ(desktop->ShownCard()->countText->GetText(), "4");
 }
 
 }  // namespace
