@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,36 @@ TEST_F(HomeGame, ButtonsTipInsteadOfOpeningWhenThereIsNothingToOpen) {
   EXPECT_EQ(UIManager::ShowUICount(), 1);
   home->GetButton("Farm")->Click();
   EXPECT_TRUE(UIManager::UIManagerGo()->ActiveSelf()) << "no scene to go to: the UI stays";
+}
+
+TEST_F(HomeGame, SideGameButtonsHideTheUiAndLoadTheirScene) {
+  Start();
+  std::vector<std::string> loaded;
+  // Six scenes in the build: three are counted as side games (N = 6 - 3).
+  PanelHome::Hooks().buildScenes = [] {
+    return std::vector<std::string>{"Main", "Darts", "Maze", "Rope3", "Loading", "PlayScene"};
+  };
+  PanelHome::Hooks().loadSceneAdditive = [&loaded](const std::string& s) { loaded.push_back(s); };
+  struct Case {
+    int levelnumber;
+    std::vector<std::string> allowed;
+  };
+  for (const Case& c :
+       std::vector<Case>{{2, {"Maze"}}, {3, {"Rope3"}}, {4, {"Darts", "Maze"}}, {40, {"Darts", "Maze"}}}) {
+    eng::Prefs::SetInt("levelnumber", c.levelnumber);
+    UIManager::UIManagerGo()->SetActive(true);
+    loaded.clear();
+    home->GetButton("Rope")->Click();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), loaded[0]), c.allowed.end())
+        << "levelnumber " << c.levelnumber << " loaded " << loaded[0];
+    EXPECT_FALSE(UIManager::UIManagerGo()->ActiveSelf()) << "the UI root is hidden for the side game";
+  }
+  UIManager::UIManagerGo()->SetActive(true);
+  loaded.clear();
+  home->GetButton("Farm")->Click();
+  EXPECT_EQ(loaded, std::vector<std::string>{"PlayScene"});
+  UIManager::UIManagerGo()->SetActive(true);
 }
 
 TEST_F(HomeGame, StarBadgeDrawsColourAndStarsOfTheLevel) {
