@@ -202,6 +202,12 @@ TweenHandle Tween::TypeText(Node* target, std::string text, double duration,
   return Make(target, std::make_unique<TextTrack>(std::move(text), richText, std::move(setter)), duration)
       .SetEase(Ease::Linear);
 }
+TweenHandle Tween::TypeText(Component* target, std::string text, double duration,
+                            std::function<void(const std::string&)> setter, bool richText) {
+  if (!setter) return {};
+  return Make(target, std::make_unique<TextTrack>(std::move(text), richText, std::move(setter)), duration)
+      .SetEase(Ease::Linear);
+}
 TweenHandle Tween::Count(Node* target, int64_t from, int64_t to, double duration,
                          std::function<void(int64_t)> setter) {
   if (!setter) return {};

@@ -60,6 +60,9 @@ class Tween final : public Object {
   // grows over `duration`; only when the shown text changes. Linear unless SetEase.
   static TweenHandle TypeText(Node* target, std::string text, double duration,
                               std::function<void(const std::string&)> setter, bool richText = true);
+  // The same bound to a component (a text widget): it dies with that component too.
+  static TweenHandle TypeText(Component* target, std::string text, double duration,
+                              std::function<void(const std::string&)> setter, bool richText = true);
   // Counts from `from` to `to`; `setter` gets the rounded value, only when it changes.
   // Linear unless SetEase.
   static TweenHandle Count(Node* target, int64_t from, int64_t to, double duration,

@@ -11,7 +11,7 @@ TweenHandle WidgetTweens::Fill(Image* image, float amount, double duration) {
   if (!image) return {};
   Weak<Image> w(image);
   return Tween::To<float>(
-      image->GetNode(), [w] { return w ? w->FillAmount() : 0.0f; },
+      static_cast<Component*>(image), [w] { return w ? w->FillAmount() : 0.0f; },
       [w](const float& v) {
         if (Image* i = w.Get()) i->SetFillAmount(v);
       },
@@ -22,7 +22,7 @@ TweenHandle WidgetTweens::Fade(Graphic* graphic, float alpha, double duration) {
   if (!graphic) return {};
   Weak<Graphic> w(graphic);
   return Tween::To<float>(
-      graphic->GetNode(), [w] { return w ? w->Alpha() : 0.0f; },
+      static_cast<Component*>(graphic), [w] { return w ? w->Alpha() : 0.0f; },
       [w](const float& v) {
         if (Graphic* g = w.Get()) g->SetAlpha(v);
       },
@@ -33,7 +33,7 @@ TweenHandle WidgetTweens::Fade(CanvasGroup* group, float alpha, double duration)
   if (!group) return {};
   Weak<CanvasGroup> w(group);
   return Tween::To<float>(
-      group->GetNode(), [w] { return w ? w->Alpha() : 0.0f; },
+      static_cast<Component*>(group), [w] { return w ? w->Alpha() : 0.0f; },
       [w](const float& v) {
         if (CanvasGroup* g = w.Get()) g->SetAlpha(v);
       },
@@ -44,7 +44,7 @@ TweenHandle WidgetTweens::ToColor(Graphic* graphic, Color color, double duration
   if (!graphic) return {};
   Weak<Graphic> w(graphic);
   return Tween::To<Color>(
-      graphic->GetNode(), [w] { return w ? w->GetColor() : Color::White(); },
+      static_cast<Component*>(graphic), [w] { return w ? w->GetColor() : Color::White(); },
       [w](const Color& c) {
         if (Graphic* g = w.Get()) g->SetColor(c);
       },
@@ -56,7 +56,7 @@ TweenHandle WidgetTweens::TypeText(Text* text, std::string value, double duratio
   Weak<Text> w(text);
   const bool rich = text->Style().richText;
   return Tween::TypeText(
-      text->GetNode(), std::move(value), duration,
+      static_cast<Component*>(text), std::move(value), duration,
       [w](const std::string& shown) {
         if (Text* t = w.Get()) t->SetText(shown);
       },

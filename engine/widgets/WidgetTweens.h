@@ -1,6 +1,6 @@
 #pragma once
-// Tweens of widget values: fill amount, alpha, colour, typed text. Each is bound to the widget's
-// node and holds the widget weakly, so it stops quietly when either goes away.
+// Tweens of widget values: fill amount, alpha, colour, typed text. Each is bound to the widget
+// (and so to its node): it dies, without completing, when either goes away.
 //
 //   eng::WidgetTweens::Fill(bar, 0.75f, 0.3).SetEase(eng::Ease::OutQuad);
 //   eng::WidgetTweens::Fade(group, 0.0f, 0.2).OnComplete([this] { ... });
