@@ -255,7 +255,12 @@ TEST_F(ScriptRunTest, ShotsAreWrittenFromAnOffscreenSurfaceAndFilesRunHeadless) 
 TEST_F(ScriptRunTest, AScriptRunsInRealTimeWithAWindow) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no screen needed
   std::string error;
-  auto window = WindowDisplay::Open(WindowOptions{}, error);
+  // The software renderer: the GL driver's own allocations would fail the leak checker, and
+  // the renderer is not what this test is about.
+  WindowOptions options;
+  options.forceSoftware = true;
+  options.vsync = false;
+  auto window = WindowDisplay::Open(options, error);
   ASSERT_TRUE(window) << error;
   Screen& screen = Screen::Of(engine);
   screen.SetDisplay(std::move(window));

@@ -150,21 +150,24 @@ TEST_F(Routines, EndedWithItsComponentWithItsNodeOrByHandle) {
 }
 
 TEST_F(Routines, RoutineStoppingItselfOrDestroyingItsNodeFinishesSafely) {
+  // The flags live outside the component, which is gone by the time they are read.
+  bool ranOn = false, resumed = false;
   struct SelfStopper : eng::Component {
-    bool after = false;
-    eng::Routine Run() {
+    eng::Routine Run(bool& ranOn, bool& resumed) {
       co_await eng::NextFrame();
       StopAllRoutines();
       GetNode()->Destroy();
-      after = true;  // keeps running up to its next wait
+      ranOn = true;  // keeps running up to its next wait
       co_await eng::NextFrame();
-      after = false;
+      resumed = true;
     }
   };
   auto* s = engine.GetScene().CreateNode("S")->AddComponent<SelfStopper>();
   eng::Weak<SelfStopper> ref = s;
-  s->StartRoutine(s->Run());
+  s->StartRoutine(s->Run(ranOn, resumed));
   run.Step(3);
+  EXPECT_TRUE(ranOn);
+  EXPECT_FALSE(resumed) << "a stopped routine never resumes";
   EXPECT_FALSE(ref);
   EXPECT_EQ(engine.GetScene().Routines().Count(), 0u);
 }

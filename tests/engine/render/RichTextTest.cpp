@@ -85,11 +85,17 @@ TEST(TextWrap, ClosingPunctuationStaysOnItsLine) {
   // Exactly four characters fit; the full-width comma must not open the next line.
   const float fourChars = eng::TextLayout::PreferredWidth("欢迎光临", style);
   const eng::TextLines lines = eng::TextLayout::Layout("欢迎光临，美味", style, 1.0f, fourChars + 1, 0);
-  ASSERT_GE(lines.pieces.size(), 2u);
-  for (const eng::TextPiece& p : lines.pieces)
-    if (p.line == 1) {
-      EXPECT_NE(p.text.rfind("，", 0), 0u) << "line starts with a comma";
+  ASSERT_EQ(lines.lineCount, 2);
+  std::string all;
+  int line = -1;
+  for (const eng::TextPiece& p : lines.pieces) {
+    if (p.line != line) {
+      line = p.line;
+      EXPECT_NE(p.text.rfind("，", 0), 0u) << "line " << line << " starts with a comma";
     }
+    all += p.text;
+  }
+  EXPECT_EQ(all, "欢迎光临，美味") << "nothing lost at the break";
 }
 
 TEST(TextWrap, BestFitShrinksUntilItFits) {
