@@ -1,11 +1,15 @@
 // A player's first minutes, through taps and drags only: the launch bar, rooms switched by
-// their own buttons and by the selector, a room's strip scrolled under the home screen.
+// their own buttons and by the selector, a room's strip scrolled under the home screen, a
+// bill and a piece of rubbish tapped, and the coins arriving on the balance.
 #include <string>
 #include <vector>
 
+#include "data/format/DataTool.h"
 #include "engine/interact/ScrollRect.h"
 #include "engine/widgets/Text.h"
 #include "sim/rooms/BaseRoom.h"
+#include "sim/rubbish/CoinCollect.h"
+#include "sim/stats/SimStats.h"
 #include "tests/ui/home/HomeFixture.h"
 
 namespace {
@@ -68,6 +72,50 @@ TEST_F(PlaySession, RoomsBySelectorAndTheirOwnButtonsAndAStripScrolled) {
   Drag({300, 1150}, {900, 1150});
   Seconds(1);
   EXPECT_GT(content->AnchoredPosition().x, before - 100) << "and back";
+}
+
+TEST_F(PlaySession, ABillAndRubbishTappedPayCoinsOntoTheBalance) {
+  // A waiter, a chef and a washer work; no cashier takes the bills and no cleaner sweeps,
+  // and the tutorial's rubbish step is behind the player.
+  for (const char* id : {"fwy_fw1", "fwy_cf1", "fwy_xw1"})
+    eng::Prefs::SetInt(std::string("Staff_Level") + id, 0);
+  eng::Prefs::SetInt("Guide_PassRubbish", 1);
+  Start();
+  eng::Node* hall = Room(Room::HouseIn);
+  // A bill comes up; tapping it pays the coins onto the balance with the +N.
+  eng::Node* bill = nullptr;
+  ASSERT_TRUE(run->StepUntil([&] { return (bill = ShownUnder(hall, "Bill")) != nullptr; }, 25 * 240))
+      << "a table asks to be paid within four minutes " << SimStats::Inst().groupsSeated << " groups seated, "
+      << SimStats::Inst().tablesPaidByCashier << " bills paid by the cashier";
+  RoomMgr::Inst->SetCurRoomPos(-bill->Parent()->Parent()->AnchoredPosition().x, 0);
+  run->Step();
+  const int64_t coins = PlayerInfo::Inst().Coin();
+  Tap(bill);
+  EXPECT_GT(PlayerInfo::Inst().Coin(), coins);
+  EXPECT_TRUE(Shown("coinGain"));
+  EXPECT_EQ(TextOf("coinGain"), "+" + std::to_string(PlayerInfo::Inst().Coin() - coins));
+  EXPECT_EQ(TextOf("coinText"), DataTool::FormatCurrency(PlayerInfo::Inst().Coin(), 2));
+
+  // Rubbish comes with the guests; tapping it sweeps it for coins that fly to the balance.
+  eng::Node* rubbish = nullptr;
+  ASSERT_TRUE(run->StepUntil(
+      [&] {
+        for (int i = 1; i <= 5 && !rubbish; ++i) rubbish = ShownUnder(hall, "Rubbish" + std::to_string(i));
+        return rubbish != nullptr;
+      },
+      25 * 600))
+      << "rubbish is dropped within ten minutes";
+  RoomMgr::Inst->SetCurRoomPos(-rubbish->AnchoredPosition().x - rubbish->Parent()->AnchoredPosition().x, 0);
+  run->Step();
+  const int64_t beforeSweep = PlayerInfo::Inst().Coin();
+  Tap(rubbish);
+  ASSERT_TRUE(run->StepUntil([] { return CoinCollect::Inst->Running() > 0; }, 25 * 3))
+      << "swept, the coins fly";
+  EXPECT_GT(PlayerInfo::Inst().Coin(), beforeSweep);
+  EXPECT_EQ(CoinCollect::Inst->targetNodes[0].Get(), Child("Coin")->FindChild("Icon"))
+      << "to the coin balance";
+  EXPECT_TRUE(run->StepUntil([] { return CoinCollect::Inst->Running() == 0; }, 25 * 3)) << "and land";
+  EXPECT_EQ(TextOf("coinText"), DataTool::FormatCurrency(PlayerInfo::Inst().Coin(), 2));
 }
 
 }  // namespace
