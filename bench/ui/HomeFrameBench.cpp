@@ -78,6 +78,12 @@ struct Game {
 
   Game() {
     eng::Prefs::ResetForTests();
+    // The first worker of every role hired and the tutorial's steps behind the player, so the
+    // hall works on its own: guests served, bills paid, rubbish swept, coins counting up.
+    for (const char* id : {"fwy_fw1", "fwy_cf1", "fwy_sy1", "fwy_xw1", "fwy_qj1", "fwy_yb1"})
+      eng::Prefs::SetInt(std::string("Staff_Level") + id, 0);
+    eng::Prefs::SetInt("Guide_PassRubbish", 1);
+    eng::Prefs::SetInt("Guide_PassLevel", 1);
     engine = std::make_unique<eng::Engine>();
     auto surface = eng::SurfaceDisplay::Create(540, 960, error);
     if (!surface) return;
@@ -109,8 +115,10 @@ void BM_HomeFrameOverTheHallAtWork(benchmark::State& state) {
   }
   const eng::RenderStats* stats = game.ui->Stats();
   const int64_t textsBefore = stats->textRasterizations;
+  const int64_t coinsBefore = PlayerInfo::Inst().Coin();
   for (auto _ : state) game.run->Step();
   const double frames = static_cast<double>(state.iterations());
+  state.counters["coins_earned"] = static_cast<double>(PlayerInfo::Inst().Coin() - coinsBefore);
   state.counters["texts_per_frame"] = static_cast<double>(stats->textRasterizations - textsBefore) / frames;
   state.counters["draw_calls"] = stats->drawCalls;
 
