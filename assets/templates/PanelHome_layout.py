@@ -298,7 +298,7 @@ def main():
             "speedGainItem": "Speed", "coinGainItem": "Coinup",
             "scene": ["Top/Select/Entries/" + a for a in ["menkou", "datang", "chufang", "houyuan"]],
             "portalUrl": "https://games.idlecanteen.example/more",
-        }],
+        }, {"type": "CanvasGroup"}],
         "children": children,
     }
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "PanelHome.json")

@@ -16,9 +16,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/interact/Animator.h"
 #include "engine/interact/Button.h"
 #include "engine/store/Prefs.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
@@ -89,6 +91,7 @@ int PanelHome::CaishenReward(int n, int levelNumber) {
 void PanelHome::OnInit() { WireButtons(); }
 
 void PanelHome::OnOpen() {
+  CoverWhileLaunching();
   if (RestaurantLevel* badge = restaurantLevel.Get()) badge->ShowLevel(LevelIndex());
   onlineAward = Hooks().onlineAward ? Hooks().onlineAward() : nullptr;
   SetActive(GetObject("coinGain"), false);
@@ -136,7 +139,31 @@ void PanelHome::OnClose() {
   Unsubscribe();
 }
 
-void PanelHome::OnDestroy() { Unsubscribe(); }
+void PanelHome::OnDestroy() {
+  Unsubscribe();
+  if (revealHook_)
+    if (eng::Engine* engine = GetScene()->GetEngine())
+      engine->AnimationHooks().Remove(std::exchange(revealHook_, 0));
+}
+
+void PanelHome::CoverWhileLaunching() {
+  auto* group = GetComponent<eng::CanvasGroup>();
+  eng::Engine* engine = GetScene() ? GetScene()->GetEngine() : nullptr;
+  if (!group || !engine || revealHook_ || !UIManager::GetUI("PanelLaunch")) return;
+  group->SetAlpha(0);
+  // After the routines (the launch bar closes its window there), before drawing.
+  eng::Weak<PanelHome> self = this;
+  revealHook_ = engine->AnimationHooks().Add([self] {
+    if (PanelHome* home = self.Get()) home->RevealAfterLaunch();
+  });
+}
+
+void PanelHome::RevealAfterLaunch() {
+  if (UIManager::GetUI("PanelLaunch")) return;
+  if (auto* group = GetComponent<eng::CanvasGroup>()) group->SetAlpha(1);
+  if (eng::Engine* engine = GetScene()->GetEngine())
+    engine->AnimationHooks().Remove(std::exchange(revealHook_, 0));
+}
 
 void PanelHome::Subscribe() {
   if (subscribed_) return;

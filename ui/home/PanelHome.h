@@ -131,6 +131,10 @@ class PanelHome : public UIWindowBase {
   void OnDestroy() override;
 
  private:
+  // While the launch window covers the screen the home screen is not drawn (its first frame
+  // then costs only what shows); it appears in the frame the launch window goes.
+  void CoverWhileLaunching();
+  void RevealAfterLaunch();
   void WireButtons();
   void Subscribe();
   void Unsubscribe();
@@ -162,4 +166,5 @@ class PanelHome : public UIWindowBase {
   eng::RoutineHandle customerTick_{};
   eng::RoutineHandle admobNotice_{};
   bool customerWaitLevel_ = false;
+  uint64_t revealHook_ = 0;
 };

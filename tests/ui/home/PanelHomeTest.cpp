@@ -8,6 +8,7 @@
 #include "data/store/SPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/interact/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/tips/TipItem.h"
@@ -48,6 +49,26 @@ TEST_F(HomeGame, OpensOverTheDiningHallWithBothBalances) {
   PlayerInfo::Inst().CoinDeal(-40, Currency::Money);
   EXPECT_EQ(TextOf("coinText"), "1.23M");
   EXPECT_EQ(TextOf("moneyText"), "60");
+}
+
+TEST_F(HomeGame, IsNotDrawnUnderTheLaunchWindowAndShowsTheFrameItGoes) {
+  engine = std::make_unique<eng::Engine>();
+  InstallHomeHooks();
+  eng::Template::Instantiate(engine->GetScene(), "GameScene");
+  run = std::make_unique<eng::HeadlessRunner>(*engine, 0.04);
+  run->Step(3);
+  home = UIManager::GetUI<PanelHome>();
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(UIManager::GetUI("PanelLaunch"), nullptr);
+  auto* cover = home->GetComponent<eng::CanvasGroup>();
+  EXPECT_FLOAT_EQ(cover->Alpha(), 0.0f);
+  // Stepped frame by frame: the frame that ends the launch bar already shows the home screen.
+  while (UIManager::GetUI("PanelLaunch")) {
+    EXPECT_FLOAT_EQ(cover->Alpha(), 0.0f);
+    run->Step();
+  }
+  EXPECT_FLOAT_EQ(cover->Alpha(), 1.0f);
+  EXPECT_TRUE(ScriptMain::isUpdate);
 }
 
 TEST_F(HomeGame, SelectorOpensOnTheOtherAreasAndClosesOnEveryRoomChange) {
