@@ -103,13 +103,7 @@ function(ic_bench name)
   add_dependencies(bench_${name} ic_assets)
 endfunction()
 
-# Adds every sub-folder holding a CMakeLists.txt.
+# Adds every sub-folder holding a CMakeLists.txt (a layer folder's whole CMakeLists).
 function(ic_add_module_dirs)
-  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
+  ic_add_nested_dirs()
 endfunction()
