@@ -49,6 +49,16 @@ def image(sprite, **props):
     return c
 
 
+def sorted_canvas(order):
+    """A canvas of its own: the node draws by `order` against the room's walking figures,
+    whose order comes from the way point they head for (see HALL_SORT, OUT_SORT)."""
+    return {"type": "Canvas", "overrideSorting": True, "sortingOrder": order}
+
+
+# Above every figure of a room: its buttons, idle bubbles and arrows, the full-house sign.
+CHROME_ORDER = 90
+
+
 def flat(color):
     return {"type": "Image", "sprite": "white", "color": color, "raycastTarget": False}
 
@@ -71,7 +81,7 @@ def text(value, size=40, color="#5C3A2E", **props):
 
 
 def room_button(name, label, pos):
-    return node(name, pos, (170, 110), [image("ui/button_yellow", imageType="sliced"),
+    return node(name, pos, (170, 110), [sorted_canvas(CHROME_ORDER), image("ui/button_yellow", imageType="sliced"),
                                         {"type": "Button", "pressScale": 0.92}],
                 [node("Label", size=(160, 100), comps=[text(label, 34)])])
 
@@ -84,9 +94,10 @@ def room_chrome(left_label, right_label, left_btn, right_btn):
     if right_btn:
         kids.append(room_button(right_btn, right_label, (440, 330)))
     for i, x in ((0, -470), (1, 470)):
-        kids.append(node("Popo%d" % i, (x, 60), (96, 96), [image("popo%d" % i)], active=False))
+        kids.append(node("Popo%d" % i, (x, 60), (96, 96), [sorted_canvas(CHROME_ORDER), image("popo%d" % i)],
+                         active=False))
         kids.append(node("Arrow%d" % i, (x, 200), (80, 80),
-                         [image("home/select_arrow", color="#FFFFFF")], active=False,
+                         [sorted_canvas(CHROME_ORDER), image("home/select_arrow", color="#FFFFFF")], active=False,
                          scale=[-1 if i == 0 else 1, 1]))
     return kids
 
@@ -117,15 +128,20 @@ def path_point(i, j, pos, sort):
 
 
 # Hall: aisle rows j = 0, 2, 4 run the whole width; rows 1 and 3 hold only the gaps between
-# tables, so the search cannot walk through a table.
-HALL_Y = {4: 110, 3: -40, 2: -190, 1: -330, 0: -470}
-HALL_GAPS = {3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
-# Lower rows draw above upper ones: a walker in front of a table covers it.
-HALL_SORT = {4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
+# tables, so the search cannot walk through a table. Row 5 is the cashiers' two spots behind
+# the counter, each reached only from the aisle cell below it.
+HALL_Y = {5: 150, 4: 110, 3: -40, 2: -190, 1: -330, 0: -470}
+CASHIER_COLS = [2, 4]
+HALL_GAPS = {5: CASHIER_COLS, 3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
+# Lower rows draw above upper ones: a walker in front of a table covers it, one behind it is
+# covered. A table row draws with the gaps between its tables (the first row, the second
+# row's serve row) or just below the aisle behind it (the third row).
+HALL_SORT = {5: 5, 4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
+COUNTER_ORDER = 10  # over the cashiers behind it; walkers in the aisle draw over it
 
 
 def hall_cells():
-    for j in (4, 3, 2, 1, 0):
+    for j in (5, 4, 3, 2, 1, 0):
         cols = HALL_GAPS.get(j, range(COLS + 1))
         for i in cols:
             yield i, j
@@ -137,6 +153,7 @@ OUT_Y = {3: -150, 2: -300, 1: -430, 0: -560}
 OUT_COLS = {0: range(COLS + 1), 1: [2, 12, 22], 2: range(2, 23), 3: [12]}
 OUT_SORT = {3: 10, 2: 20, 1: 30, 0: 40}
 DOOR_COL = 12
+BENCH_ORDER = 15  # behind the pavement (row 2), before the door step (row 3)
 BENCH_COLS = [8, 16]  # either side of the door
 
 
@@ -145,7 +162,7 @@ BENCH_COLS = [8, 16]  # either side of the door
 
 COMMON_COLS = [2, 6, 10, 14, 18, 22]           # six TableCommon, row y = -170
 INTERVAL_COLS = [3, 9, 15, 21]                  # four TableInterval per row
-INTERVAL_ROWS = [(-330, 1), (-610, 0)]          # (y, grid row of their serve point)
+INTERVAL_ROWS = [(-330, 1, 40), (-610, 0, 60)]  # (y, grid row of their serve point, draw order)
 TABLE_SCALE = 0.78
 # Every figure (guest, worker) is drawn at this scale: guest layers, seat anchors and worker
 # figures carry it, so a guest keeps its size when it sits down.
@@ -159,12 +176,14 @@ def seat(name, pos, scale=None):
 
 
 def bubbles(x_off=0):
-    """The four bubbles above a table: order, meal, bill, dirty table."""
+    """The four bubbles above a table: order, meal, bill, dirty table. The eating bar is made
+    95 above the bubbles' parent, so the parent sits that much below them: the bar takes the
+    bubbles' place over the guests' heads."""
     def bubble(name, back, icon, icon_size=(70, 70)):
-        return node(name, size=(110, 110), active=False,
+        return node(name, (0, 95), size=(110, 110), active=False,
                     comps=[image(back), {"type": "Button", "pressScale": 0.9}],
                     children=[node("Icon", (0, 6), icon_size, [image(icon, raycastTarget=False, preserveAspect=True)])])
-    return node("Bubbles", (x_off, 165), (110, 110), children=[
+    return node("Bubbles", (x_off, 165 - 95), (110, 110), children=[
         bubble("Order", "icon_clean_bg", "dish_c_myss"),
         bubble("Meal", "ui/bubble", "prop/meal"),
         bubble("Bill", "ui/bubble", "coin"),
@@ -214,13 +233,12 @@ def table_common(n, i):
         bubbles(),
     ]
     t = node(name, (col_x(i), HALL_Y[3]), (240, 160), None, kids, scale=TABLE_SCALE)
-    t["components"] = table_actor_comps(t, (i + 2, 3))  # served from the gap right of it
-    if not t["components"]:
-        del t["components"]
+    # served from the gap right of it
+    t["components"] = [sorted_canvas(HALL_SORT[3])] + table_actor_comps(t, (i + 2, 3))
     return t
 
 
-def table_interval(n, i, y, serve_row):
+def table_interval(n, i, y, serve_row, order):
     """An eight-stool bench table: stools 2-4 behind, 5-7 in front, 1 and 8 at the ends."""
     name = "TableInterval%d" % n
     icon = "deco_hi_tableb%d_01_icon" % n
@@ -243,9 +261,7 @@ def table_interval(n, i, y, serve_row):
         bubbles(),
     ]
     t = node(name, (col_x(i), y), (440, 160), None, kids, scale=TABLE_SCALE)
-    t["components"] = table_actor_comps(t, (i + 3, serve_row))
-    if not t["components"]:
-        del t["components"]
+    t["components"] = [sorted_canvas(order)] + table_actor_comps(t, (i + 3, serve_row))
     return t
 
 
@@ -279,25 +295,28 @@ HALL_STAFF = [
     ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), HALL_Y[4] - 10)),
     ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), HALL_Y[4] - 10)),
     ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), HALL_Y[4] - 10)),
-    ("Cashier1", "fwy_sy1", "Cashier", (-900, 150)),
-    ("Cashier2", "fwy_sy2", "Cashier", (-760, 150)),
+    ("Cashier1", "fwy_sy1", "Cashier", (col_x(CASHIER_COLS[0]), HALL_Y[5])),
+    ("Cashier2", "fwy_sy2", "Cashier", (col_x(CASHIER_COLS[1]), HALL_Y[5])),
     ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), HALL_Y[2] - 10)),
     ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), HALL_Y[0] - 10)),
 ]
 
-RUBBISH = [(-600, 100), (380, 100), (-770, -200), (450, -200), (-160, -480), (60, -200)]
+# Bare floor where nobody sits or stands still: the aisle behind the first row between the
+# screens, and the columns clear of both table rows in the aisles in front. The sixth (the
+# tutorial's) is in view when the hall first opens.
+RUBBISH = [(0, -240), (-180, 140), (180, 140), (540, -240), (0, -500), (-540, -240)]
 
 
 def hall():
     grid = [path_point(i, j, (col_x(i), HALL_Y[j]), HALL_SORT[j]) for i, j in hall_cells()]
-    path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 4],
+    path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 5],
                  "goOutPoint": STRIP_PATH + "/PathHouse/Point 0-2",
                  "takePoint": STRIP_PATH + "/PathHouse/Point 21-4"}
     tables = [table_common(n + 1, i) for n, i in enumerate(COMMON_COLS)]
     n = 1
-    for y, row in INTERVAL_ROWS:
+    for y, row, order in INTERVAL_ROWS:
         for i in INTERVAL_COLS:
-            tables.append(table_interval(n, i, y, row))
+            tables.append(table_interval(n, i, y, row, order))
             n += 1
     spots = []
     for k, (x, y) in enumerate(RUBBISH, 1):
@@ -335,7 +354,8 @@ def hall():
     strip = wall_items + [
         # The cashiers stand behind the counter: drawn before it.
         node("CounterStaff", children=[staff(*s, group="CounterStaff") for s in cashiers]),
-        ornament("barCounter", "deco_hi_counter_01", (-830, base + 30), (380, 240)),
+        ornament("barCounter", "deco_hi_counter_01", (-830, base + 30), (380, 240),
+                 [sorted_canvas(COUNTER_ORDER)]),
         node("PathHouse", comps=[path_comp], children=grid),
         node("Rubbish", children=spots),
         node("Tables", children=tables),
@@ -376,7 +396,7 @@ def door_front():
             comps = [{"type": "TableWait", "image": b + "Table", "stoolUp": [b + "StoolU"], "stoolDown": [b + "StoolD"], "table": b + "Table",
                       "sitPos": [b + "Seats/sit%d" % k for k in range(1, 5)],
                       "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % BENCH_COLS[n - 1]}]
-        return node(name, (x, OUT_Y[2] + 90), (300, 150), comps, kids)
+        return node(name, (x, OUT_Y[2] + 90), (300, 150), [sorted_canvas(BENCH_ORDER)] + comps, kids)
 
     strip = [
         node("Sky", (0, 660), (STRIP, 600), [flat("#7EC8E3")]),
@@ -398,7 +418,7 @@ def door_front():
         node("PathOut", comps=[path_comp], children=grid),
         node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, OUT_Y[3] - 10), group="Greeter")]),
         guest_layer(),
-        node("FullTip", (0, 290), (300, 110), [image("ui/bubble", raycastTarget=False)],
+        node("FullTip", (0, 290), (300, 110), [sorted_canvas(CHROME_ORDER), image("ui/bubble", raycastTarget=False)],
              [node("Label", size=(280, 90), comps=[text("Full!", 48, "#C8323C")])], active=False),
     ]
     comp = {"type": "OutDoor", "room": "OutDoor", "spwanTime": 2,

@@ -35,6 +35,7 @@ void Guest::SetState(State s, const std::string& seat) {
     indexNum = seat.substr(seat.size() - 1);
   }
   if (mover && (s == State::Walk || s == State::GoOut)) mover->DrawAbove();
+  FigureLook::SetSeated(GetNode(), s == State::Sit || s == State::Eating);
   if (animator && !flag.empty()) {
     FigureLook::EnsureClip(*animator, flag);
     animator->SetBool(flag, true);

@@ -193,6 +193,7 @@ eng::Routine GuestGroup::LeaveBench(bool toTable) {
       PlaceAt(g->GetNode(), at, static_cast<float>(count) + static_cast<float>(i));
       g->SetState(Guest::State::OutWalk, "");
       g->mover->isOut = true;
+      g->mover->SetSorted(true);
       if (toTable)
         g->mover->MoveToPoint(PathOutMgr::Inst->doorPoint, Then(g, &GuestGroup::EnterHall));
       else
@@ -280,6 +281,7 @@ eng::Routine GuestGroup::LeaveTable() {
       PlaceAt(n, g->sitPos.XY(), static_cast<float>(count) + static_cast<float>(i));
       g->SetState(Guest::State::GoOut, "");
       g->mover->isOut = false;
+      g->mover->SetSorted(true);
       g->mover->MoveToPoint(PathHouseMgr::Inst->goOutPoint, Then(g, &GuestGroup::ToStreet));
     }
     if (i + 1 < members.size()) co_await eng::Wait(0.5);

@@ -56,6 +56,9 @@ void Mover::MoveToPoint(PathPoint* point, std::function<void()> action) {
   } else if (point) {
     movePath.push_back(point);
   }
+  // A figure that never had a draw order takes its first point's, so it is sorted from
+  // its first step on.
+  if (!hasSort_ && !movePath.empty() && movePath[0]) SetSort(movePath[0]->sort);
   SetIsMove(true);
   HeadFor(0);
 }
@@ -99,9 +102,19 @@ void Mover::SetFace(bool isLeft) {
 
 void Mover::SetSort(int sort) {
   sort_ = sort;
-  if (canvas) canvas->SetSortingOrder(sort);
+  hasSort_ = true;
+  if (!canvas) canvas = GetComponent<eng::Canvas>();
+  if (!canvas) canvas = AddComponent<eng::Canvas>();
+  canvas->SetSortingOrder(sort);
+  canvas->SetOverrideSorting(true);
   ApplySort();
 }
+
+void Mover::SetSorted(bool sorted) {
+  if (canvas) canvas->SetOverrideSorting(sorted && hasSort_);
+}
+
+bool Mover::Sorted() const { return canvas && canvas->OverrideSorting(); }
 
 void Mover::ApplySort() {
   eng::Node* self = GetNode();

@@ -1,7 +1,9 @@
 #pragma once
 // Walks a figure (guest, worker, visitor) along a route found on a walk grid, on the fixed
 // step, then optionally straight on to a table's service spot. While heading for a way
-// point the figure faces its goal and takes the point's draw order among its siblings.
+// point the figure faces its goal and takes the point's draw order: its own canvas sorts it
+// against the tables and the other walkers of the room (lower on the screen draws above),
+// and among its siblings. A seated figure gives its canvas up and draws with its seat.
 //
 // Template component "Mover": { "speed": 200, "isOut": false }.
 #include <functional>
@@ -45,6 +47,9 @@ class Mover : public eng::Component {
   // The draw order the figure has now; higher draws above the figures beside it.
   int Sort() const { return sort_; }
   void SetSort(int sort);
+  // Off: the figure draws in its parent's order (seated at a table); on: by its own sort.
+  void SetSorted(bool sorted);
+  bool Sorted() const;
   // Draws above the figures of the same order beside it.
   void DrawAbove() { ApplySort(); }
 
@@ -60,6 +65,7 @@ class Mover : public eng::Component {
   eng::Node* GoalNode(int index) const;
   void ApplySort();
   bool isMove = false;
+  bool hasSort_ = false;  // a sort was taken since the figure was made
   int sort_ = -9;
   eng::Weak<eng::Node> goal_;
 };

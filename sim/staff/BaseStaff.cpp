@@ -49,6 +49,9 @@ void BaseStaff::Start() {
   initPos = GetNode()->AnchoredPosition();
   initScale = GetNode()->LocalScale();
   if (PathHouseMgr::Inst) cloestPoint = PathHouseMgr::Inst->GetClosestPoint(GetNode()->WorldPosition());
+  // The hall's workers walk among the tables: they draw by their home's order from the
+  // start (the others stand still in their rooms).
+  if (cloestPoint && mover && room && room->room == Room::HouseIn) mover->SetSort(cloestPoint->sort);
 }
 
 bool BaseStaff::IsUnlock() const { return data && data->IsUnlock(); }

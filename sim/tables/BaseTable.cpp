@@ -3,6 +3,7 @@
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
 #include "sim/guests/Guest.h"
+#include "sim/guests/Mover.h"
 
 bool BaseTable::Show(const std::string& id) {
   const DecorationHindle* deco = DataManager::GetModle<Decoration>().GetDecoration(id);
@@ -32,5 +33,7 @@ void BaseTable::SeatAt(Guest* role, int index) {
   figure->SetParent(seat, false);
   figure->SetLocalPosition({0, 0, 0});
   figure->SetLocalScale(1.0f);
+  // Seated, the figure draws with its table: behind it on a back seat, before it in front.
+  if (role->mover) role->mover->SetSorted(false);
   role->SetState(Guest::State::Sit, seat->Name());
 }
