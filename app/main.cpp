@@ -112,6 +112,13 @@ int RunGame(const LaunchOptions& options) {
     eng::EventSystem::Of(engine).SendTextInputTo(eng::Screen::Of(engine));  // typing reaches text fields
     eng::Audio::LoadRecipes();
     eng::Audio::OpenDevice();
+    // The clips are synthesised once the first frame is on screen, so start-up does not wait
+    // for them; a sound played before that renders its own clip.
+    auto hook = std::make_shared<eng::HookList::Id>();
+    *hook = engine.RenderHooks().Add([&engine, hook] {
+      engine.RenderHooks().Remove(*hook);
+      eng::Audio::PrepareInBackground();
+    });
   }
 
   // The desktop plays the phone's side of rewarded videos.
@@ -146,7 +153,8 @@ int RunGame(const LaunchOptions& options) {
   }
   if (script) {
     if (!script->Finished()) {
-      std::fprintf(stderr, "idle-canteen: %s: the game ended before the script\n", options.scriptFile.c_str());
+      std::fprintf(stderr, "idle-canteen: %s: the game ended before the script\n",
+                   options.scriptFile.c_str());
       code = 1;
     } else if (script->ExitCode() != 0) {
       std::fprintf(stderr, "%s\n", script->Message().c_str());
@@ -194,6 +202,7 @@ int main(int argc, char** argv) {
   InstallHomeHooks();
 
   const int code = RunGame(options);
+  eng::Audio::CloseDevice();
   eng::Prefs::Close();
   eng::Log::SetFile("");
   return code;

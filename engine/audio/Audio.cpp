@@ -9,6 +9,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/SoundSynth.h"
 #include "engine/base/Assets.h"
@@ -20,11 +22,29 @@ namespace {
 
 constexpr int kChannels = 24;
 
-struct Clip {
-  std::vector<int16_t> samples;
-  double seconds = 0;
-  Mix_Chunk* chunk = nullptr;  // while the device is open
+// The output format clips are converted to (the open device's).
+struct DeviceFormat {
+  int freq = 0;
+  Uint16 format = 0;
+  int channels = 0;
 };
+
+// A clip is synthesised and converted on first need, by whichever thread gets there first:
+// the background preparation or a play that cannot wait for it. The mutex guards the samples
+// and the converted data; the chunk belongs to the main thread.
+struct Clip {
+  SoundClipRecipe recipe;
+  double loopSeconds = 0;  // music: the loop's exact length
+  size_t sampleCount = 0;
+
+  std::mutex m;
+  bool rendered = false;
+  std::vector<int16_t> samples;
+  bool converted = false;  // for the device open now
+  std::vector<uint8_t> deviceData;
+  Mix_Chunk* chunk = nullptr;  // wraps deviceData while the device is open
+};
+using ClipPtr = std::shared_ptr<Clip>;
 
 struct Voice {
   int channel = -1;
@@ -32,11 +52,13 @@ struct Voice {
 };
 
 struct AudioState {
-  std::map<std::string, Clip, std::less<>> clips;
+  std::map<std::string, ClipPtr, std::less<>> clips;
   bool open = false;
   bool triedOpen = false;
+  DeviceFormat device;
   int nextVoice = 1;
   std::map<int, Voice> voices;  // live voices by id
+  std::jthread preparer;        // joined (after its current clip) before clips or device change
 };
 
 AudioState& State() {
@@ -44,20 +66,67 @@ AudioState& State() {
   return s;
 }
 
-void MakeChunk(Clip& c) {
-  if (c.chunk || c.samples.empty()) return;
-  std::vector<uint8_t> wav = SoundSynth::ToWav(c.samples);
-  SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-  c.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // converts to the device format (copies)
-  if (!c.chunk) Log::Warning(std::string("audio: a clip could not be prepared: ") + Mix_GetError());
+void RenderLocked(Clip& c) {
+  if (c.rendered) return;
+  c.samples = SoundSynth::Render(c.recipe, SoundSynth::kSampleRate, c.loopSeconds);
+  c.rendered = true;
 }
 
-void FreeChunks() {
-  for (auto& [name, c] : State().clips)
-    if (c.chunk) {
-      Mix_FreeChunk(c.chunk);
-      c.chunk = nullptr;
-    }
+// What the mixer would do when loading the clip as a WAV: the same converter, off its lock.
+void ConvertLocked(Clip& c, const DeviceFormat& to) {
+  if (c.converted) return;
+  RenderLocked(c);
+  c.converted = true;
+  c.deviceData.clear();
+  if (c.samples.empty()) return;
+  const auto* raw = reinterpret_cast<const uint8_t*>(c.samples.data());
+  const size_t bytes = c.samples.size() * sizeof(int16_t);
+  SDL_AudioCVT cvt;
+  const int built =
+      SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, SoundSynth::kSampleRate, to.format, to.channels, to.freq);
+  if (built < 0) return;  // logged by the caller when no chunk comes of it
+  if (built == 0) {
+    c.deviceData.assign(raw, raw + bytes);
+    return;
+  }
+  cvt.len = static_cast<int>(bytes);
+  c.deviceData.assign(bytes * static_cast<size_t>(cvt.len_mult), 0);
+  std::copy(raw, raw + bytes, c.deviceData.begin());
+  cvt.buf = c.deviceData.data();
+  if (SDL_ConvertAudio(&cvt) != 0) {
+    c.deviceData.clear();
+    return;
+  }
+  c.deviceData.resize(static_cast<size_t>(cvt.len_cvt));
+}
+
+// Main thread, device open.
+Mix_Chunk* ChunkOf(Clip& c) {
+  if (c.chunk) return c.chunk;
+  {
+    std::lock_guard lock(c.m);
+    ConvertLocked(c, State().device);
+  }
+  if (c.deviceData.empty()) return nullptr;
+  c.chunk = Mix_QuickLoad_RAW(c.deviceData.data(), static_cast<Uint32>(c.deviceData.size()));
+  if (!c.chunk) Log::Warning(std::string("audio: a clip could not be prepared: ") + Mix_GetError());
+  return c.chunk;
+}
+
+void StopPreparing() {
+  AudioState& s = State();
+  if (!s.preparer.joinable()) return;
+  s.preparer.request_stop();
+  s.preparer.join();
+}
+
+void ForgetDeviceData() {
+  for (auto& [name, c] : State().clips) {
+    if (c->chunk) Mix_FreeChunk(c->chunk);  // quick-loaded: the data stays ours
+    c->chunk = nullptr;
+    c->converted = false;
+    c->deviceData.clear();
+  }
 }
 
 Voice* Find(int voice) {
@@ -71,10 +140,19 @@ Voice* Find(int voice) {
   return &it->second;
 }
 
+const Clip* Rendered(std::string_view name) {
+  auto it = State().clips.find(name);
+  if (it == State().clips.end()) return nullptr;
+  std::lock_guard lock(it->second->m);
+  RenderLocked(*it->second);
+  return it->second.get();
+}
+
 }  // namespace
 
 std::vector<std::string> Audio::LoadRecipes(const std::string& folder) {
   namespace fs = std::filesystem;
+  StopPreparing();
   std::vector<std::string> problems;
   std::error_code ec;
   const fs::path dir = Assets::Path(folder);
@@ -94,29 +172,53 @@ std::vector<std::string> Audio::LoadRecipes(const std::string& folder) {
     SoundRecipes::Parse(text, f.filename().string(), book, problems);
   }
   AudioState& s = State();
-  auto add = [&](const std::string& name, std::vector<int16_t> samples) {
-    Clip& c = s.clips[name];
-    if (c.chunk) Mix_FreeChunk(c.chunk);
-    c = Clip{};
-    c.seconds = static_cast<double>(samples.size()) / SoundSynth::kSampleRate;
-    c.samples = std::move(samples);
-    if (s.open) MakeChunk(c);
+  auto add = [&](SoundClipRecipe recipe, double loopSeconds) {
+    ClipPtr& slot = s.clips[recipe.name];
+    if (slot && slot->chunk) Mix_FreeChunk(slot->chunk);
+    slot = std::make_shared<Clip>();
+    slot->sampleCount = SoundSynth::SampleCount(recipe, SoundSynth::kSampleRate, loopSeconds);
+    slot->recipe = std::move(recipe);
+    slot->loopSeconds = loopSeconds;
   };
-  for (const SoundClipRecipe& clip : book.clips) add(clip.name, SoundSynth::Render(clip));
+  for (SoundClipRecipe& clip : book.clips) add(std::move(clip), 0);
   for (const MusicRecipe& m : book.music) {
     double seconds = 0;
     SoundClipRecipe arranged = SoundRecipes::Arrange(m, seconds, problems);
-    if (seconds > 0) add(m.name, SoundSynth::Render(arranged, SoundSynth::kSampleRate, seconds));
+    if (seconds > 0) add(std::move(arranged), seconds);
   }
   for (const std::string& p : problems) Log::Error("sound recipes: " + p);
   return problems;
+}
+
+void Audio::PrepareInBackground() {
+  AudioState& s = State();
+  StopPreparing();
+  std::vector<ClipPtr> queue;
+  for (const auto& [name, c] : s.clips) queue.push_back(c);
+  // Short effects first: a tap soon after start finds its sound ready; the music, long and
+  // needed last, comes at the end.
+  std::stable_sort(queue.begin(), queue.end(),
+                   [](const ClipPtr& a, const ClipPtr& b) { return a->sampleCount < b->sampleCount; });
+  const bool convert = s.open;
+  const DeviceFormat device = s.device;
+  s.preparer = std::jthread([queue = std::move(queue), convert, device](std::stop_token stop) {
+    for (const ClipPtr& c : queue) {
+      if (stop.stop_requested()) return;
+      std::lock_guard lock(c->m);
+      if (convert)
+        ConvertLocked(*c, device);
+      else
+        RenderLocked(*c);
+    }
+  });
 }
 
 bool Audio::HasClip(const std::string& name) { return State().clips.count(name) > 0; }
 
 double Audio::ClipSeconds(const std::string& name) {
   auto it = State().clips.find(name);
-  return it == State().clips.end() ? 0 : it->second.seconds;
+  return it == State().clips.end() ? 0
+                                   : static_cast<double>(it->second->sampleCount) / SoundSynth::kSampleRate;
 }
 
 std::vector<std::string> Audio::ClipNames() {
@@ -126,8 +228,8 @@ std::vector<std::string> Audio::ClipNames() {
 }
 
 const std::vector<int16_t>* Audio::ClipSamples(const std::string& name) {
-  auto it = State().clips.find(name);
-  return it == State().clips.end() ? nullptr : &it->second.samples;
+  const Clip* c = Rendered(name);
+  return c ? &c->samples : nullptr;
 }
 
 bool Audio::OpenDevice() {
@@ -147,9 +249,12 @@ bool Audio::OpenDevice() {
     return false;
   }
   s.triedOpen = true;
+  // A preparation for no device only synthesised; the conversions follow the device's format.
+  StopPreparing();
+  ForgetDeviceData();
   s.open = true;
+  Mix_QuerySpec(&s.device.freq, &s.device.format, &s.device.channels);
   Mix_AllocateChannels(kChannels);
-  for (auto& [name, c] : s.clips) MakeChunk(c);
   return true;
 }
 
@@ -158,9 +263,10 @@ bool Audio::DeviceOpen() { return State().open; }
 void Audio::CloseDevice() {
   AudioState& s = State();
   if (!s.open) return;
+  StopPreparing();
   Mix_HaltChannel(-1);
   s.voices.clear();
-  FreeChunks();
+  ForgetDeviceData();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.open = false;
@@ -170,12 +276,14 @@ int Audio::Play(const std::string& clip, bool loop, float volume) {
   AudioState& s = State();
   if (!s.open) return 0;
   auto it = s.clips.find(clip);
-  if (it == s.clips.end() || !it->second.chunk) return 0;
-  const int channel = Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0);
+  if (it == s.clips.end()) return 0;
+  Mix_Chunk* chunk = ChunkOf(*it->second);
+  if (!chunk) return 0;
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) return 0;  // every channel busy: this one is dropped
   Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   const int id = s.nextVoice++;
-  s.voices[id] = Voice{channel, it->second.chunk};
+  s.voices[id] = Voice{channel, chunk};
   return id;
 }
 
@@ -203,6 +311,7 @@ void Audio::StopAll() {
 
 void Audio::ResetForTests() {
   CloseDevice();
+  StopPreparing();
   State() = AudioState{};
 }
 

@@ -3,8 +3,13 @@
 // and an SDL_mixer device to play them on. Without a device (headless runs, machines with no
 // sound card) the clips still load and every play is a quiet no-op.
 //
+// Synthesis is lazy: loading only reads the recipes; a clip is rendered (and converted to the
+// device's format) when first played or looked at, or earlier by a background preparation, so
+// start-up does not wait for a minute of music to be computed.
+//
 //   eng::Audio::LoadRecipes();               // assets/sounds/*.json
 //   eng::Audio::OpenDevice();                // false (logged once) when there is none
+//   eng::Audio::PrepareInBackground();       // once the first frame is up
 //   int voice = eng::Audio::Play("coin", false, 0.5f);
 //   eng::Audio::Stop(voice);
 #include <cstdint>
@@ -15,9 +20,13 @@ namespace eng {
 
 class Audio {
  public:
-  // Synthesises every clip and music of the recipe files below `folder` (relative to the
-  // assets root). Problems are logged and returned; the good clips load.
+  // Reads every clip and music of the recipe files below `folder` (relative to the assets
+  // root). Problems are logged and returned; the good clips load.
   static std::vector<std::string> LoadRecipes(const std::string& folder = "sounds");
+  // Renders every clip not yet rendered on a worker thread, shortest first (and converts it for
+  // the device when one is open), so that first plays find them ready. A play that comes
+  // before the worker reached its clip renders that clip itself.
+  static void PrepareInBackground();
   static bool HasClip(const std::string& name);
   // Seconds; 0 for an unknown clip.
   static double ClipSeconds(const std::string& name);

@@ -53,9 +53,13 @@ double SoundSynth::Length(const SoundClipRecipe& clip) {
   return end;
 }
 
-std::vector<int16_t> SoundSynth::Render(const SoundClipRecipe& clip, int sampleRate, double loopSeconds) {
+size_t SoundSynth::SampleCount(const SoundClipRecipe& clip, int sampleRate, double loopSeconds) {
   const double seconds = loopSeconds > 0 ? loopSeconds : Length(clip);
-  const size_t total = static_cast<size_t>(std::llround(seconds * sampleRate));
+  return static_cast<size_t>(std::llround(seconds * sampleRate));
+}
+
+std::vector<int16_t> SoundSynth::Render(const SoundClipRecipe& clip, int sampleRate, double loopSeconds) {
+  const size_t total = SampleCount(clip, sampleRate, loopSeconds);
   std::vector<float> mix(total, 0.0f);
   if (total == 0) return {};
   Random noise(NameSeed(clip.name));

@@ -1,5 +1,6 @@
 #pragma once
 // Renders a sound recipe to 16-bit mono samples.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,9 @@ class SoundSynth {
                                      double loopSeconds = 0);
   // Length of the clip (its last part's end) in seconds.
   static double Length(const SoundClipRecipe& clip);
+  // The number of samples Render makes, without rendering.
+  static size_t SampleCount(const SoundClipRecipe& clip, int sampleRate = kSampleRate,
+                            double loopSeconds = 0);
   // A RIFF/WAVE image of the samples (what the mixer loads).
   static std::vector<uint8_t> ToWav(const std::vector<int16_t>& samples, int sampleRate = kSampleRate);
 };

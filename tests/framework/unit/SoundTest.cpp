@@ -212,6 +212,47 @@ TEST_F(ShippedSounds, OnTheDummyDeviceVoicesPlayAndStop) {
   EXPECT_EQ(eng::Audio::Play("no-such-clip", false, 1.0f), 0);
 }
 
+// Clips are made on first need or by the background preparation; either way they are the
+// same, and the length known before rendering is the rendered one.
+TEST_F(ShippedSounds, PreparedInTheBackgroundOrOnDemandClipsAreTheSame) {
+  eng::Audio::LoadRecipes();
+  std::vector<std::string> names = eng::Audio::ClipNames();
+  ASSERT_FALSE(names.empty());
+  std::vector<std::vector<int16_t>> onDemand;
+  for (const std::string& name : names) {
+    const std::vector<int16_t>* s = eng::Audio::ClipSamples(name);
+    ASSERT_NE(s, nullptr) << name;
+    EXPECT_DOUBLE_EQ(eng::Audio::ClipSeconds(name), static_cast<double>(s->size()) / SoundSynth::kSampleRate)
+        << name;
+    onDemand.push_back(*s);
+  }
+
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (const bool device : {false, true}) {
+    SCOPED_TRACE(device ? "device open" : "no device");
+    eng::Audio::ResetForTests();
+    eng::Audio::LoadRecipes();
+    if (device) {
+      ASSERT_TRUE(eng::Audio::OpenDevice());
+    }
+    eng::Audio::PrepareInBackground();
+    // Plays while the worker is busy: the music is its last clip, so this one is made here.
+    if (device) {
+      EXPECT_GT(eng::Audio::Play("bg", true, 0.5f), 0);
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(*eng::Audio::ClipSamples(names[i]), onDemand[i]) << names[i];
+    if (device) {
+      EXPECT_GT(eng::Audio::Play("button", false, 1.0f), 0);
+    }
+  }
+  // Reset in the middle of a preparation waits for it, and nothing stays behind.
+  eng::Audio::LoadRecipes();
+  eng::Audio::PrepareInBackground();
+  eng::Audio::ResetForTests();
+  EXPECT_TRUE(eng::Audio::ClipNames().empty());
+}
+
 // ---- sound by name ----
 
 class PlaySoundTest : public FrameworkTest {
