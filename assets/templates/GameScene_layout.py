@@ -289,22 +289,22 @@ def staff(name, staff_id, role, pos, extra=None, group="Staff"):
 
 
 HALL_STAFF = [
-    # name, staff id, role, position
-    ("Waiter1", "fwy_fw1", "Waiter", (col_x(19), HALL_Y[4] - 10)),
-    ("Waiter2", "fwy_fw2", "Waiter", (col_x(20), HALL_Y[4] - 10)),
-    ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), HALL_Y[4] - 10)),
-    ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), HALL_Y[4] - 10)),
-    ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), HALL_Y[4] - 10)),
+    # name, staff id, role, position: on a way point, which is where the worker goes home to
+    ("Waiter1", "fwy_fw1", "Waiter", (col_x(19), HALL_Y[4])),
+    ("Waiter2", "fwy_fw2", "Waiter", (col_x(20), HALL_Y[4])),
+    ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), HALL_Y[4])),
+    ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), HALL_Y[4])),
+    ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), HALL_Y[4])),
     ("Cashier1", "fwy_sy1", "Cashier", (col_x(CASHIER_COLS[0]), HALL_Y[5])),
     ("Cashier2", "fwy_sy2", "Cashier", (col_x(CASHIER_COLS[1]), HALL_Y[5])),
-    ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), HALL_Y[2] - 10)),
-    ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), HALL_Y[0] - 10)),
+    ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), HALL_Y[2])),
+    ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), HALL_Y[0])),
 ]
 
 # Bare floor where nobody sits or stands still: the aisle behind the first row between the
 # screens, and the columns clear of both table rows in the aisles in front. The sixth (the
 # tutorial's) is in view when the hall first opens.
-RUBBISH = [(0, -240), (-180, 140), (180, 140), (540, -240), (0, -500), (-540, -240)]
+RUBBISH = [(0, -245), (-180, 140), (180, 140), (540, -245), (0, -500), (-540, -245)]
 
 
 def hall():

@@ -39,6 +39,7 @@
 #include "sim/tables/ActorComponents.h"
 #include "sim/tables/Table.h"
 #include "sim/tables/TableWait.h"
+#include "tests/flows/GameSceneRun.h"
 #include "tests/flows/kit/RestaurantKit.h"
 
 namespace {
@@ -80,48 +81,17 @@ class KitRestaurant final : public Restaurant {
 // The game scene from its templates, run as the headless launcher runs it.
 class GameRestaurant final : public Restaurant {
  public:
-  static constexpr double kFrame = 0.04;
-  GameRestaurant() : clock_(eng::DateTime(2026, 5, 12, 9, 30, 0)) {
-    Reset();
-    std::string profile = "{\"Guide_PassRubbish\": 1, \"Guide_PassLevel\": 1";
-    for (const std::string& id : kFirstOfEveryRole) profile += ", \"Staff_Level" + id + "\": 0";
-    std::string error;
-    EXPECT_TRUE(StoreProfile::WriteText(profile + "}", error)) << error;
-    eng::Random::Seed(kSeed);
-    engine_ = std::make_unique<eng::Engine>();
-    eng::Template::Instantiate(engine_->GetScene(), "GameScene");
-    run_ = std::make_unique<eng::HeadlessRunner>(*engine_, kFrame);
-    run_->FollowClock(&clock_.clock);
-    EXPECT_TRUE(run_->StepUntil([] { return ScriptMain::isUpdate; }, 1000)) << "the launch never finished";
-    startedAt = eng::Time::GameTime();
-  }
-  ~GameRestaurant() override {
-    run_.reset();
-    engine_.reset();
-    Reset();
-  }
-  void Frames(int n) override { run_->Step(n); }
-  double FrameSeconds() const override { return kFrame; }
-
-  static void Reset() {
-    eng::RegisterEngineComponents();
-    RegisterFrameworkComponents();
-    RegisterActorComponents();
-    RegisterGameSceneComponents();
-    RestaurantKit::ResetWorld(kSeed);
-    ScriptMain::ResetForTests();
-    RoomMgr::ResetForTests();
-    StartScene::ResetForTests();
-    ApplicationManager::ResetForTests();
-    Timer::ResetForTests();
-    UIManager::ResetForTests();
-    LanguageManager::ResetForTests();
-  }
+  GameRestaurant() : game_(Profile(), kSeed) { startedAt = game_.startedAt; }
+  void Frames(int n) override { game_.runner->Step(n); }
+  double FrameSeconds() const override { return GameSceneRun::kFrame; }
 
  private:
-  eng::ScopedFakeClock clock_;
-  std::unique_ptr<eng::Engine> engine_;
-  std::unique_ptr<eng::HeadlessRunner> run_;
+  static std::string Profile() {
+    std::string profile = "{\"Guide_PassRubbish\": 1, \"Guide_PassLevel\": 1";
+    for (const std::string& id : kFirstOfEveryRole) profile += ", \"Staff_Level" + id + "\": 0";
+    return profile + "}";
+  }
+  GameSceneRun game_;
 };
 
 int CountEvents(const std::string& path, const std::string& event) {

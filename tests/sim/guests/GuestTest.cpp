@@ -10,6 +10,7 @@
 #include "data/models/Decoration.h"
 #include "data/models/Staff.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/Image.h"
 #include "sim/guests/Guest.h"
 #include "sim/guests/GuestGroup.h"
 #include "sim/guests/Mover.h"
@@ -225,14 +226,39 @@ TEST_F(GuestTest, SeatedGuestsPoseForTheirSeatAndEatThere) {
   Table* table = kit->tables[0];
   ASSERT_TRUE(kit->RunUntil([&] { return table->state == TState::Order; }, 60));
   Guest* m = g->guests.front().Get();
-  const std::string seat = m->GetNode()->Parent()->Name();
+  eng::Node* figure = m->GetNode();
+  const std::string seat = figure->Parent()->Name();
   EXPECT_EQ(m->indexNum, seat.substr(seat.size() - 1));
+  // Seated: the seated body under its own head, drawn with the table (not by the aisle's order).
+  const auto* body = figure->GetComponent<eng::Image>();
+  eng::Node* head = figure->FindChild("Head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(body->Sprite(), m->data.res + "_sit");
+  EXPECT_FALSE(m->mover->Sorted());
+
   table->MealFood();
   EXPECT_EQ(m->curIndex, "eat" + m->indexNum);
   EXPECT_EQ(m->state, Guest::State::Eating);
+  // Eating, the head nods over the plate and the body stays put.
+  const eng::Vec2 bodyAt = figure->AnchoredPosition();
+  float headLow = 1e9f, headHigh = -1e9f;
+  for (int i = 0; i < 40; ++i) {
+    kit->Frames(1);
+    headLow = std::min(headLow, head->AnchoredPosition().y);
+    headHigh = std::max(headHigh, head->AnchoredPosition().y);
+    EXPECT_EQ(figure->AnchoredPosition(), bodyAt);
+  }
+  EXPECT_GT(headHigh - headLow, 2.0f);
   kit->Run(6);
   EXPECT_EQ(table->state, TState::Account);
   EXPECT_EQ(m->curIndex, "idle" + m->indexNum);
+
+  // Paid, the guest stands up and walks off in the aisles' order again.
+  table->Account(false);
+  kit->Run(0.2);
+  EXPECT_EQ(body->Sprite(), m->data.res + "_body");
+  EXPECT_TRUE(m->mover->Sorted());
+  EXPECT_EQ(figure->Parent(), orders()->HallLayer());
 }
 
 TEST_F(GuestTest, AWalkerSkipsAWayPointAlreadyBehindItAndFacesWhereItGoes) {
