@@ -174,15 +174,16 @@ void Table::Order(bool isWaiter) {
   if (!isWaiter) {
     bool locked = false;
     DishHindle* dish = BubbleDish(*order, locked);
-    if (locked) {
-      if (auto& open = ActorHooks::Inst().openDishUnlock) {
-        // The window may stay open while a waiter takes the order: continue only if this
-        // very order still waits.
-        open(dish, [self = eng::Weak<Table>(this), serial = orderSerial_] {
-          Table* t = self.Get();
-          if (t && t->state == State::Order && t->orderSerial_ == serial) t->StartCooking();
-        });
-      }
+    // Without the unlock window the tap takes the order as a waiter would (the bill is
+    // halved for the dish not owned): a player with no waiter must never find a table
+    // stuck on an order nobody can take.
+    if (auto& open = ActorHooks::Inst().openDishUnlock; locked && open) {
+      // The window may stay open while a waiter takes the order: continue only if this
+      // very order still waits.
+      open(dish, [self = eng::Weak<Table>(this), serial = orderSerial_] {
+        Table* t = self.Get();
+        if (t && t->state == State::Order && t->orderSerial_ == serial) t->StartCooking();
+      });
       return;
     }
   }

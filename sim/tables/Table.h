@@ -77,7 +77,7 @@ class Table : public eng::Component {
   void GuestSit(GuestGroup* group, Guest* guest1);
   void SetState(State s);
   // Starts cooking. From the player's tap (isWaiter false) an order with a dish the
-  // player does not own opens the dish-unlock window instead.
+  // player does not own opens the dish-unlock window instead, when there is one.
   void Order(bool isWaiter);
   // The meal is served: eating starts.
   void MealFood();

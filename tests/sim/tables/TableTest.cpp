@@ -245,6 +245,16 @@ TEST_F(TableTest, ALockedDishWaitsAMinuteForAWaiterAndOpensTheUnlockWindowOnATap
   EXPECT_EQ(t->state, State::Cooking);
 }
 
+TEST_F(TableTest, WithoutTheUnlockWindowATapCooksAnOrderWithALockedDish) {
+  // A player with no waiter would otherwise never get the table back.
+  Table* t = first();
+  ASSERT_TRUE(DrawLockedOrder(t)) << "no order with a locked dish drawn";
+  ActorHooks::Inst().openDishUnlock = nullptr;
+  Click(0);
+  EXPECT_EQ(t->state, State::Cooking);
+  EXPECT_GT(t->timer, 0.0f);
+}
+
 TEST_F(TableTest, CookingCutToNothingIsReadyOnTheNextFrame) {
   Decoration& decorations = DataManager::GetModle<Decoration>();
   for (const char* id : {"kt_stove_01", "kt_chopping_01", "kt_preptable_01", "kt_freezer_01"})
