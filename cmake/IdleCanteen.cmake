@@ -11,6 +11,11 @@ function(ic_warnings target)
   # accesses for real.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+    # A unity build makes each .cpp an included file, where g++ flags the coroutine
+    # frames of local types as if they lived in a header.
+    if(CMAKE_UNITY_BUILD)
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   if(IC_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
