@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -29,6 +30,113 @@ bool& LoadAssetsSlot() {
 }
 
 constexpr Rgba kMagenta{255, 0, 255, 255};
+
+// Just enough of JSON's grammar to find where a value starts and ends (strings, nesting), so a
+// recipe can be located without being parsed; the JSON library parses it when it is read.
+class Skim {
+ public:
+  struct Member {
+    std::string_view key;  // still quoted
+    size_t begin = 0, end = 0;
+  };
+  static constexpr size_t npos = std::string_view::npos;
+
+  explicit Skim(std::string_view text) : t_(text) {}
+
+  size_t Space(size_t p) const {
+    while (p < t_.size() && (t_[p] == ' ' || t_[p] == '\n' || t_[p] == '\r' || t_[p] == '\t')) ++p;
+    return p;
+  }
+  // The members of the object opening at `p`; false when it is not well formed. `end` is set
+  // past its closing brace.
+  bool Object(size_t p, std::vector<Member>& out, size_t& end) const {
+    if (p >= t_.size() || t_[p] != '{') return false;
+    p = Space(p + 1);
+    if (p < t_.size() && t_[p] == '}') {
+      end = p + 1;
+      return true;
+    }
+    for (;;) {
+      const size_t keyEnd = String(p);
+      if (keyEnd == npos) return false;
+      Member m;
+      m.key = t_.substr(p, keyEnd - p);
+      p = Space(keyEnd);
+      if (p >= t_.size() || t_[p] != ':') return false;
+      m.begin = Space(p + 1);
+      m.end = Value(m.begin);
+      if (m.end == npos) return false;
+      out.push_back(m);
+      p = Space(m.end);
+      if (p >= t_.size()) return false;
+      if (t_[p] == '}') {
+        end = p + 1;
+        return true;
+      }
+      if (t_[p] != ',') return false;
+      p = Space(p + 1);
+    }
+  }
+
+ private:
+  // Past the closing quote of the string opening at `p`.
+  size_t String(size_t p) const {
+    if (p >= t_.size() || t_[p] != '"') return npos;
+    for (++p; p < t_.size(); ++p) {
+      if (t_[p] == '\\')
+        ++p;
+      else if (t_[p] == '"')
+        return p + 1;
+    }
+    return npos;
+  }
+  size_t Value(size_t p) const {
+    if (p >= t_.size()) return npos;
+    if (t_[p] == '"') return String(p);
+    if (t_[p] == '{' || t_[p] == '[') {
+      std::string closers;
+      for (; p < t_.size(); ++p) {
+        const char c = t_[p];
+        if (c == '"') {
+          p = String(p);
+          if (p == npos) return npos;
+          --p;
+        } else if (c == '{' || c == '[') {
+          closers.push_back(c == '{' ? '}' : ']');
+        } else if (c == '}' || c == ']') {
+          if (closers.empty() || closers.back() != c) return npos;
+          closers.pop_back();
+          if (closers.empty()) return p + 1;
+        }
+      }
+      return npos;
+    }
+    size_t q = p;  // a number, true, false or null: checked when parsed
+    while (q < t_.size() && std::string_view(",}] \n\r\t").find(t_[q]) == npos) ++q;
+    return q == p ? npos : q;
+  }
+
+  std::string_view t_;
+};
+
+std::optional<std::string> KeyText(std::string_view quoted) {
+  if (quoted.find('\\') == std::string_view::npos) return std::string(quoted.substr(1, quoted.size() - 2));
+  const json j = json::parse(quoted, nullptr, false);
+  if (!j.is_string()) return std::nullopt;
+  return j.get<std::string>();
+}
+
+void ReadPalette(const json& palette, const std::string& source, Palette& out,
+                 std::vector<std::string>& problems) {
+  for (auto it = palette.begin(); it != palette.end(); ++it) {
+    auto c = it.value().is_string() ? ParseHexColor(it.value().get<std::string>()) : std::nullopt;
+    if (c)
+      out.Set(it.key(), *c);
+    else
+      problems.push_back(source + ": palette colour \"" + it.key() +
+                         "\" must be \"#RRGGBB\" or \"#RRGGBBAA\"");
+  }
+}
 
 // Parses one recipe; every problem is reported with the sprite's name and the layer index.
 class RecipeReader {
@@ -128,7 +236,8 @@ class RecipeReader {
   void ReadFour(const json& j, float out[4], const char* key) {
     if (j.is_number()) {
       out[0] = out[1] = out[2] = out[3] = j.get<float>();
-    } else if (j.is_array() && j.size() == 4 && std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); })) {
+    } else if (j.is_array() && j.size() == 4 &&
+               std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); })) {
       for (int i = 0; i < 4; ++i) out[i] = j[static_cast<size_t>(i)].get<float>();
     } else {
       Problem(std::string("\"") + key + "\" must be a number or [left, top, right, bottom]");
@@ -144,17 +253,18 @@ class RecipeReader {
       return l;
     }
     static const std::set<std::string> kKnown = {
-        "shape", "emoji", "text", "sprite", "rect", "inset", "offset", "fill", "gradient", "outline", "outlineWidth",
-        "shadow", "opacity", "rotation", "flipX", "radius", "thickness", "start", "sweep", "points", "inner",
-        "direction", "tail", "tailSize", "tailAt", "vertices", "fontSize", "bold", "tint", "gray", "color"};
+        "shape",     "emoji",    "text",         "sprite", "rect",    "inset",     "offset", "fill",
+        "gradient",  "outline",  "outlineWidth", "shadow", "opacity", "rotation",  "flipX",  "radius",
+        "thickness", "start",    "sweep",        "points", "inner",   "direction", "tail",   "tailSize",
+        "tailAt",    "vertices", "fontSize",     "bold",   "tint",    "gray",      "color"};
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!kKnown.count(it.key())) Problem("unknown key \"" + it.key() + "\"");
 
     if (j.contains("shape")) {
       static const std::map<std::string, LayerKind> kShapes = {
-          {"rect", LayerKind::Rect},         {"roundrect", LayerKind::Rect}, {"circle", LayerKind::Circle},
-          {"ellipse", LayerKind::Circle},    {"ring", LayerKind::Ring},      {"star", LayerKind::Star},
-          {"bar", LayerKind::Bar},           {"bubble", LayerKind::Bubble},  {"triangle", LayerKind::Triangle},
+          {"rect", LayerKind::Rect},      {"roundrect", LayerKind::Rect}, {"circle", LayerKind::Circle},
+          {"ellipse", LayerKind::Circle}, {"ring", LayerKind::Ring},      {"star", LayerKind::Star},
+          {"bar", LayerKind::Bar},        {"bubble", LayerKind::Bubble},  {"triangle", LayerKind::Triangle},
           {"polygon", LayerKind::Polygon}};
       const std::string shape = j["shape"].is_string() ? j["shape"].get<std::string>() : "";
       auto it = kShapes.find(shape);
@@ -174,7 +284,8 @@ class RecipeReader {
     } else {
       Problem("a layer needs \"shape\", \"emoji\", \"text\" or \"sprite\"");
     }
-    if ((l.kind == LayerKind::Emoji || l.kind == LayerKind::Text || l.kind == LayerKind::Sprite) && l.glyph.empty())
+    if ((l.kind == LayerKind::Emoji || l.kind == LayerKind::Text || l.kind == LayerKind::Sprite) &&
+        l.glyph.empty())
       Problem("empty glyph or sprite name");
 
     if (j.contains("rect")) {
@@ -222,11 +333,16 @@ class RecipeReader {
     if (j.contains("color")) l.fill = Color(j["color"], "color");  // reads better for text layers
     if (j.contains("gradient")) {
       const std::string dir = j["gradient"].is_string() ? j["gradient"].get<std::string>() : "";
-      if (!l.gradient) Problem("\"gradient\" needs a two-colour \"fill\"");
-      else if (dir == "down") l.gradient->direction = SpriteGradient::Direction::Down;
-      else if (dir == "right") l.gradient->direction = SpriteGradient::Direction::Right;
-      else if (dir == "radial") l.gradient->direction = SpriteGradient::Direction::Radial;
-      else Problem("\"gradient\" is \"down\", \"right\" or \"radial\"");
+      if (!l.gradient)
+        Problem("\"gradient\" needs a two-colour \"fill\"");
+      else if (dir == "down")
+        l.gradient->direction = SpriteGradient::Direction::Down;
+      else if (dir == "right")
+        l.gradient->direction = SpriteGradient::Direction::Right;
+      else if (dir == "radial")
+        l.gradient->direction = SpriteGradient::Direction::Radial;
+      else
+        Problem("\"gradient\" is \"down\", \"right\" or \"radial\"");
     }
     if (j.contains("outline")) {
       l.outline = Color(j["outline"], "outline");
@@ -313,7 +429,7 @@ SpriteCatalog& SpriteCatalog::Inst() {
     Slot() = std::make_unique<SpriteCatalog>();
     if (LoadAssetsSlot()) {
       Slot()->SetOverrideFolder(Assets::Path("sprites/override"));
-      Slot()->LoadFolder(Assets::Path("sprites"));
+      Slot()->IndexFolder(Assets::Path("sprites"));
     }
   }
   return *Slot();
@@ -324,12 +440,12 @@ void SpriteCatalog::Reset(bool loadAssets) {
   LoadAssetsSlot() = loadAssets;
 }
 
-std::vector<std::string> SpriteCatalog::LoadFolder(const std::string& dir) {
+std::vector<std::string> SpriteCatalog::ReadFolder(const std::string& dir,
+                                                   std::vector<SourceText>& texts) const {
   std::vector<std::string> problems;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     problems.push_back("sprite folder " + dir + " is missing");
-    Log::Error(problems.back());
     return problems;
   }
   std::vector<fs::path> files;
@@ -341,31 +457,102 @@ std::vector<std::string> SpriteCatalog::LoadFolder(const std::string& dir) {
     if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());  // a stable order for "defined twice" messages
-  // Palettes first, so any file may use any colour.
-  std::vector<std::pair<std::string, std::string>> texts;
   for (const fs::path& f : files) {
     std::ifstream in(f, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
-    texts.emplace_back(fs::relative(f, dir).generic_string(), ss.str());
+    texts.push_back({fs::relative(f, dir).generic_string(), ss.str()});
   }
-  for (const auto& [name, text] : texts) {
-    const json j = json::parse(text, nullptr, false);
+  return problems;
+}
+
+std::vector<std::string> SpriteCatalog::LoadFolder(const std::string& dir) {
+  std::vector<SourceText> texts;
+  std::vector<std::string> problems = ReadFolder(dir, texts);
+  // Palettes first, so any file may use any colour.
+  for (const SourceText& t : texts) {
+    if (t.text.find("\"palette\"") == std::string::npos) continue;
+    const json j = json::parse(t.text, nullptr, false);
     if (j.is_object() && j.contains("palette") && j["palette"].is_object())
-      for (auto it = j["palette"].begin(); it != j["palette"].end(); ++it) {
-        auto c = it.value().is_string() ? ParseHexColor(it.value().get<std::string>()) : std::nullopt;
-        if (c)
-          palette_.Set(it.key(), *c);
-        else
-          problems.push_back(name + ": palette colour \"" + it.key() + "\" must be \"#RRGGBB\" or \"#RRGGBBAA\"");
-      }
+      ReadPalette(j["palette"], t.name, palette_, problems);
   }
-  for (const auto& [name, text] : texts) LoadText(text, name, problems);
+  for (const SourceText& t : texts) LoadText(t.text, t.name, problems);
   for (const std::string& p : problems) Log::Error("sprites: " + p);
   return problems;
 }
 
-void SpriteCatalog::LoadText(std::string_view text, const std::string& source, std::vector<std::string>& problems) {
+std::vector<std::string> SpriteCatalog::IndexFolder(const std::string& dir) {
+  std::vector<SourceText> texts;
+  std::vector<std::string> problems = ReadFolder(dir, texts);
+  for (SourceText& t : texts) {
+    texts_.push_back(std::move(t));
+    Index(texts_.size() - 1, problems);
+  }
+  for (const std::string& p : problems) Log::Error("sprites: " + p);
+  return problems;
+}
+
+void SpriteCatalog::Index(size_t text, std::vector<std::string>& problems) {
+  const std::string& source = texts_[text].name;
+  const std::string_view body = texts_[text].text;
+  const Skim skim(body);
+  std::vector<Skim::Member> top;
+  size_t end = 0;
+  if (!skim.Object(skim.Space(0), top, end) || skim.Space(end) != body.size()) {
+    problems.push_back(source + ": not a JSON object (malformed file)");
+    return;
+  }
+  // Checked whole before anything is taken from it, as a file that does not parse gives nothing.
+  std::vector<Skim::Member> sprites;
+  const json* palette = nullptr;
+  json paletteJson;
+  for (const Skim::Member& m : top) {
+    const std::optional<std::string> key = KeyText(m.key);
+    if (key == "palette") {
+      paletteJson = json::parse(body.substr(m.begin, m.end - m.begin), nullptr, false);
+      if (paletteJson.is_discarded()) {
+        problems.push_back(source + ": not a JSON object (malformed file)");
+        return;
+      }
+      if (paletteJson.is_object()) palette = &paletteJson;
+    } else if (key != "sprites") {
+      problems.push_back(source + ": unknown top-level key \"" + key.value_or("?") +
+                         "\" (use \"palette\" and \"sprites\")");
+    } else if (size_t e = 0; !skim.Object(m.begin, sprites, e)) {
+      if (body[m.begin] == '{') {
+        problems.push_back(source + ": not a JSON object (malformed file)");
+        return;
+      }
+      problems.push_back(source + ": \"sprites\" must be an object of name: recipe");
+    }
+  }
+  if (palette) ReadPalette(*palette, source, palette_, problems);
+  for (const Skim::Member& m : sprites) {
+    const std::optional<std::string> name = KeyText(m.key);
+    if (!name) {
+      problems.push_back(source + ": not a JSON object (malformed file)");
+      continue;
+    }
+    if (Defined(*name, source, problems)) continue;
+    pending_.emplace(*name, Pending{text, m.begin, m.end});
+  }
+}
+
+bool SpriteCatalog::Defined(std::string_view name, const std::string& source,
+                            std::vector<std::string>& problems) const {
+  std::string first;
+  if (auto old = recipes_.find(name); old != recipes_.end())
+    first = old->second.source;
+  else if (auto p = pending_.find(name); p != pending_.end())
+    first = texts_[p->second.text].name;
+  else
+    return false;
+  problems.push_back(source + ": sprite \"" + std::string(name) + "\" is already defined in " + first);
+  return true;
+}
+
+void SpriteCatalog::LoadText(std::string_view text, const std::string& source,
+                             std::vector<std::string>& problems) {
   const json j = json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     problems.push_back(source + ": not a JSON object (malformed file)");
@@ -374,7 +561,8 @@ void SpriteCatalog::LoadText(std::string_view text, const std::string& source, s
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "palette") continue;
     if (it.key() != "sprites") {
-      problems.push_back(source + ": unknown top-level key \"" + it.key() + "\" (use \"palette\" and \"sprites\")");
+      problems.push_back(source + ": unknown top-level key \"" + it.key() +
+                         "\" (use \"palette\" and \"sprites\")");
       continue;
     }
     if (!it.value().is_object()) {
@@ -382,10 +570,7 @@ void SpriteCatalog::LoadText(std::string_view text, const std::string& source, s
       continue;
     }
     for (auto s = it.value().begin(); s != it.value().end(); ++s) {
-      if (auto old = recipes_.find(s.key()); old != recipes_.end()) {
-        problems.push_back(source + ": sprite \"" + s.key() + "\" is already defined in " + old->second.source);
-        continue;
-      }
+      if (Defined(s.key(), source, problems)) continue;
       RecipeReader reader(palette_, source + ": sprite \"" + s.key() + "\"", problems);
       SpriteRecipe r = reader.Read(s.key(), s.value());
       r.source = source;
@@ -395,8 +580,26 @@ void SpriteCatalog::LoadText(std::string_view text, const std::string& source, s
 }
 
 const SpriteRecipe* SpriteCatalog::Find(std::string_view name) const {
-  auto it = recipes_.find(name);
-  return it == recipes_.end() ? nullptr : &it->second;
+  if (auto it = recipes_.find(name); it != recipes_.end()) return &it->second;
+  auto pending = pending_.find(name);
+  if (pending == pending_.end()) return nullptr;
+  const SourceText& src = texts_[pending->second.text];
+  const std::string where = src.name + ": sprite \"" + pending->first + "\"";
+  const json j = json::parse(
+      std::string_view(src.text).substr(pending->second.begin, pending->second.end - pending->second.begin),
+      nullptr, false);
+  if (j.is_discarded()) {  // the file does not parse: like a malformed file, it gives nothing
+    Log::Error("sprites: " + where + ": not valid JSON (malformed file)");
+    pending_.erase(pending);
+    return nullptr;
+  }
+  std::vector<std::string> problems;
+  SpriteRecipe r = RecipeReader(palette_, where, problems).Read(pending->first, j);
+  r.source = src.name;
+  for (const std::string& p : problems) Log::Error("sprites: " + p);
+  auto read = recipes_.emplace(pending->first, std::move(r)).first;
+  pending_.erase(pending);
+  return &read->second;
 }
 
 std::string SpriteCatalog::OverridePath(std::string_view name) const {
@@ -432,7 +635,10 @@ bool SpriteCatalog::FirstReportOfMissing(std::string_view name) {
 
 std::vector<std::string> SpriteCatalog::Names() const {
   std::vector<std::string> names;
+  names.reserve(recipes_.size() + pending_.size());
   for (const auto& [name, r] : recipes_) names.push_back(name);
+  for (const auto& [name, p] : pending_) names.push_back(name);
+  std::sort(names.begin(), names.end());
   return names;
 }
 

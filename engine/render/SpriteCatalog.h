@@ -15,7 +15,7 @@ namespace eng {
 
 class SpriteCatalog {
  public:
-  // Loaded from Assets "sprites" on first use.
+  // Indexed from Assets "sprites" on first use (recipes are read when first asked for).
   static SpriteCatalog& Inst();
   // Drops the catalogue; the next Inst() loads the assets again, or starts empty when
   // `loadAssets` is false (tests that bring their own recipes).
@@ -26,9 +26,15 @@ class SpriteCatalog {
   std::vector<std::string> LoadFolder(const std::string& dir);
   // One file's text; `source` names it in messages.
   void LoadText(std::string_view json, const std::string& source, std::vector<std::string>& problems);
+  // Like LoadFolder, but each recipe is only located in its file here, and read the first time
+  // it is asked for: the game's start does not read thousands of recipes it does not draw yet.
+  // Problems of the files' structure (malformed, duplicates, palettes) are found here; a
+  // recipe's own problems are logged when it is read.
+  std::vector<std::string> IndexFolder(const std::string& dir);
   // Folder whose NAME.png files replace recipes ("" = none).
   void SetOverrideFolder(const std::string& dir) { overrideDir_ = dir; }
 
+  // Reads an indexed recipe on first use.
   const SpriteRecipe* Find(std::string_view name) const;
   // The override PNG's path when one exists for this name, else "".
   std::string OverridePath(std::string_view name) const;
@@ -43,8 +49,23 @@ class SpriteCatalog {
   std::vector<std::string> Names() const;
 
  private:
+  // A recipe located but not read yet: its JSON value within a source text.
+  struct Pending {
+    size_t text = 0;  // into texts_
+    size_t begin = 0, end = 0;
+  };
+  struct SourceText {
+    std::string name, text;
+  };
+  std::vector<std::string> ReadFolder(const std::string& dir, std::vector<SourceText>& texts) const;
+  bool Defined(std::string_view name, const std::string& source, std::vector<std::string>& problems) const;
+  void Index(size_t text, std::vector<std::string>& problems);
+
   Palette palette_;
-  std::map<std::string, SpriteRecipe, std::less<>> recipes_;
+  // Find reads pending recipes on demand, so both change under a const lookup.
+  mutable std::map<std::string, SpriteRecipe, std::less<>> recipes_;
+  mutable std::map<std::string, Pending, std::less<>> pending_;
+  std::vector<SourceText> texts_;
   std::string overrideDir_;
   std::set<std::string, std::less<>> reported_;
 };

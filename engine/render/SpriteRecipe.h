@@ -15,11 +15,13 @@ struct SpriteGradient {
   enum class Direction { Down, Right, Radial };
   Rgba from, to;
   Direction direction = Direction::Down;
+  bool operator==(const SpriteGradient&) const = default;
 };
 
 struct SpriteShadow {
   Rgba color{0x3b, 0x2a, 0x22, 0x50};
   float dx = 0, dy = 4, blur = 2;  // native units
+  bool operator==(const SpriteShadow&) const = default;
 };
 
 struct SpriteLayer {
@@ -35,20 +37,21 @@ struct SpriteLayer {
   float rotation = 0;  // degrees clockwise about the box centre
   bool flipX = false;
   // Shapes.
-  float radius = 0;                 // rect corners
-  float thickness = 0;              // ring band
-  float start = 0, sweep = 360;     // ring arc, degrees clockwise from up
-  int points = 5;                   // star tips
-  float inner = 0.45f;              // star inner radius, fraction of the outer
-  std::string direction = "up";     // triangle: up, down, left, right; bubble tail side
+  float radius = 0;                   // rect corners
+  float thickness = 0;                // ring band
+  float start = 0, sweep = 360;       // ring arc, degrees clockwise from up
+  int points = 5;                     // star tips
+  float inner = 0.45f;                // star inner radius, fraction of the outer
+  std::string direction = "up";       // triangle: up, down, left, right; bubble tail side
   float tailSize = 0, tailAt = 0.5f;  // bubble tail length (native units) and place along its side
-  std::vector<float> vertices;      // polygon: x0, y0, x1, y1, ... in native units
+  std::vector<float> vertices;        // polygon: x0, y0, x1, y1, ... in native units
   // Glyphs and nested sprites.
-  std::string glyph;                // emoji / text, or the nested sprite's name
-  float fontSize = 0;               // text; 0 = fit the box height
+  std::string glyph;   // emoji / text, or the nested sprite's name
+  float fontSize = 0;  // text; 0 = fit the box height
   bool bold = false;
-  std::optional<Rgba> tint;         // emoji: paint every pixel this colour (silhouettes)
-  bool gray = false;                // emoji: desaturate (locked items)
+  std::optional<Rgba> tint;  // emoji: paint every pixel this colour (silhouettes)
+  bool gray = false;         // emoji: desaturate (locked items)
+  bool operator==(const SpriteLayer&) const = default;
 };
 
 struct SpriteRecipe {
@@ -60,6 +63,7 @@ struct SpriteRecipe {
   std::vector<SpriteLayer> layers;
 
   bool Sliced() const { return slice[0] > 0 || slice[1] > 0 || slice[2] > 0 || slice[3] > 0; }
+  bool operator==(const SpriteRecipe&) const = default;
 };
 
 }  // namespace eng

@@ -1,9 +1,14 @@
 // The sprite catalogue (authoring checks, the shipped recipes) and the rasteriser's shapes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteCatalog.h"
@@ -29,6 +34,111 @@ TEST(SpriteCatalog, ShippedRecipesLoadWithoutProblems) {
   }
 }
 
+// The game's catalogue only locates recipes at start and reads each one when first asked for.
+// What it ends up with, problems included, must be what reading everything at once gives.
+TEST(SpriteIndex, ShippedRecipesReadOnDemandAreTheOnesLoadedAtOnce) {
+  eng::SpriteCatalog eager, lazy;
+  ASSERT_TRUE(eager.LoadFolder(eng::Assets::Path("sprites")).empty());
+  ASSERT_TRUE(lazy.IndexFolder(eng::Assets::Path("sprites")).empty());
+  EXPECT_EQ(lazy.Names(), eager.Names());
+  EXPECT_EQ(lazy.Colors().Colors(), eager.Colors().Colors());
+  eng::LogCapture log;
+  for (const std::string& name : eager.Names()) {
+    const eng::SpriteRecipe* r = lazy.Find(name);
+    ASSERT_NE(r, nullptr) << name;
+    EXPECT_TRUE(*r == *eager.Find(name)) << name;
+    EXPECT_EQ(lazy.Find(name), r) << name << " is read once";
+  }
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(lazy.Names(), eager.Names());
+  EXPECT_EQ(lazy.Find("no/such/sprite"), nullptr);
+}
+
+struct FolderCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> files;
+  size_t sprites, problems;  // what loading at once finds, so the case shows what it claims
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteIndexParity : public ::testing::TestWithParam<FolderCase> {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ic-sprite-index-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    for (const auto& [file, text] : GetParam().files) std::ofstream(dir_ / file) << text;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_P(SpriteIndexParity, FindsTheSameRecipesAndProblemsAsLoadingAtOnce) {
+  eng::SpriteCatalog eager, lazy;
+  std::vector<std::string> expected, found;
+  {
+    eng::LogCapture quiet;
+    expected = eager.LoadFolder(dir_.string());
+    found = lazy.IndexFolder(dir_.string());
+  }
+  EXPECT_EQ(eager.Names().size(), GetParam().sprites);
+  EXPECT_EQ(expected.size(), GetParam().problems);
+  EXPECT_EQ(lazy.Names(), eager.Names());
+  {
+    eng::LogCapture log;  // a recipe's own problems are told when it is read
+    for (const std::string& name : lazy.Names()) {
+      const eng::SpriteRecipe* r = lazy.Find(name);
+      ASSERT_NE(r, nullptr) << name;
+      EXPECT_TRUE(*r == *eager.Find(name)) << name;
+    }
+    for (const eng::LogEntry& e : log.Entries()) found.push_back(e.text.substr(e.text.find(": ") + 2));
+  }
+  EXPECT_EQ(std::multiset<std::string>(found.begin(), found.end()),
+            std::multiset<std::string>(expected.begin(), expected.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SpriteIndexParity,
+    ::testing::Values(
+        FolderCase{
+            "Clean",
+            {{"a.json", R"({"sprites": {"soup": "🍲", "bowl": {"shape": "circle", "fill": "#FF0000"}}})"}},
+            2,
+            0},
+        FolderCase{"PaletteOfAnotherFile",
+                   {{"a.json", R"({"sprites": {"dot": {"shape": "circle", "fill": "jam@50"}}})"},
+                    {"z.json", R"({"palette": {"jam": "#AA1133", "bad": "red"}, "sprites": {}})"}},
+                   1,
+                   1},
+        // Strings holding braces, brackets, commas and escaped quotes; nested arrays.
+        FolderCase{"TrickyStrings",
+                   {{"a.json", R"({"sprites": {"say \"hi\"": {"text": "}]{[,\\", "rect": [0, 0, 128, 64]},
+                      "tri": {"shape": "polygon", "fill": "#102030", "vertices": [[0, 0], [100, 0], [0, 100]]},
+                      "e\u0301": "🍲"}})"}},
+                   3,
+                   0},
+        FolderCase{"Malformed",
+                   {{"a.json", R"({"sprites": {"soup": "🍲", "bowl": {"shape": "circle")"},
+                    {"b.json", R"({"sprites": {"ok": "🍲"}} trailing)"},
+                    {"c.json", R"({"sprites": {"ok2": "🍲"})"}},
+                   0,
+                   3},
+        FolderCase{"Structure",
+                   {{"a.json", R"({"sprite": {}, "sprites": {"coin": "🪙"}})"},
+                    {"b.json", R"({"sprites": {"coin": {"shape": "circle", "fill": "#FFFF00"}}})"},
+                    {"c.json", R"({"sprites": ["coin"]})"}},
+                   1,
+                   3},
+        FolderCase{"RecipeProblems",
+                   {{"a.json",
+                     R"({"sprites": {"soup": {"shape": "circle", "fill": "tomatoo"},
+                      "pan": {"layers": [{"shape": "hexagon", "fill": "#FF0000", "radus": 3}]},
+                      "big": {"size": "big", "emoji": "🍲"}}})"}},
+                   3,
+                   4}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
 struct ProblemCase {
   const char* name;
   const char* json;
@@ -52,11 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"Malformed", R"({"sprites": {"a": )", "malformed"},
         ProblemCase{"UnknownColour", R"({"sprites": {"soup": {"shape": "circle", "fill": "tomatoo"}}})",
                     "sprite \"soup\": unknown colour \"tomatoo\""},
-        ProblemCase{"UnknownKey", R"({"sprites": {"soup": {"layers": [{"shape": "circle", "fill": "#FF0000", "radus": 3}]}}})",
-                    "sprite \"soup\" layer 1: unknown key \"radus\""},
+        ProblemCase{
+            "UnknownKey",
+            R"({"sprites": {"soup": {"layers": [{"shape": "circle", "fill": "#FF0000", "radus": 3}]}}})",
+            "sprite \"soup\" layer 1: unknown key \"radus\""},
         ProblemCase{"UnknownShape", R"({"sprites": {"soup": {"shape": "hexagon", "fill": "#FF0000"}}})",
                     "unknown shape \"hexagon\""},
-        ProblemCase{"ShapeWithoutPaint", R"({"sprites": {"soup": {"shape": "star"}}})", "needs a \"fill\" or an \"outline\""},
+        ProblemCase{"ShapeWithoutPaint", R"({"sprites": {"soup": {"shape": "star"}}})",
+                    "needs a \"fill\" or an \"outline\""},
         ProblemCase{"BadSize", R"({"sprites": {"soup": {"size": "big", "emoji": "🍲"}}})", "\"size\" must be"},
         ProblemCase{"EmptyLayer", R"({"sprites": {"soup": {"layers": [{"rect": [0, 0, 10, 10]}]}}})",
                     "a layer needs \"shape\", \"emoji\", \"text\" or \"sprite\""},
@@ -97,8 +210,8 @@ class ShapeArea : public ::testing::TestWithParam<AreaCase> {};
 TEST_P(ShapeArea, MatchesTheGeometry) {
   eng::SpriteCatalog catalog;
   std::vector<std::string> problems;
-  catalog.LoadText(std::string(R"({"sprites": {"s": {"size": 100, "layers": [)") + GetParam().layer + "]}}}", "t",
-                   problems);
+  catalog.LoadText(std::string(R"({"sprites": {"s": {"size": 100, "layers": [)") + GetParam().layer + "]}}}",
+                   "t", problems);
   ASSERT_TRUE(problems.empty()) << problems.front();
   const eng::Bitmap b = eng::SpriteRasterizer(catalog).Rasterize(*catalog.Find("s"), 200, 200);
   double covered = 0;
@@ -113,17 +226,23 @@ const double kStar = 5 * 50.0 * 50.0 * 0.45 * std::sin(36 * kPi / 180);
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeArea,
-    ::testing::Values(AreaCase{"Rect", R"({"shape": "rect", "fill": "#FF0000", "rect": [10, 20, 60, 30]})", 1800},
-                      AreaCase{"RoundedRect", R"({"shape": "rect", "fill": "#FF0000", "radius": 20})", 10000 - (4 - kPi) * 400},
-                      AreaCase{"Circle", R"({"shape": "circle", "fill": "#FF0000"})", kPi * 2500},
-                      AreaCase{"Ellipse", R"({"shape": "ellipse", "fill": "#FF0000", "rect": [0, 25, 100, 50]})", kPi * 50 * 25},
-                      AreaCase{"Ring", R"({"shape": "ring", "fill": "#FF0000", "thickness": 20})", kPi * (2500 - 900)},
-                      AreaCase{"QuarterArc", R"({"shape": "ring", "fill": "#FF0000", "thickness": 20, "sweep": 90})",
-                               kPi * (2500 - 900) / 4},
-                      AreaCase{"Star", R"({"shape": "star", "fill": "#FF0000"})", kStar},
-                      AreaCase{"Triangle", R"({"shape": "triangle", "fill": "#FF0000"})", 5000},
-                      AreaCase{"OutlineOnly", R"({"shape": "rect", "outline": "#FF0000", "outlineWidth": 10})", 10000 - 6400},
-                      AreaCase{"Polygon", R"({"shape": "polygon", "fill": "#FF0000", "vertices": [[0, 0], [100, 0], [0, 100]]})", 5000}),
+    ::testing::Values(
+        AreaCase{"Rect", R"({"shape": "rect", "fill": "#FF0000", "rect": [10, 20, 60, 30]})", 1800},
+        AreaCase{"RoundedRect", R"({"shape": "rect", "fill": "#FF0000", "radius": 20})",
+                 10000 - (4 - kPi) * 400},
+        AreaCase{"Circle", R"({"shape": "circle", "fill": "#FF0000"})", kPi * 2500},
+        AreaCase{"Ellipse", R"({"shape": "ellipse", "fill": "#FF0000", "rect": [0, 25, 100, 50]})",
+                 kPi * 50 * 25},
+        AreaCase{"Ring", R"({"shape": "ring", "fill": "#FF0000", "thickness": 20})", kPi*(2500 - 900)},
+        AreaCase{"QuarterArc", R"({"shape": "ring", "fill": "#FF0000", "thickness": 20, "sweep": 90})",
+                 kPi*(2500 - 900) / 4},
+        AreaCase{"Star", R"({"shape": "star", "fill": "#FF0000"})", kStar},
+        AreaCase{"Triangle", R"({"shape": "triangle", "fill": "#FF0000"})", 5000},
+        AreaCase{"OutlineOnly", R"({"shape": "rect", "outline": "#FF0000", "outlineWidth": 10})",
+                 10000 - 6400},
+        AreaCase{"Polygon",
+                 R"({"shape": "polygon", "fill": "#FF0000", "vertices": [[0, 0], [100, 0], [0, 100]]})",
+                 5000}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 // An outline is a band on the border; whatever the fill lets through inside it is the fill's
@@ -173,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutlineCase{"Opaque", R"("#0000FF")", {0, 0, 1, 1}},
                       OutlineCase{"HalfSeeThrough", R"("#0000FF80")", {0, 0, 128 / 255.0f, 128 / 255.0f}},
                       OutlineCase{"Invisible", R"("#0000FF00")", {0, 0, 0, 0}},
-                      OutlineCase{"SeeThroughGradient", R"(["#0000FF80", "#0000FF80"])",
+                      OutlineCase{"SeeThroughGradient",
+                                  R"(["#0000FF80", "#0000FF80"])",
                                   {0, 0, 128 / 255.0f, 128 / 255.0f}},
                       OutlineCase{"None", "", {0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
