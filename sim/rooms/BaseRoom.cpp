@@ -124,8 +124,13 @@ void BaseRoom::OrnamentInit(int type, DecorationPartHindle& data) {
   for (Ornament* o : Furniture(type)) RoomActors::InitOrnament(o, data);
 }
 
+void BaseRoom::LateUpdate() {
+  if (open_ && content && content->AnchoredPosition().x != arrowsAtX_) UpdateArrow();
+}
+
 void BaseRoom::UpdateArrow() {
   if (!open_) return;
+  if (content) arrowsAtX_ = content->AnchoredPosition().x;
   bool left = false, right = false;
   for (BaseStaff* s : staffs) {
     const int border = RoomActors::ScreenBorder(s);

@@ -61,6 +61,8 @@ class BaseRoom : public eng::Component {
 
  protected:
   void Awake() override { EnsureSetUp(); }
+  // The idle arrows follow the strip as it scrolls (a drag, its glide, a scroll-to).
+  void LateUpdate() override;
   // Room-specific binding of furniture after the common set-up.
   virtual void Bind() {}
   // A button under the room (by node name) that opens another room.
@@ -74,4 +76,5 @@ class BaseRoom : public eng::Component {
  private:
   bool setUp_ = false;
   bool open_ = false;
+  float arrowsAtX_ = 0.0f;  // the strip's position when the arrows were last set
 };

@@ -18,6 +18,7 @@
 #include "sim/paths/PathHouseMgr.h"
 #include "sim/paths/PathPoint.h"
 #include "sim/rooms/BaseRoom.h"
+#include "sim/rooms/RoomMgr.h"
 #include "sim/rubbish/Rubbish.h"
 #include "sim/rubbish/RubbishMgr.h"
 #include "sim/staff/BaseStaff.h"
@@ -142,6 +143,22 @@ TEST_F(SceneLook, CashiersGoHomeBehindTheirCounterAndWalkersPassInFrontOfIt) {
     EXPECT_LT(DrawIndex(list, picture), counterAt) << s->staffId << " stands behind the counter";
   }
   EXPECT_GT(DrawIndex(list, passing->GetNode()), counterAt);
+}
+
+TEST_F(SceneLook, TheIdleArrowFollowsTheStripAsItScrolls) {
+  BaseStaff* w = StaffMgr::Inst->staffDic["fwy_fw1"];
+  BaseRoom* hall = RoomMgr::Inst->GetRoom(Room::HouseIn);
+  ASSERT_TRUE(hall->IsOpen());
+  w->OnMoyu();  // at home, past the right edge of the hall's first view
+  game.Run(0.1);
+  EXPECT_TRUE(hall->arrows[1]->ActiveSelf());
+  hall->SetPos(-540, 0);  // the strip's right end in view, the worker with it
+  game.Run(0.1);
+  EXPECT_FALSE(hall->arrows[1]->ActiveSelf());
+  hall->SetPos(540, 0.3f);  // and gliding back
+  game.Run(0.5);
+  EXPECT_TRUE(hall->arrows[1]->ActiveSelf());
+  EXPECT_FALSE(hall->arrows[0]->ActiveSelf());
 }
 
 TEST_F(SceneLook, TheEatingBarTakesTheBubblesPlaceOverTheGuests) {
