@@ -70,11 +70,14 @@ void Rubbish::OnSelect() {
 }
 
 int Rubbish::OnClean() {
+  // A second cleaner arriving at a piece already swept is paid too, but the piece went once.
+  const bool there = GetNode()->ActiveSelf();
   Hide();
   const int coins = SweepReward();
   PlayerInfo::Inst().CoinDeal(coins, Currency::Coin);
   SimStats& stats = SimStats::Inst();
-  ++stats.rubbishSwept;
+  if (there) ++stats.rubbishSwept;
+  ++stats.sweepsPaid;
   stats.sweepCoins += coins;
   return coins;
 }

@@ -32,6 +32,7 @@ std::string SimStats::ReportJson() {
   j["billCoins"] = s.billCoins;
   j["rubbishSpawned"] = s.rubbishSpawned;
   j["rubbishSwept"] = s.rubbishSwept;
+  j["sweepsPaid"] = s.sweepsPaid;
   j["sweepCoins"] = s.sweepCoins;
   j["staffIdleEvents"] = s.staffIdleEvents;
   j["idleRewardCoins"] = s.idleRewardCoins;

@@ -13,7 +13,8 @@ struct SimStats {
   int64_t tablesPaidByTap = 0;
   int64_t billCoins = 0;  // coins credited for bills (cashier and bill window)
   int64_t rubbishSpawned = 0;
-  int64_t rubbishSwept = 0;
+  int64_t rubbishSwept = 0;     // pieces taken off the floor
+  int64_t sweepsPaid = 0;       // sweeps paid: two cleaners sent to one piece are both paid
   int64_t sweepCoins = 0;       // coins credited for swept rubbish
   int64_t staffIdleEvents = 0;  // a worker started idling ("Moyu")
   int64_t idleRewardCoins = 0;  // coins of idle rewards collected by a tap

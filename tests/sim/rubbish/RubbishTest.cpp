@@ -114,6 +114,28 @@ TEST_F(RubbishTest, ACleanerTakesAPieceSweepsItAndGoesHome) {
   ASSERT_TRUE(kit->RunUntil([&] { return cleaner->state == BaseStaff::State::Idle; }, 60));
 }
 
+TEST_F(RubbishTest, TwoCleanersSentToOnePieceAreBothPaidForOnePieceSwept) {
+  Open(true, {"fwy_qj1", "fwy_qj2"});
+  StartQuiet();
+  Rubbish* spot = kit->spots[3];
+  spot->OnShow();
+  BaseStaff* first = kit->figures.at("fwy_qj1");
+  BaseStaff* second = kit->figures.at("fwy_qj2");
+  kit->Frames(2);
+  ASSERT_EQ(first->state, BaseStaff::State::Walk);
+  ASSERT_EQ(second->state, BaseStaff::State::Walk);  // the only piece, taken or not
+  const int64_t coins = PlayerInfo::Inst().Coin();
+  ASSERT_TRUE(kit->RunUntil(
+      [&] { return first->state == BaseStaff::State::Idle && second->state == BaseStaff::State::Idle; },
+      120));
+  EXPECT_FALSE(spot->IsShow());
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), coins + 2 * Rubbish::SweepReward());
+  const SimStats& s = SimStats::Inst();
+  EXPECT_EQ(s.rubbishSwept, 1);
+  EXPECT_EQ(s.sweepsPaid, 2);
+  EXPECT_EQ(s.sweepCoins, 2 * Rubbish::SweepReward());
+}
+
 TEST_F(RubbishTest, APlayerTapStopsCountingThePieceAtOnceAndPaysTwoSecondsLater) {
   Open(true);
   StartQuiet();
