@@ -8,6 +8,11 @@
 #include "framework/ui/UIRegistry.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/rooms/RoomMgr.h"
+#include "sim/rubbish/CoinCollect.h"
+#include "data/format/DataTool.h"
+#include "data/profile/PlayerInfo.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/tips/Tips.h"
 #include "ui/home/GainItem.h"
 #include "ui/home/PanelHome.h"
 #include "ui/home/RestaurantLevel.h"
@@ -42,6 +47,14 @@ void RegisterHomeComponents() {
 }
 
 void InstallHomeHooks() {
+  // Until the offline-earnings window exists, the reward is paid at once with a tip, so a
+  // returning player never loses what the restaurant earned while the game was closed.
+  ScriptMain::Hooks().showOfflineAward = [](int reward) {
+    if (reward <= 0) return;
+    PlayerInfo::Inst().CoinDeal(reward, Currency::Coin);
+    Tips::ShowTips(LanguageManager::GetText("ui_offline_title") + " +" + DataTool::FormatCurrency(reward, 2));
+    if (CoinCollect::Inst) CoinCollect::Inst->BoombToCollect(10, Currency::Coin, nullptr);
+  };
   ScriptMain::Hooks().openHome = [] { UIManager::OpenUIWindow<PanelHome>(); };
   ScriptMain::Hooks().homeUpdateAward = [] {
     if (PanelHome* home = UIManager::GetUI<PanelHome>()) home->UpdateAward();
