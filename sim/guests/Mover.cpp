@@ -37,9 +37,11 @@ void Mover::MoveToPoint(PathPoint* point, std::function<void()> action) {
   moveEnd = std::move(action);
   movePath.clear();
   WalkGrid* grid = Grid();
+  PathPoint* from = nullptr;
   if (point && grid) {
     const eng::Vec3 here = GetNode()->WorldPosition();
-    if (PathPoint* from = grid->GetClosestPoint(here)) movePath = grid->GetPath(from->point, point->point);
+    from = grid->GetClosestPoint(here);
+    if (from) movePath = grid->GetPath(from->point, point->point);
     if (movePath.empty()) {
       // The grids are laid out connected; should a route be missing, walk straight there
       // rather than stand for ever.
@@ -56,9 +58,12 @@ void Mover::MoveToPoint(PathPoint* point, std::function<void()> action) {
   } else if (point) {
     movePath.push_back(point);
   }
-  // A figure that never had a draw order takes its first point's, so it is sorted from
-  // its first step on.
-  if (!hasSort_ && !movePath.empty() && movePath[0]) SetSort(movePath[0]->sort);
+  // The walk starts in the order of the cell the figure stands on (heading right, the
+  // first point leaves it so): not one kept from another grid, a seat or nothing.
+  if (from)
+    SetSort(from->sort);
+  else if (!hasSort_ && !movePath.empty() && movePath[0])
+    SetSort(movePath[0]->sort);
   SetIsMove(true);
   HeadFor(0);
 }

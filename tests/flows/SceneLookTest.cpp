@@ -118,6 +118,15 @@ TEST_F(SceneLook, FiguresDrawInTheDepthOfTheRowTheyStandIn) {
       << "a walker in front of the second row covers its guests";
 }
 
+TEST_F(SceneLook, AGuestInFromTheStreetWalksInTheHallsOrderFromItsFirstStep) {
+  Guest* g = MakeGuest("guest_office");
+  g->GetNode()->SetWorldPosition(OrderMgr::Inst->guestParent->WorldPosition());
+  g->mover->SetSort(10);  // the door step's, outside
+  g->mover->MoveToServicePoint(TableNamed("TableCommon1"), nullptr);
+  EXPECT_EQ(g->mover->Sort(), HallPoint(0, 2)->sort) << "the entrance aisle, in front of the first row";
+  EXPECT_TRUE(g->mover->Sorted());
+}
+
 TEST_F(SceneLook, CashiersGoHomeBehindTheirCounterAndWalkersPassInFrontOfIt) {
   std::vector<BaseStaff*> hall;
   for (BaseStaff* s : StaffMgr::Inst->staffs)
