@@ -43,6 +43,11 @@ std::vector<Tap> TentTaps(int src, int dst) {
   return taps;
 }
 
+// std::lround of a value in [0, 255] without the library call (a full-screen sprite converts
+// two million of them): in double, v + 0.5 is exact, so truncating it rounds halves up as
+// lround does. NaN gives 0, as lround's result did once cast.
+uint32_t Round255(float v) { return v > 0.0f ? static_cast<uint32_t>(static_cast<double>(v) + 0.5) : 0u; }
+
 Premul Scaled(const Premul& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
 
 void Accumulate(Premul& acc, const Premul& c, float k) {
@@ -56,16 +61,6 @@ void Accumulate(Premul& acc, const Premul& c, float k) {
 
 Bitmap::Bitmap(int width, int height)
     : w_(std::max(width, 0)), h_(std::max(height, 0)), px_(static_cast<size_t>(w_) * h_) {}
-
-void Bitmap::Blend(int x, int y, const Premul& c) {
-  if (x < 0 || y < 0 || x >= w_ || y >= h_ || c.a <= 0.0f) return;
-  Premul& d = At(x, y);
-  const float k = 1.0f - std::min(c.a, 1.0f);
-  d.r = c.r + d.r * k;
-  d.g = c.g + d.g * k;
-  d.b = c.b + d.b * k;
-  d.a = c.a + d.a * k;
-}
 
 Bitmap Bitmap::Resampled(int width, int height) const {
   if (width <= 0 || height <= 0 || Empty()) return Bitmap(std::max(width, 0), std::max(height, 0));
@@ -161,9 +156,8 @@ SDL_Surface* Bitmap::ToSurface() const {
       const Premul& p = At(x, y);
       const float a = std::clamp(p.a, 0.0f, 1.0f);
       if (a <= 0.0f) continue;
-      auto channel = [a](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v / a, 0.0f, 1.0f) * 255.0f)); };
-      row[x] = (static_cast<uint32_t>(std::lround(a * 255.0f)) << 24) | (channel(p.r) << 16) | (channel(p.g) << 8) |
-               channel(p.b);
+      auto channel = [a](float v) { return Round255(std::clamp(v / a, 0.0f, 1.0f) * 255.0f); };
+      row[x] = (Round255(a * 255.0f) << 24) | (channel(p.r) << 16) | (channel(p.g) << 8) | channel(p.b);
     }
   }
   return s;

@@ -24,8 +24,16 @@ class Bitmap {
   bool Empty() const { return w_ == 0 || h_ == 0; }
   const Premul& At(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
   Premul& At(int x, int y) { return px_[static_cast<size_t>(y) * w_ + x]; }
-  // `c` over the pixel; ignores coordinates outside.
-  void Blend(int x, int y, const Premul& c);
+  // `c` over the pixel; ignores coordinates outside. Inline: composing a sprite calls it per pixel.
+  void Blend(int x, int y, const Premul& c) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_ || c.a <= 0.0f) return;
+    Premul& d = At(x, y);
+    const float k = 1.0f - (1.0f < c.a ? 1.0f : c.a);  // std::min(c.a, 1.0f)
+    d.r = c.r + d.r * k;
+    d.g = c.g + d.g * k;
+    d.b = c.b + d.b * k;
+    d.a = c.a + d.a * k;
+  }
 
   Bitmap Resampled(int width, int height) const;
   // Draws `src` with its top-left at (x, y), rotated by `degrees` about its centre, mirrored

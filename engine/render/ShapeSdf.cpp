@@ -12,17 +12,24 @@ constexpr float kPi = 3.14159265358979f;
 float Box(float px, float py, float hx, float hy, float r) {
   r = std::clamp(r, 0.0f, std::min(hx, hy));
   const float qx = std::fabs(px) - (hx - r), qy = std::fabs(py) - (hy - r);
-  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  // Inside the straight edges the distance to the corner circle is a plain difference.
+  float outside = 0.0f;
+  if (qx > 0.0f && qy > 0.0f)
+    outside = Hypot(qx, qy);
+  else if (qx > 0.0f)
+    outside = qx;
+  else if (qy > 0.0f)
+    outside = qy;
   return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
 float Ellipse(float px, float py, float hx, float hy) {
   if (hx <= 0 || hy <= 0) return 1e9f;
-  if (std::fabs(hx - hy) < 0.01f) return std::hypot(px, py) - hx;
+  if (std::fabs(hx - hy) < 0.01f) return Hypot(px, py) - hx;
   // First-order correction: the implicit value divided by its gradient length.
   const float ux = px / hx, uy = py / hy;
-  const float k0 = std::hypot(ux, uy);
-  const float k1 = std::hypot(ux / hx, uy / hy);
+  const float k0 = Hypot(ux, uy);
+  const float k1 = Hypot(ux / hx, uy / hy);
   if (k1 <= 1e-6f) return -std::min(hx, hy);
   return k0 * (k0 - 1.0f) / k1;
 }

@@ -153,11 +153,23 @@ void SpriteRasterizer::DrawShape(Bitmap& out, const SpriteLayer& l, float sx, fl
     blur = std::max(l.shadow->blur * s, 1.0f);
   }
 
-  const float reach = std::hypot(hx, hy) + std::fabs(sdx) + std::fabs(sdy) + blur + 2;
-  const int x0 = std::max(0, static_cast<int>(std::floor(cx - reach)));
-  const int x1 = std::min(out.Width() - 1, static_cast<int>(std::ceil(cx + reach)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(cy - reach)));
-  const int y1 = std::min(out.Height() - 1, static_cast<int>(std::ceil(cy + reach)));
+  // Pixels beyond reach get no ink. A shape turned any way stays within the circle round its box;
+  // an upright one whose distance is exact stays within its box (ellipses and bubble tails
+  // aside: their distance is an estimate, or the tail may leave the box).
+  const float margin = std::fabs(sdx) + std::fabs(sdy) + blur + 2;
+  float reachX = sdf::Hypot(hx, hy) + margin, reachY = reachX;
+  const bool exactCircle =
+      (l.kind == LayerKind::Circle || l.kind == LayerKind::Ring) && std::fabs(hx - hy) < 0.01f;
+  const bool boxed = l.kind == LayerKind::Rect || l.kind == LayerKind::Bar || l.kind == LayerKind::Star ||
+                     l.kind == LayerKind::Triangle || exactCircle;
+  if (l.rotation == 0.0f && boxed) {
+    reachX = std::min(reachX, hx + margin);
+    reachY = std::min(reachY, hy + margin);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(cx - reachX)));
+  const int x1 = std::min(out.Width() - 1, static_cast<int>(std::ceil(cx + reachX)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(cy - reachY)));
+  const int y1 = std::min(out.Height() - 1, static_cast<int>(std::ceil(cy + reachY)));
   for (int py = y0; py <= y1; ++py)
     for (int px = x0; px <= x1; ++px) {
       const float wx = static_cast<float>(px) + 0.5f - cx, wy = static_cast<float>(py) + 0.5f - cy;
@@ -184,7 +196,7 @@ void SpriteRasterizer::DrawShape(Bitmap& out, const SpriteLayer& l, float sx, fl
           switch (l.gradient->direction) {
             case SpriteGradient::Direction::Down: t = (ly + hy) / (2 * hy); break;
             case SpriteGradient::Direction::Right: t = (lx + hx) / (2 * hx); break;
-            case SpriteGradient::Direction::Radial: t = std::hypot(lx / hx, ly / hy); break;
+            case SpriteGradient::Direction::Radial: t = sdf::Hypot(lx / hx, ly / hy); break;
           }
           f = Lerp(from, to, t);
         }

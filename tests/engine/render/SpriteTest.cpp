@@ -1,4 +1,5 @@
 // The sprite catalogue (authoring checks, the shipped recipes) and the rasteriser's shapes.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -297,6 +298,84 @@ INSTANTIATE_TEST_SUITE_P(
                                   {0, 0, 128 / 255.0f, 128 / 255.0f}},
                       OutlineCase{"None", "", {0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
+
+// An upright shape is only composed over its box plus its outline, shadow and edge; a turned
+// one over the circle round it. A whole turn draws the same pixels the slow way, so any ink
+// the upright bound cut off shows as a difference.
+struct BoundCase {
+  const char* name;
+  const char* layer;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class UprightBound : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(UprightBound, LosesNoInkAgainstAWholeTurn) {
+  auto raster = [](const std::string& layer) {
+    eng::SpriteCatalog catalog;
+    std::vector<std::string> problems;
+    catalog.LoadText(R"({"sprites": {"s": {"size": 100, "layers": [)" + layer + "]}}}", "t", problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    return eng::SpriteRasterizer(catalog).Rasterize(*catalog.Find("s"), 130, 110);
+  };
+  std::string spun = GetParam().layer;
+  spun.insert(spun.size() - 1, R"(, "rotation": 360)");
+  const eng::Bitmap upright = raster(GetParam().layer), turned = raster(spun);
+  float ink = 0, worst = 0;
+  for (int y = 0; y < upright.Height(); ++y)
+    for (int x = 0; x < upright.Width(); ++x) {
+      ink += upright.At(x, y).a;
+      worst = std::max(worst, std::fabs(upright.At(x, y).a - turned.At(x, y).a));
+    }
+  EXPECT_GT(ink, 100.0f);
+  EXPECT_LT(worst, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, UprightBound,
+    ::testing::Values(
+        BoundCase{"RectWithFarShadow",
+                  R"({"shape": "rect", "fill": "#FF0000", "rect": [30, 20, 40, 30], "radius": 6,
+                      "shadow": {"offset": [-14, 25], "blur": 5}})"},
+        BoundCase{"CircleOutlined",
+                  R"({"shape": "circle", "outline": "#FF0000", "outlineWidth": 6, "rect": [0, 0, 100, 100],
+                      "shadow": {"offset": [6, 12], "blur": 3}})"},
+        BoundCase{"Ring", R"({"shape": "ring", "fill": "#FF0000", "thickness": 8, "rect": [60, 5, 40, 40]})"},
+        BoundCase{"Star",
+                  R"({"shape": "star", "fill": "#FF0000", "rect": [-10, 40, 70, 70], "shadow": true})"},
+        BoundCase{"Triangle",
+                  R"({"shape": "triangle", "fill": "#FF0000", "direction": "left", "rect": [5, 5, 90, 30]})"},
+        BoundCase{"Bar", R"({"shape": "bar", "fill": ["#FF0000", "#0000FF"], "rect": [0, 80, 100, 12],
+                      "shadow": {"offset": [0, 9], "blur": 1}})"}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
+// The 8-bit surface rounds like std::lround, halves and the values just beside them included.
+TEST(Bitmap, SurfaceChannelsRoundLikeLround) {
+  std::vector<float> values;
+  for (int k = 0; k <= 255; ++k) {
+    const float half = (static_cast<float>(k) + 0.5f) / 255.0f;
+    values.insert(values.end(), {static_cast<float>(k) / 255.0f, half, std::nextafter(half, 0.0f),
+                                 std::nextafter(half, 1.0f)});
+  }
+  values.push_back(0.49999997f / 255.0f);
+  eng::Bitmap b(static_cast<int>(values.size()), 2);
+  for (int x = 0; x < b.Width(); ++x) {
+    const float v = std::min(values[static_cast<size_t>(x)], 1.0f);
+    b.At(x, 0) = {v, v, v, 1.0f};      // colour channels
+    b.At(x, 1) = {0, 0, v * 0.5f, v};  // alpha
+  }
+  SDL_Surface* s = b.ToSurface();
+  ASSERT_NE(s, nullptr);
+  for (int x = 0; x < b.Width(); ++x) {
+    const float v = b.At(x, 0).r;
+    const auto* row0 = static_cast<const uint32_t*>(s->pixels);
+    const auto* row1 = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + s->pitch);
+    EXPECT_EQ(row0[x] & 0xFF, static_cast<uint32_t>(std::lround(v * 255.0f))) << v;
+    EXPECT_EQ(row1[x] >> 24, static_cast<uint32_t>(std::lround(v * 255.0f))) << v;
+  }
+  SDL_FreeSurface(s);
+}
 
 TEST(Bitmap, ResamplingKeepsTheAverageColour) {
   eng::Bitmap b(137, 128);
