@@ -12,12 +12,27 @@ HeadlessRunner::HeadlessRunner(Engine& engine, double frameSeconds) : engine_(en
 }
 
 void HeadlessRunner::SetFrameSeconds(double seconds) {
-  if (seconds > 0) frame_ = seconds;
+  if (!(seconds > 0) || seconds == frame_) return;
+  frame_ = seconds;
+  clockFrames_ = 0;
+}
+
+void HeadlessRunner::FollowClock(FakeClock* clock) {
+  clock_ = clock;
+  clockFrames_ = 0;
 }
 
 void HeadlessRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    if (clock_) clock_->AdvanceSeconds(frame_);
+    if (clock_) {
+      // The clock's ticks since it began following, rounded once (not once a frame); the
+      // difference is added, so the clock may also be moved by others meanwhile.
+      const double ticksPerFrame = frame_ * static_cast<double>(TimeSpan::TicksPerSecond);
+      const int64_t before = std::llround(static_cast<double>(clockFrames_) * ticksPerFrame);
+      ++clockFrames_;
+      const int64_t after = std::llround(static_cast<double>(clockFrames_) * ticksPerFrame);
+      clock_->Advance(TimeSpan(after - before));
+    }
     engine_.Tick(frame_);
     ++steps_;
   }

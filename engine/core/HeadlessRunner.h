@@ -20,8 +20,10 @@ class HeadlessRunner {
   double FrameSeconds() const { return frame_; }
   void SetFrameSeconds(double seconds);
   // When set, the fake wall clock advances with every frame, so code reading
-  // DateTime::Now() sees the same time pass as the loop.
-  void FollowClock(FakeClock* clock) { clock_ = clock; }
+  // DateTime::Now() sees the same time pass as the loop. It moves by whole ticks that add up
+  // to exactly the frames' time (a frame of 1/60 s is not a whole number of milliseconds, so
+  // adding it as seconds would round every frame).
+  void FollowClock(FakeClock* clock);
 
   void Step(int frames = 1);
   // The number of whole frames closest to `seconds` of real (unscaled) time; returns it.
@@ -35,6 +37,7 @@ class HeadlessRunner {
   Engine& engine_;
   double frame_;
   FakeClock* clock_ = nullptr;
+  int64_t clockFrames_ = 0;  // frames the clock followed at the current frame length
   int64_t steps_ = 0;
 };
 

@@ -266,4 +266,39 @@ TEST(HeadlessRunner, FakeWallClockFollowsTheFrames) {
   EXPECT_EQ(eng::DateTime::Now(), eng::DateTime(2026, 3, 2, 0, 0, 1));
 }
 
+// Frames that are not whole milliseconds (1/60 s would be added as 17 ms by AddSeconds) still
+// add up to the hour on the clock, to the tick.
+TEST(HeadlessRunner, FakeWallClockDoesNotDriftOverAnHour) {
+  for (const double frame : {1.0 / 60.0, 1.0 / 30.0, 1.0 / 144.0, 0.04, 0.0123}) {
+    SCOPED_TRACE(frame);
+    const eng::DateTime start(2026, 3, 1, 12, 0, 0);
+    eng::ScopedFakeClock fake(start);
+    eng::Engine engine;
+    eng::HeadlessRunner run(engine, frame);
+    run.FollowClock(&fake.clock);
+    const int64_t frames = run.RunSeconds(3600.0);
+    const int64_t want = std::llround(static_cast<double>(frames) * frame * eng::TimeSpan::TicksPerSecond);
+    EXPECT_EQ((eng::DateTime::Now() - start).Ticks(), want);
+    EXPECT_NEAR(static_cast<double>(want), 3600.0 * eng::TimeSpan::TicksPerSecond,
+                frame * eng::TimeSpan::TicksPerSecond / 2);
+    EXPECT_NEAR(engine.UnscaledTime(), (eng::DateTime::Now() - start).TotalSeconds(), 1e-6);
+  }
+}
+
+// The clock follows by adding each frame's share: a jump made meanwhile (a test skipping a
+// day) stays, and a new frame length carries on from where the clock is.
+TEST(HeadlessRunner, FakeWallClockKeepsJumpsAndFrameChanges) {
+  const eng::DateTime start(2026, 3, 1, 12, 0, 0);
+  eng::ScopedFakeClock fake(start);
+  eng::Engine engine;
+  eng::HeadlessRunner run(engine, 1.0 / 60.0);
+  run.FollowClock(&fake.clock);
+  run.Step(30);  // half a second
+  fake.clock.Advance(eng::TimeSpan(1, 0, 0, 0));
+  run.Step(30);
+  run.SetFrameSeconds(1.0 / 30.0);
+  run.Step(30);  // a second
+  EXPECT_EQ(eng::DateTime::Now() - start, eng::TimeSpan(1, 0, 0, 2));
+}
+
 }  // namespace
