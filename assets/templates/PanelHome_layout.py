@@ -297,7 +297,7 @@ def main():
             "caishenCount": "RoomBtns/caishen/caishenCount/Amount",
             "speedGainItem": "Speed", "coinGainItem": "Coinup",
             "scene": ["Top/Select/Entries/" + a for a in ["menkou", "datang", "chufang", "houyuan"]],
-            "portalUrl": "https://games.idlecanteen.example/more",
+            "portalUrl": "",
         }, {"type": "CanvasGroup"}],
         "children": children,
     }

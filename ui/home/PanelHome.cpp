@@ -92,6 +92,7 @@ void PanelHome::OnInit() { WireButtons(); }
 
 void PanelHome::OnOpen() {
   CoverWhileLaunching();
+  ShowSideGameButtons();
   if (RestaurantLevel* badge = restaurantLevel.Get()) badge->ShowLevel(LevelIndex());
   onlineAward = Hooks().onlineAward ? Hooks().onlineAward() : nullptr;
   SetActive(GetObject("coinGain"), false);
@@ -271,6 +272,18 @@ void PanelHome::GoToRoom(Room room) {
 void PanelHome::FocusVisitor(const std::function<float()>& x) {
   GoToRoom(Room::HouseIn);
   if (x && RoomMgr::Inst) RoomMgr::Inst->SetCurRoomPos(-x(), 0.2f);
+}
+
+void PanelHome::ShowSideGameButtons() {
+  const bool loader = static_cast<bool>(Hooks().loadSceneAdditive);
+  const size_t scenes = Hooks().buildScenes ? Hooks().buildScenes().size() : 0;
+  auto show = [this](const char* name, bool on) {
+    if (eng::Node* n = GetObject(name)) n->SetActive(on);
+  };
+  show("Farm", loader);
+  show("Rope", loader && scenes > 3);
+  show("Game1", !portalUrl.empty());
+  show("Game2", !portalUrl.empty());
 }
 
 void PanelHome::Btn_Rope() {

@@ -75,7 +75,11 @@ class PanelHome : public UIWindowBase {
   eng::Weak<GainItem> speedGainItem;
   eng::Weak<GainItem> coinGainItem;
   std::vector<eng::NodeRef> scene;  // the selector's entries, one per area
-  std::string portalUrl;
+  std::string portalUrl;  // a setting; empty until the studio has a portal
+
+  // The side games and the portal live outside this program: their buttons show only while
+  // there is something to open (a scene loader, side-game scenes, a portal address).
+  void ShowSideGameButtons();
 
   // ---- runtime ----
   OnlineAwardView* onlineAward = nullptr;

@@ -234,6 +234,8 @@ TEST_F(HomeGame, ButtonsTipInsteadOfOpeningWhenThereIsNothingToOpen) {
   EXPECT_EQ(log.Entries().size(), 1u);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "PanelShop"));
   EXPECT_EQ(UIManager::ShowUICount(), 1);
+  for (const char* sideGame : {"Farm", "Rope", "Game1", "Game2"})
+    EXPECT_FALSE(Shown(sideGame)) << sideGame << ": nothing to open, so no button";
   home->GetButton("Farm")->Click();
   EXPECT_TRUE(UIManager::UIManagerGo()->ActiveSelf()) << "no scene to go to: the UI stays";
 }
@@ -246,6 +248,10 @@ TEST_F(HomeGame, SideGameButtonsHideTheUiAndLoadTheirScene) {
     return std::vector<std::string>{"Main", "Darts", "Maze", "Rope3", "Loading", "PlayScene"};
   };
   PanelHome::Hooks().loadSceneAdditive = [&loaded](const std::string& s) { loaded.push_back(s); };
+  home->ShowSideGameButtons();
+  EXPECT_TRUE(Shown("Rope"));
+  EXPECT_TRUE(Shown("Farm"));
+  EXPECT_FALSE(Shown("Game1")) << "no portal address is set";
   struct Case {
     int levelnumber;
     std::vector<std::string> allowed;
