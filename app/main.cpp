@@ -1,4 +1,5 @@
 // Idle Canteen: launcher options and wiring, nothing else.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +39,8 @@
 #include "ui/home/HomeComponents.h"
 
 namespace {
+
+std::chrono::steady_clock::time_point g_started;  // main() was entered
 
 // Headless frames: two fixed steps each, so an hour of game time is 90,000 frames.
 constexpr double kHeadlessFrame = 0.04;
@@ -113,10 +116,14 @@ int RunGame(const LaunchOptions& options) {
     eng::Audio::LoadRecipes();
     eng::Audio::OpenDevice();
     // The clips are synthesised once the first frame is on screen, so start-up does not wait
-    // for them; a sound played before that renders its own clip.
+    // for them; a sound played before that renders its own clip. The line logged then is what
+    // the start-up benchmark waits for.
     auto hook = std::make_shared<eng::HookList::Id>();
     *hook = engine.RenderHooks().Add([&engine, hook] {
       engine.RenderHooks().Remove(*hook);
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_started);
+      eng::Log::Info("first frame drawn " + std::to_string(ms.count()) + " ms after start");
       eng::Audio::PrepareInBackground();
     });
   }
@@ -168,6 +175,7 @@ int RunGame(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  g_started = std::chrono::steady_clock::now();
   LaunchOptions options;
   std::string error;
   if (!ParseLaunchOptions(argc, argv, options, error)) {

@@ -1,9 +1,11 @@
 // Start-up of the game program to the first drawn frame of its launch window, measured from
 // the moment the process is started (warm file cache: the first run is not counted). The
 // program runs as the player starts it (window, sound), with an automation script that checks
-// the launch window is up in the first frame and ends in the next one; the script's
-// "finished" log line, read from the program's error output, marks the end of the first
-// frame (so the figure includes the start of the second frame: an upper bound).
+// the launch window is up in the first frame and ends the game in the next one (a run whose
+// check fails is an error). The program's "first frame drawn" log line, written once the first
+// frame is presented and read here from its error output, ends the measurement.
+// Every run starts a new process on the same data folder: what carries over from one run to
+// the next is the saved game and the system's file cache, as between a player's starts.
 // SDL_VIDEODRIVER=offscreen is used when there is no display.
 //   bench_ui_startup --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -66,7 +68,7 @@ double RunOnce(const Scratch& s) {
   ssize_t n = 0;
   while ((n = read(err[0], buf, sizeof buf)) > 0) {
     output.append(buf, static_cast<size_t>(n));
-    if (seconds < 0 && output.find(s.script.string() + " finished") != std::string::npos)
+    if (seconds < 0 && output.find("first frame drawn") != std::string::npos)
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   close(err[0]);
