@@ -1,5 +1,5 @@
 #pragma once
-// Sounds described as data, synthesised at start-up (no recorded audio ships with the game).
+// Sounds described as data, synthesised by the game itself (no recorded audio ships with it).
 // assets/sounds/README.md documents the JSON form.
 //
 // An effect is a list of parts mixed together: a tone (sine, triangle, square, saw) that may
