@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "data/models/DecorationPartHindle.h"
+#include "data/models/Dish.h"
 #include "data/tables/AchievementData.h"
 #include "data/tables/AdLevelData.h"
 #include "data/tables/ClothData.h"
@@ -38,29 +40,10 @@ namespace {
 
 // Slot types each area's furniture maps (door front, dining hall, kitchen).
 const std::map<Room, int> kSlotTypes = {{Room::OutDoor, 6}, {Room::HouseIn, 28}, {Room::kitchen, 7}};
-// The starting menu and the recipe the tutorial shop offers; the code names them.
-const std::vector<std::string> kStartingMenu = {"my_yscx", "x_zjd",   "zs_mf", "zs_mt",  "js_kl",
-                                                "js_tgy",  "jz_xhcy", "my_se", "c_myss", "jz_njky"};
-const char* const kGuideDish = "my_dzxlp";
 const char* const kCaishenStaff = "fwy_cs";  // the god of wealth's staff member, given after 50 visits
 constexpr int kSignInRound = 7;
 constexpr size_t kOrdinaryGuests = 8;
 
-const char* RoomText(Room room) {
-  switch (room) {
-    case Room::OutDoor:
-      return "OutDoor";
-    case Room::HouseIn:
-      return "HouseIn";
-    case Room::kitchen:
-      return "kitchen";
-    case Room::Backyard:
-      return "Backyard";
-    case Room::None:
-      return "None";
-  }
-  return "?";
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -201,7 +184,7 @@ void CheckSlots(Run& run, const Folder& f) {
   for (size_t i = 0; i < f.slots->size(); ++i) {
     const DecorationPartData& slot = (*f.slots)[i];
     const std::string where =
-        "slot " + Quote(slot.part) + " (" + RoomText(slot.room) + " type " + std::to_string(slot.type) + ")";
+        "slot " + Quote(slot.part) + " (" + RoomName(slot.room) + " type " + std::to_string(slot.type) + ")";
     auto range = kSlotTypes.find(slot.room);
     if (range == kSlotTypes.end()) {
       run.Report("slot types", file, int(i), where + ": only OutDoor, HouseIn and kitchen have slots");
@@ -227,7 +210,7 @@ void CheckSlots(Run& run, const Folder& f) {
       } else if (it->second->room != slot.room || Lower(it->second->part) != Lower(slot.part)) {
         run.Report(
             "slot candidates", file, int(i),
-            cell + " " + Quote(id) + " is for " + RoomText(it->second->room) + " " + Quote(it->second->part));
+            cell + " " + Quote(id) + " is for " + RoomName(it->second->room) + " " + Quote(it->second->part));
       }
     }
   }
@@ -235,7 +218,7 @@ void CheckSlots(Run& run, const Folder& f) {
     for (int type = 0; type < count; ++type)
       if (!seen[room].count(type))
         run.Report("slot types", file, -1,
-                   std::string(RoomText(room)) + " type " + std::to_string(type) + " has no slot row");
+                   std::string(RoomName(room)) + " type " + std::to_string(type) + " has no slot row");
 }
 
 void CheckUnlocks(Run& run, const Folder& f) {
@@ -365,7 +348,8 @@ void CheckStartingMenu(Run& run, const Folder& f) {
   std::map<std::string, const DishData*> byId;
   for (const DishData& d : *f.dishes) byId.emplace(d.id, &d);
   bool drinkOrStaple = false;
-  for (const std::string& id : kStartingMenu) {
+  for (const std::string_view menuId : Dish::exitMenu) {
+    const std::string id(menuId);
     auto it = byId.find(id);
     if (it == byId.end()) {
       run.Report("starting menu", file, -1, "starting dish " + Quote(id) + " has no row");
@@ -375,8 +359,8 @@ void CheckStartingMenu(Run& run, const Folder& f) {
     drinkOrStaple = drinkOrStaple || s == DishSystem::JiuShui || s == DishSystem::ZhuShi;
   }
   if (!drinkOrStaple) run.Report("starting menu", file, -1, "no drink or staple to complete guest orders");
-  if (!byId.count(kGuideDish))
-    run.Report("starting menu", file, -1, std::string("tutorial dish \"") + kGuideDish + "\" has no row");
+  if (!byId.count(Dish::kGuideDish))
+    run.Report("starting menu", file, -1, std::string("tutorial dish \"") + Dish::kGuideDish + "\" has no row");
   for (size_t i = 0; i < f.dishes->size(); ++i)
     if ((*f.dishes)[i].dishSystem == DishSystem::All)
       run.Report("starting menu", file, int(i), "All is a filter, not a cuisine group");
@@ -407,7 +391,7 @@ void CheckFoldersAgree(Run& run, const Folder& en, const Folder& vn) {
   CheckSameKeys(run, en.dishes, vn.dishes, "Dish.json", id);
   CheckSameKeys(run, en.decorations, vn.decorations, "Decoration.json", id);
   CheckSameKeys(run, en.slots, vn.slots, "DecorationPart.json", [](const DecorationPartData& p) {
-    return std::string(RoomText(p.room)) + p.part + "#" + std::to_string(p.type);
+    return std::string(RoomName(p.room)) + p.part + "#" + std::to_string(p.type);
   });
   CheckSameKeys(run, en.staff, vn.staff, "Staff.json", id);
   CheckSameKeys(run, en.cloth, vn.cloth, "Cloth.json", id);
