@@ -39,32 +39,16 @@
 #include "sim/controller/ScriptMain.h"
 #include "sim/rooms/RoomMgr.h"
 #include "sim/tables/ActorComponents.h"
+#include "tests/sim/controller/ControllerFixture.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/home/PanelHome.h"
 
 namespace test {
 
 inline void ResetHomeGame() {
-  eng::RegisterEngineComponents();
-  RegisterFrameworkComponents();
-  RegisterGameSceneComponents();
-  RegisterActorComponents();
+  ResetGame();  // the controller's fixture: engine, framework, catalogues, profile, scene
   RegisterHomeComponents();
   RegisterAdsComponents();
-  eng::Prefs::ResetForTests();
-  DataManager::ResetForTests();
-  AdLevelManager::ResetForTests();
-  PlayerInfo::ResetForTests();
-  LanguageManager::ResetForTests();
-  ScriptMain::ResetForTests();
-  RoomMgr::ResetForTests();
-  StartScene::ResetForTests();
-  ApplicationManager::ResetForTests();
-  Timer::ResetForTests();
-  UIManager::ResetForTests();
-  PoolManager::ResetForTests();
-  ResPath::ResetForTests();
-  SDK_GA_Manager::ResetForTests();
   PanelHome::ResetForTests();
   MobileAdManager::ResetForTests();
 }
