@@ -49,9 +49,9 @@ void RegisterHomeComponents() {
 void InstallHomeHooks() {
   // Until the offline-earnings window exists, the reward is paid at once with a tip, so a
   // returning player never loses what the restaurant earned while the game was closed.
-  ScriptMain::Hooks().showOfflineAward = [](int reward) {
+  ScriptMain::Hooks().showOfflineAward = [](int) {
+    const int64_t reward = ScriptMain::TakeOfflineAward(1);
     if (reward <= 0) return;
-    PlayerInfo::Inst().CoinDeal(reward, Currency::Coin);
     Tips::ShowTips(LanguageManager::GetText("ui_offline_title") + " +" + DataTool::FormatCurrency(reward, 2));
     if (CoinCollect::Inst) CoinCollect::Inst->BoombToCollect(10, Currency::Coin, nullptr);
   };
