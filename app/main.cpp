@@ -31,6 +31,8 @@
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
+#include "progress/achievement/AchievementComponents.h"
+#include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -208,6 +210,10 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterTaskComponents();
+  InstallTaskChain();
+  RegisterAchievementComponents();
+  InstallAchievements();
 
   const int code = RunGame(options);
   eng::Audio::CloseDevice();

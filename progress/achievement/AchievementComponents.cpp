@@ -1,0 +1,14 @@
+#include "progress/achievement/AchievementComponents.h"
+
+#include "data/models/DataManager.h"
+#include "progress/achievement/D_Achievement.h"
+#include "progress/achievement/D_Selection.h"
+#include "sim/tables/ActorHooks.h"
+
+void InstallAchievements() {
+  DataManager::SetFactory<D_Achievement>();
+  DataManager::SetFactory<D_Selection>();
+  ActorHooks::Inst().updateProgress = [](AchievementType type) { D_Achievement::UpdateProgress(type); };
+}
+
+void RegisterAchievementComponents() {}
