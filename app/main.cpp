@@ -32,6 +32,7 @@
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/redpoint/RedPointComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
@@ -210,6 +211,8 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterRedPointComponents();
+  InstallRedPointHooks();
   RegisterTaskComponents();
   InstallTaskChain();
   RegisterAchievementComponents();

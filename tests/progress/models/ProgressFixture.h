@@ -7,6 +7,7 @@
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/achievement/D_Achievement.h"
 #include "progress/achievement/D_Selection.h"
+#include "progress/redpoint/RedPointMgr.h"
 #include "progress/tasks/D_Task.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sim/tables/ActorHooks.h"
@@ -59,6 +60,8 @@ class ProgressTest : public ModelTest {
   ~ProgressTest() override {
     D_Task::ResetHooksForTests();
     D_Achievement::RedPointHook() = nullptr;
+    RedPointMgr::ResetForTests();
+    ActorHooks::ResetForTests();
   }
 
   void Load() {
