@@ -31,6 +31,7 @@
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
+#include "progress/rewards/RewardComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -208,6 +209,8 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterRewardComponents();
+  InstallRewardHooks();
 
   const int code = RunGame(options);
   eng::Audio::CloseDevice();
