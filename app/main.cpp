@@ -31,6 +31,7 @@
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
+#include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
@@ -209,6 +210,8 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterRedPointComponents();
+  InstallRedPointHooks();
   RegisterRewardComponents();
   InstallRewardHooks();
 
