@@ -12,6 +12,8 @@
 #include "progress/rewards/PanelAdGet.h"
 #include "progress/rewards/RewardCalls.h"
 #include "sim/rooms/RoomMgr.h"
+#include "ui/menu/MenuHooks.h"
+#include "ui/shop/ShopHooks.h"
 #include "tests/progress/rewards/RewardFixture.h"
 
 namespace test {
@@ -144,6 +146,32 @@ TEST_F(AdGet, AScriptedPlayerWatchesForCoins) {
             "");
   EXPECT_EQ(Coins() - before, base);
   EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(AdGet, TheDishStaffAndDecorationScreensRunningShortOpenIt) {
+  Play();
+  const int64_t base = PanelAdGet::BaseCoins();
+  struct Case {
+    const char* from;
+    std::function<void()> runShort;
+    const char* key;
+  };
+  const int64_t price = Coins() + base;  // one video covers it
+  const Case cases[] = {
+      {"recipe shop", [&] { MenuHooks::Inst().showTip(Currency::Coin, static_cast<int>(price), {}, nullptr); },
+       "ybbgl"},
+      {"dish upgrade", [&] { MenuHooks::Inst().showTipNew(Currency::Coin, static_cast<int>(price), {}, nullptr); },
+       "m_moneyad2"},
+      {"staff or decoration", [&] { ShowShortfall(Currency::Money, 50, {}, nullptr); }, "lpbgl"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(MenuHooks::Inst().showTip && MenuHooks::Inst().showTipNew && ShopHooks::Inst().showTipNew);
+    c.runShort();
+    PanelAdGet* w = Shown();
+    ASSERT_NE(w, nullptr) << c.from;
+    EXPECT_EQ(w->tip, LanguageManager::GetText(c.key)) << c.from;
+    w->Btn_Close();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "progress/rewards/RewardComponents.h"
 #include "sim/tables/ActorHooks.h"
 #include "tests/ui/home/HomeFixture.h"
+#include "ui/menu/MenuHooks.h"
+#include "ui/shop/ShopHooks.h"
 
 namespace test {
 
@@ -26,6 +28,8 @@ class RewardGame : public HomeGame {
   static void Reset() {
     ResetHomeGame();
     ActorHooks::ResetForTests();
+    MenuHooks::ResetForTests();
+    ShopHooks::ResetForTests();
     RegisterRewardComponents();
   }
   // Starts the game with the rewarded videos answering as `mode` says.
