@@ -33,6 +33,7 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
+#include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
   InstallHomeHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
+  RegisterRewardComponents();
+  InstallRewardHooks();
   RegisterTaskComponents();
   InstallTaskChain();
   RegisterAchievementComponents();
