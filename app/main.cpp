@@ -33,6 +33,10 @@
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
+#include "progress/achievement/AchievementComponents.h"
+#include "progress/redpoint/RedPointComponents.h"
+#include "progress/rewards/RewardComponents.h"
+#include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -230,6 +234,14 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterRedPointComponents();
+  InstallRedPointHooks();
+  RegisterRewardComponents();
+  InstallRewardHooks();
+  RegisterTaskComponents();
+  InstallTaskChain();
+  RegisterAchievementComponents();
+  InstallAchievements();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

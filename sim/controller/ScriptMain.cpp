@@ -322,8 +322,11 @@ void ScriptMain::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) 
   if (isSuccessfulView) {
     if (static_cast<int>(adType) > 10)
       eng::Log::Error("未知广告类型：" + std::to_string(static_cast<int>(adType)));
-    else if (success)
+    else if (success) {
       success();
+      // Every rewarded advertisement that paid out counts for the "watch videos" goals.
+      if (ActorHooks::Inst().updateProgress) ActorHooks::Inst().updateProgress(AchievementType::ADsNum);
+    }
   } else {
     if (fail) fail();
     ControllerCalls::ShowTips(LanguageManager::GetText("gg_sb"));
