@@ -12,6 +12,7 @@
 #include "framework/language/LanguageCompoment.h"
 #include "platform/ads/AdsComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "tests/framework/unit/FrameworkFixture.h"
@@ -38,6 +39,7 @@ class EveryTemplate : public FrameworkTest {
     RegisterGameSceneComponents();
     RegisterHomeComponents();
     RegisterRewardComponents();
+    RegisterTaskComponents();
   }
 };
 
