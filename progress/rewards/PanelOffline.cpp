@@ -44,12 +44,11 @@ void PanelOffline::ShowAward(int64_t num) {
   award = std::max<int64_t>(0, num);
   paid = false;
   adPending_ = false;
-  awayMinutes = 0;
-  if (ScriptMain::Inst)
-    awayMinutes = static_cast<int>((eng::DateTime::Now() - ScriptMain::Inst->KillAppTime()).TotalMinutes());
+  awayMinutes = ScriptMain::Inst ? ScriptMain::WholeMinutes(ScriptMain::Inst->OfflineAway()) : 0;
   limitMinutes = DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().curLevel().offline * 60 : 0;
   if (eng::Text* t = GetText("Amount")) t->SetText("+" + RewardCalls::Amount(award));
-  if (eng::Text* t = GetText("Away")) t->SetText(AwayText(awayMinutes, limitMinutes));
+  // A reward left from an earlier start that was cut short shows without a time away.
+  if (eng::Text* t = GetText("Away")) t->SetText(awayMinutes >= 1 ? AwayText(awayMinutes, limitMinutes) : "");
 }
 
 void PanelOffline::OnInit() {
@@ -72,7 +71,8 @@ void PanelOffline::OnClose() {
 void PanelOffline::PayAward(int times) {
   if (paid) return;
   paid = true;
-  RewardCalls::Pay(award * times, Currency::Coin);
+  // The controller pays the waiting reward and clears it in one store commit.
+  RewardCalls::Burst(ScriptMain::TakeOfflineAward(times), Currency::Coin);
 }
 
 void PanelOffline::Btn_Get() {

@@ -19,8 +19,8 @@ class PanelOffline : public UIWindowBase {
   int limitMinutes = 0;   // the restaurant's offline limit
   bool paid = false;      // this absence's reward went out
 
-  // Opens the window on a reward of `num` coins, with the time away as the controller
-  // measured it (now − the last second seen running) and the current level's limit.
+  // Opens the window on the waiting reward of `num` coins, with the time away the controller
+  // measured at this start and the current level's limit.
   static PanelOffline* Open(int64_t num);
   // Fills the open window.
   void ShowAward(int64_t num);
