@@ -31,6 +31,11 @@ void Dish::Init() {
   LocalDish table = LoadLocal<LocalDish>();
   data.Clear();
   for (DishData& row : table.data) {
+    // The quality grade names one of six coloured quality names.
+    if (row.level < kMinQuality || row.level > kMaxQuality) {
+      eng::Log::Warning("Dish: quality grade " + std::to_string(row.level) + " of " + row.id + " out of range");
+      row.level = std::clamp(row.level, kMinQuality, kMaxQuality);
+    }
     bool starter = std::find(exitMenu.begin(), exitMenu.end(), row.id) != exitMenu.end();
     std::string id = row.id;
     data.Add(id, std::make_unique<DishHindle>(std::move(row), starter ? 0 : -1));

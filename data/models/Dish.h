@@ -17,6 +17,9 @@ class Dish : public Modle {
   using DishSystem = ::DishSystem;
 
   static constexpr int MaxLevel = 5;
+  // A row's quality grade (`DishData::level`); rows outside are clamped at load.
+  static constexpr int kMinQuality = 1;
+  static constexpr int kMaxQuality = 6;
   // Owned from the start, at level 0.
   static constexpr std::array<std::string_view, 10> exitMenu = {
       "my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss", "jz_njky"};

@@ -6,6 +6,8 @@
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIRegistry.h"
+#include "progress/redpoint/RedPointComponents.h"
+#include "progress/redpoint/RedPointMgr.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/rooms/RoomMgr.h"
 #include "sim/rubbish/CoinCollect.h"
@@ -18,6 +20,7 @@
 #include "ui/home/RestaurantLevel.h"
 
 void RegisterHomeComponents() {
+  RegisterRedPointComponents();  // the home screen's buttons carry red dots
   eng::ComponentRegistry& r = eng::ComponentRegistry::Instance();
   r.Register<RestaurantLevel>("RestaurantLevel", [](RestaurantLevel& l, eng::TemplateProps& p) {
     p.GetNode("icon", l.icon);
@@ -47,14 +50,7 @@ void RegisterHomeComponents() {
 }
 
 void InstallHomeHooks() {
-  // Until the offline-earnings window exists, the reward is paid at once with a tip, so a
-  // returning player never loses what the restaurant earned while the game was closed.
-  ScriptMain::Hooks().showOfflineAward = [](int reward) {
-    if (reward <= 0) return;
-    PlayerInfo::Inst().CoinDeal(reward, Currency::Coin);
-    Tips::ShowTips(LanguageManager::GetText("ui_offline_title") + " +" + DataTool::FormatCurrency(reward, 2));
-    if (CoinCollect::Inst) CoinCollect::Inst->BoombToCollect(10, Currency::Coin, nullptr);
-  };
+  PanelHome::Hooks().shopRedPoint = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Shop); };
   ScriptMain::Hooks().openHome = [] { UIManager::OpenUIWindow<PanelHome>(); };
   ScriptMain::Hooks().homeUpdateAward = [] {
     if (PanelHome* home = UIManager::GetUI<PanelHome>()) home->UpdateAward();

@@ -71,6 +71,24 @@ TEST_F(DishCatalogue, AStoredLevelOutsideTheFiveLevelsIsClamped) {
   EXPECT_EQ(Dishes().Find("a")->Score(), 50);
 }
 
+TEST_F(DishCatalogue, AQualityGradeOutsideOneToSixIsClampedWithAWarning) {
+  struct Case {
+    int grade, loaded;
+    bool warned;
+  };
+  const Case cases[] = {{-3, 1, true}, {0, 1, true}, {1, 1, false}, {6, 6, false}, {7, 6, true}, {99, 6, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("grade " + std::to_string(c.grade));
+    dishes = {MakeDish("a")};
+    dishes[0].level = c.grade;
+    eng::LogCapture log;
+    DataManager::ResetForTests();
+    Init();
+    EXPECT_EQ(Dishes().Find("a")->data.level, c.loaded);
+    EXPECT_EQ(log.Contains(eng::LogLevel::Warning, "quality grade " + std::to_string(c.grade) + " of a"), c.warned);
+  }
+}
+
 TEST_F(DishCatalogue, WithoutTheLockedDishDrawAnOrderHoldsDistinctOwnedDishes) {
   for (const char* id : {"a", "b", "c", "d", "e", "l1", "l2"}) dishes.push_back(MakeDish(id));
   Init();

@@ -20,6 +20,7 @@ inline DishData MakeDish(const std::string& id, DishSystem system = DishSystem::
   d.id = id;
   d.name = id;
   d.dishSystem = system;
+  d.level = 1;
   d.foodType = system == DishSystem::JiuShui  ? FoodType::Drinks
                : system == DishSystem::ZhuShi ? FoodType::StapleFood
                                               : FoodType::Dish;

@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "framework/language/LanguageCompoment.h"
 #include "platform/ads/AdsComponents.h"
+#include "progress/rewards/RewardComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "tests/framework/unit/FrameworkFixture.h"
@@ -36,6 +37,7 @@ class EveryTemplate : public FrameworkTest {
     RegisterActorComponents();
     RegisterGameSceneComponents();
     RegisterHomeComponents();
+    RegisterRewardComponents();
   }
 };
 
