@@ -11,12 +11,9 @@
 #include "engine/interact/HorizontalLayoutGroup.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/ResPath.h"
-#include "platform/ads/AdsComponents.h"
-#include "sim/controller/GameSceneComponents.h"
-#include "sim/tables/ActorComponents.h"
+#include "tests/framework/templates/EveryLayer.h"
 #include "tests/framework/templates/ScreenRules.h"
 #include "tests/framework/unit/FrameworkFixture.h"
-#include "ui/home/HomeComponents.h"
 
 namespace {
 
@@ -24,10 +21,7 @@ class ScreenRules : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    RegisterAdsComponents();
-    RegisterActorComponents();
-    RegisterGameSceneComponents();
-    RegisterHomeComponents();
+    RegisterEveryLayersComponents();
     ResPath::Init();
     LanguageManager::Init();
   }
