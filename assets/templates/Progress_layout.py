@@ -116,6 +116,7 @@ def write(name, root):
 
 # ---- tasks --------------------------------------------------------------------------------
 
+# "Go" and "Get" share a place; the window shows the one that applies.
 def task_window():
     w, h = 900, 700
     card = node("Panel", size=[w, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
@@ -131,7 +132,7 @@ def task_window():
               bestFit=True, minSize=20),
         node("RewardIcon", pos=[-10, -120], size=[72, 72], comps=[image("coin")]),
         value("Reward", (150, -120), (240, 60), size=40, bold=True, color=COCOA, align="middleLeft"),
-        button("Go", (0, -250), (360, 120), "ui_task_go"),
+        button("Go", (0, -250), (360, 120), "ui_task_go", active=False),
         button("Get", (0, -250), (360, 120), "ui_task_get", sprite="ui/button_yellow", edge=HONEY_EDGE,
                active=False),
     ])
@@ -158,7 +159,7 @@ def task_bar():
             value("Rate", (452, -28), (120, 40), size=28, bold=True, color=WHITE, outline=COCOA, align="middleLeft",
                   richText=True),
             node("Check", pos=[-210, 28], size=[56, 56], anchor=[1, 0.5], active=False, comps=[image("ui/check")]),
-            button("Go", (-98, 0), (176, 92), "ui_task_go", font=34),
+            button("Go", (-98, 0), (176, 92), "ui_task_go", font=34, active=False),
             button("Get", (-98, 0), (176, 92), "ui_task_get", sprite="ui/button_yellow", edge=HONEY_EDGE, font=34,
                    active=False),
         ]})
