@@ -37,7 +37,9 @@
 #include "sim/stats/SimStats.h"
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
 
 namespace {
 
@@ -209,6 +211,9 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterStaffComponents();
+  RegisterDecorationComponents();
+  InstallDecorationHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
 

@@ -14,7 +14,9 @@
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "tests/framework/unit/FrameworkFixture.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ class EveryTemplate : public FrameworkTest {
     RegisterActorComponents();
     RegisterGameSceneComponents();
     RegisterHomeComponents();
+    RegisterStaffComponents();
+    RegisterDecorationComponents();
   }
 };
 
