@@ -242,12 +242,15 @@ def staff_describe():
             label("Text", "ui_staffd_cloth", [0, 5], [300, 70], font=38, color=WHITE, bold=True, outline=BROWN)]),
         burst("UpgradeFx", [0, 470], [320, 320]),
     ])
-    get = node("PanelGet", stretch=True, active=False,
-               comps=[image(color="#3B2A22D8", touch=True), {"type": "Button", "pressScale": 1}], children=[
-        node("Shine", pos=[0, 120], size=[620, 620], comps=[image("shop/shine")]),
-        node("StaffCloth", pos=[0, 120], size=[300, 400], comps=[image("cloth_fwy_fw1_0", preserveAspect=True)]),
-        label("Text", "ui_staffd_new", [0, -200], [900, 90], font=56, color=WHITE, bold=True, outline=BROWN),
-        burst("Fx", [0, 120], [400, 400], "ui/star", 20),
+    # The new-staff card over the portrait: a tap (or a few seconds) puts it away; the window's
+    # buttons stay uncovered.
+    get = node("PanelGet", pos=[0, 400], size=[680, 560], active=False,
+               comps=[image("shop/card", touch=True, imageType="sliced"), {"type": "Button", "pressScale": 1}],
+               children=[
+        node("Shine", pos=[0, 50], size=[480, 480], comps=[image("shop/shine")]),
+        node("StaffCloth", pos=[0, 50], size=[260, 340], comps=[image("cloth_fwy_fw1_0", preserveAspect=True)]),
+        label("Text", "ui_staffd_new", [0, -215], [620, 80], font=48, color=WHITE, bold=True, outline=BROWN),
+        burst("Fx", [0, 50], [400, 400], "ui/star", 20),
     ])
     props = {"icon": "Panel/StaffObj/Icon", "nameText": "Panel/Name", "describeText": "Panel/Describe",
              "dutyText": "Panel/DutyRow/Duty", "levelText": "Panel/LevelPill/Level",

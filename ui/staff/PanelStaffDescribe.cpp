@@ -174,6 +174,8 @@ void PanelStaffDescribe::OnGet(const std::string& cloth) {
     staffCloth->SetNativeSize();
   }
   DetailShown(GetObject("PanelGet"), true);
+  CancelInvoke(getTimer_);
+  getTimer_ = Invoke([this] { DetailShown(GetObject("PanelGet"), false); }, kGetSeconds, true);
 }
 
 void PanelStaffDescribe::ShowEffect(eng::Node* effect, eng::RoutineHandle& timer) {

@@ -24,6 +24,8 @@ class PanelStaffDescribe : public UIWindowBase {
   static constexpr const char* ClassName = "PanelStaffDescribe";
   // Seconds an effect (upgrade sparkle, tier border) stays shown.
   static constexpr double kEffectSeconds = 1.0;
+  // Seconds the new-staff card stays up unless tapped away.
+  static constexpr double kGetSeconds = 3.0;
 
   eng::Image* icon = nullptr;
   eng::Text* nameText = nullptr;
@@ -66,5 +68,5 @@ class PanelStaffDescribe : public UIWindowBase {
   void ShowEffect(eng::Node* effect, eng::RoutineHandle& timer);
   void OpenShortfall();
   HoldRepeat* hold_ = nullptr;
-  eng::RoutineHandle upgradeTimer_, borderTimer_;
+  eng::RoutineHandle upgradeTimer_, borderTimer_, getTimer_;
 };
