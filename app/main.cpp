@@ -41,6 +41,7 @@
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/level/LevelComponents.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
   InstallHomeHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
+  RegisterLevelComponents();
   RegisterRewardComponents();
   InstallRewardHooks();
   RegisterTaskComponents();

@@ -16,6 +16,7 @@
 #include "sim/tables/ActorComponents.h"
 #include "tests/framework/unit/FrameworkFixture.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/level/LevelComponents.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class EveryTemplate : public FrameworkTest {
     RegisterGameSceneComponents();
     RegisterHomeComponents();
     RegisterRewardComponents();
+    RegisterLevelComponents();
   }
 };
 
