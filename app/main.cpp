@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
   RegisterRedPointComponents();
   InstallRedPointHooks();
   RegisterLevelComponents();
+  InstallLevelHooks();
   RegisterRewardComponents();
   InstallRewardHooks();
   RegisterTaskComponents();

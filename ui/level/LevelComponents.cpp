@@ -9,9 +9,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIRegistry.h"
+#include "progress/redpoint/RedPointMgr.h"
 #include "ui/home/RestaurantLevel.h"
 #include "ui/level/LevelCondition.h"
 #include "ui/level/PanelRestaurant.h"
+#include "ui/shop/ShopHooks.h"
 
 namespace {
 
@@ -48,4 +50,10 @@ void RegisterLevelComponents() {
     p.GetNode("dissolve", w.dissolve);
     GetComponentList<eng::ParticleBurst>(p, "particles", w.particles);
   });
+}
+
+void InstallLevelHooks() {
+  ShopHooks& shop = ShopHooks::Inst();
+  shop.redPointLevel = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Level); };
+  shop.redPointTask = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Task); };
 }
