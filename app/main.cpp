@@ -45,6 +45,7 @@
 #include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/staff/StaffComponents.h"
+#include "ui/level/LevelComponents.h"
 
 namespace {
 
@@ -241,6 +242,8 @@ int main(int argc, char** argv) {
   InstallDecorationHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
+  RegisterLevelComponents();
+  InstallLevelHooks();
   RegisterRewardComponents();
   InstallRewardHooks();
   RegisterTaskComponents();
