@@ -243,7 +243,6 @@ int main(int argc, char** argv) {
   RegisterRedPointComponents();
   InstallRedPointHooks();
   RegisterLevelComponents();
-  InstallLevelHooks();
   RegisterRewardComponents();
   InstallRewardHooks();
   RegisterTaskComponents();
