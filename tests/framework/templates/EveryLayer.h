@@ -4,9 +4,11 @@
 // folder's CMakeLists.txt); every template test of this folder then makes its windows.
 #include "platform/ads/AdsComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/level/LevelComponents.h"
 
 inline void RegisterEveryLayersComponents() {
   RegisterAdsComponents();
@@ -14,4 +16,6 @@ inline void RegisterEveryLayersComponents() {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   RegisterRewardComponents();
+  RegisterTaskComponents();
+  RegisterLevelComponents();
 }
