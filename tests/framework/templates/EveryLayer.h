@@ -8,7 +8,10 @@
 #include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
+#include "ui/level/LevelComponents.h"
 
 inline void RegisterEveryLayersComponents() {
   RegisterAdsComponents();
@@ -16,6 +19,9 @@ inline void RegisterEveryLayersComponents() {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   RegisterRewardComponents();
+  RegisterStaffComponents();
+  RegisterDecorationComponents();
   RegisterTaskComponents();
+  RegisterLevelComponents();
   RegisterAchievementComponents();
 }
