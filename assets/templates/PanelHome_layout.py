@@ -296,14 +296,9 @@ def bottom_bar():
 
 
 def task_bar():
-    return node("PanelTask", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 320], size=[760, 96],
-                active=False,
-                comps=[image("home/currency_pill", touch=True, imageType="sliced")],
-                children=[
-                    node("Icon", pos=[8, 0], size=[84, 84], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image("home/task")]),
-                    node("Text", pos=[104, 0], size=[620, 60], anchor=[0, 0.5], pivot=[0, 0.5],
-                         comps=[text("", size=30, align="middleLeft")]),
-                ])
+    """The holder of the task bar; the task chain puts its bar (template PanelTaskBar) in it."""
+    return node("PanelTask", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 320], size=[780, 120],
+                active=False)
 
 
 def admob():

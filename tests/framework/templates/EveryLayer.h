@@ -4,9 +4,13 @@
 // folder's CMakeLists.txt); every template test of this folder then makes its windows.
 #include "platform/ads/AdsComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
+#include "ui/level/LevelComponents.h"
 
 inline void RegisterEveryLayersComponents() {
   RegisterAdsComponents();
@@ -14,4 +18,8 @@ inline void RegisterEveryLayersComponents() {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   RegisterRewardComponents();
+  RegisterStaffComponents();
+  RegisterDecorationComponents();
+  RegisterTaskComponents();
+  RegisterLevelComponents();
 }

@@ -13,6 +13,8 @@
 #include "framework/ui/UIManager.h"
 #include "data/store/SPrefs.h"
 #include "progress/rewards/PanelAdGet.h"
+#include "progress/rewards/PanelBill.h"
+#include "progress/rewards/PanelGain.h"
 #include "progress/rewards/PanelOffline.h"
 #include "tests/progress/rewards/RewardFixture.h"
 
@@ -56,6 +58,28 @@ TEST_F(RewardLooks, OfflineEarnings) {
     Play(DesktopAdMode::Watch, true);
     Shoot(UIManager::GetUI<PanelOffline>(), name);
     Stop();
+  }
+}
+
+TEST_F(RewardLooks, TheBill) {
+  for (const auto& [special, name] : {std::pair{false, "PanelBill"}, std::pair{true, "PanelBill_special"}}) {
+    if (special) PlayerInfo::Inst().SetCustomerTime(200);
+    Play(DesktopAdMode::Watch, true);
+    const std::vector<DishHindle*> owned = Dishes(true), locked = Dishes(false);
+    Table* table = TableShowingBill({{owned[0], 2}, {owned.back(), 1}, {locked[0], 1}});
+    ASSERT_NE(table, nullptr);
+    table->Btn_Account();
+    Shoot(UIManager::GetUI<PanelBill>(), name);
+    Stop();
+  }
+}
+
+TEST_F(RewardLooks, Boosts) {
+  Play(DesktopAdMode::Watch, true);
+  for (const auto& [badge, name] : {std::pair{"Coinup", "PanelGain_coin"}, std::pair{"Speed", "PanelGain_speed"}}) {
+    ASSERT_EQ(RunScript(std::string("tap PanelHome/") + badge + "\nwait 0.2\n"), "");
+    Shoot(UIManager::GetUI<PanelGain>(), name);
+    UIManager::CloseUIWindow<PanelGain>();
   }
 }
 
