@@ -297,10 +297,11 @@ def panel_customers():
     children = [
         node("Bell", pos=[-330, top - 110], size=[120, 120], comps=[image("home/customer")]),
         visitor,
-        value("Title", (0, -20), (820, 240), size=40, wrap=True, bestFit=True, minSize=24),
-        dynamic_button("ad", (0, -top + 290), (620, 140), "AdLabel", video=True),
-        dynamic_button("close", (0, -top + 120), (460, 120), "CloseLabel", sprite="ui/button_yellow", edge=BROWN),
-        button("sure", (0, -top + 200), (620, 150), "ui_customers_sure", active=False),
+        value("Title", (0, 30), (820, 220), size=40, wrap=True, bestFit=True, minSize=24),
+        # "sure" replaces the other two after the video; it sits above them so none covers another.
+        button("sure", (0, -180), (620, 130), "ui_customers_sure", active=False),
+        dynamic_button("ad", (0, -top + 250), (620, 140), "AdLabel", video=True),
+        dynamic_button("close", (0, -top + 100), (460, 120), "CloseLabel", sprite="ui/button_yellow", edge=BROWN),
     ]
     return modal("PanelCustomers", {"type": "PanelCustomers", "UIType": "PopUp", "collectChildren": True},
                  (940, h), children)
