@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the reward windows' templates next to this file: PanelAdGet (coins for a video when
-a purchase runs short), and the other reward windows as they are added.
+a purchase runs short), PanelOffline (earnings while the game was closed), and the other
+reward windows as they are added.
 
 Units are the reference canvas (1080 x 1920, y up). Each window is a modal card over a dark
 shade that takes every touch; texts come from the language table (no text is baked in), and
@@ -153,6 +154,28 @@ def panel_ad_get():
     return modal("PanelAdGet", {"type": "PanelAdGet", "UIType": "PopUp", "collectChildren": True}, (940, h), children)
 
 
+def panel_offline():
+    h = 1120
+    top = h / 2
+    amount = node("AmountBack", pos=[0, -40], size=[640, 120], comps=[image("home/currency_pill", imageType="sliced")],
+                  children=[
+                      node("CoinIcon", pos=[-270, 0], size=[120, 120], comps=[image("coin")]),
+                      value("Amount", (40, 0), (500, 100), size=72, color=WHITE, bold=True, outline=INK, width=4),
+                  ])
+    children = [
+        keyed("Title", "ui_offline_title", (0, top - 80), (760, 80), size=56, color=COCOA, bold=True, bestFit=True,
+              minSize=30),
+        node("Art", pos=[0, top - 270], size=[260, 260], comps=[image("offline/canteen")]),
+        keyed("Text", "ui_offline_text", (0, 110), (820, 110), size=38, wrap=True, bestFit=True, minSize=24),
+        amount,
+        value("Away", (0, -170), (820, 100), size=32, color=BROWN, wrap=True, bestFit=True, minSize=20),
+        button("Get", (-210, -top + 130), (360, 130), "ui_offline_get", sprite="ui/button_yellow", edge=BROWN),
+        video_button("Double", (210, -top + 130), (360, 130), "ui_offline_double"),
+    ]
+    return modal("PanelOffline", {"type": "PanelOffline", "UIType": "PopUp", "collectChildren": True}, (940, h),
+                 children)
+
+
 def write(name, tree):
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
@@ -162,3 +185,4 @@ def write(name, tree):
 
 if __name__ == "__main__":
     write("PanelAdGet", panel_ad_get())
+    write("PanelOffline", panel_offline())

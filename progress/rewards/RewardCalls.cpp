@@ -14,15 +14,19 @@ namespace RewardCalls {
 
 bool Pay(int64_t amount, Currency currency, bool withPanel) {
   if (amount < 0 || !PlayerInfo::Inst().CoinDeal(amount, currency)) return false;
-  if (CoinCollect* burst = CoinCollect::Inst) {
-    // The burst only shows the amount (its icon count is capped), so a huge one is clamped.
-    const int shown = static_cast<int>(std::min<int64_t>(amount, INT_MAX));
-    if (withPanel)
-      burst->BoombToCollectCoin(shown, currency, nullptr);
-    else
-      burst->BoombToCollect(shown, currency, nullptr);
-  }
+  Burst(amount, currency, withPanel);
   return true;
+}
+
+void Burst(int64_t amount, Currency currency, bool withPanel) {
+  CoinCollect* burst = CoinCollect::Inst;
+  if (!burst || amount <= 0) return;
+  // The burst only shows the amount (its icon count is capped), so a huge one is clamped.
+  const int shown = static_cast<int>(std::min<int64_t>(amount, INT_MAX));
+  if (withPanel)
+    burst->BoombToCollectCoin(shown, currency, nullptr);
+  else
+    burst->BoombToCollect(shown, currency, nullptr);
 }
 
 int LevelNumber() {

@@ -11,6 +11,8 @@ namespace RewardCalls {
 // Credits `amount` of `currency` and plays the coin burst for it (with the +N panel when
 // `withPanel`). False (nothing paid) for a refused deal.
 bool Pay(int64_t amount, Currency currency, bool withPanel = false);
+// The coin burst alone, for an amount already credited.
+void Burst(int64_t amount, Currency currency, bool withPanel = false);
 // The current level row's level number (1 for the first row) and level index (0).
 int LevelNumber();
 int LevelIndex();

@@ -224,6 +224,7 @@ void ScriptMain::CountOfflineAward() {
     away = now - SPrefs::GetDateTime(killTimeIndex, now);
     if (away < eng::TimeSpan()) away = eng::TimeSpan();  // the clock was set back
   }
+  offlineAway_ = away;
   int64_t pending = PendingOfflineAward();
   int minutes = WholeMinutes(away);
   if (minutes >= 1) {

@@ -102,6 +102,9 @@ class ScriptMain : public GameScene {
   // and clears them, in one store transaction: a reward is paid once however the game
   // ends. Gives the coins paid (0 when nothing was waiting).
   static int64_t TakeOfflineAward(int multiplier);
+  // The time away measured at this start (zero on a first start or a clock set back); the
+  // offline window shows it.
+  eng::TimeSpan OfflineAway() const { return offlineAway_; }
   // Whole minutes in `span`, 0 for a negative span (a clock set back), at most INT32_MAX.
   static int WholeMinutes(eng::TimeSpan span);
 
@@ -120,6 +123,7 @@ class ScriptMain : public GameScene {
   eng::Routine LaunchBar();
 
   eng::DateTime killAppTime;
+  eng::TimeSpan offlineAway_;
   eng::DateTime outAppTime;
   int m_OnlineMinuteTime = 0;
   bool isGuideComplete = false;

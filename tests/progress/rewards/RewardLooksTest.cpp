@@ -11,7 +11,9 @@
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageCompoment.h"
 #include "framework/ui/UIManager.h"
+#include "data/store/SPrefs.h"
 #include "progress/rewards/PanelAdGet.h"
+#include "progress/rewards/PanelOffline.h"
 #include "tests/progress/rewards/RewardFixture.h"
 
 namespace test {
@@ -46,6 +48,15 @@ TEST_F(RewardLooks, CoinsForAVideo) {
   PlayerInfo::Inst().SetWatchAdTime(9);
   eng::Prefs::SetString(PanelAdGet::kLastLaunchDate, eng::DateTime::Now().ToString("yyyy-MM-dd"));
   Shoot(PanelAdGet::ShowTip(Currency::Money, 10), "PanelAdGet_tickets_max");
+}
+
+TEST_F(RewardLooks, OfflineEarnings) {
+  for (const auto& [away, name] : {std::pair{2400, "PanelOffline"}, std::pair{5 * 3600, "PanelOffline_limit"}}) {
+    SPrefs::SetDateTime("offlineTime", eng::DateTime::Now().AddSeconds(-away));
+    Play(DesktopAdMode::Watch, true);
+    Shoot(UIManager::GetUI<PanelOffline>(), name);
+    Stop();
+  }
 }
 
 }  // namespace
