@@ -43,6 +43,7 @@
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/level/LevelComponents.h"
 
 namespace {
 
@@ -236,6 +237,8 @@ int main(int argc, char** argv) {
   InstallHomeHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
+  RegisterLevelComponents();
+  InstallLevelHooks();
   RegisterRewardComponents();
   InstallRewardHooks();
   RegisterTaskComponents();

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the reward windows' templates next to this file: PanelAdGet (coins for a video when
-a purchase runs short), PanelOffline (earnings while the game was closed), and the other
+a purchase runs short), PanelOffline (earnings while the game was closed), PanelBill with its BillItem cells (a
+tapped table's bill), and the other
 reward windows as they are added.
 
 Units are the reference canvas (1080 x 1920, y up). Each window is a modal card over a dark
@@ -176,6 +177,81 @@ def panel_offline():
                  children)
 
 
+# Columns of the bill: dish, portions, sale price, cost (x of the centre, width).
+BILL_COLUMNS = [(-225, 350), (30, 130), (175, 160), (335, 160)]
+
+
+def bill_item():
+    cols = BILL_COLUMNS
+    return {"_": "Written by Rewards_layout.py; edit that and run it.", "name": "BillItem", "size": [840, 76],
+            "components": [{"type": "BillItem", "dishName": "dishName", "count": "count", "soldPrice": "soldPrice",
+                            "makePrice": "makePrice"}, image("ui/panel", imageType="sliced")],
+            "children": [
+                value("dishName", (cols[0][0], 0), (cols[0][1], 70), size=32, bold=True, align="middleLeft",
+                      wrap=True, bestFit=True, minSize=18, lineSpacing=0.9),
+                value("count", (cols[1][0], 0), (cols[1][1], 64), size=34),
+                value("soldPrice", (cols[2][0], 0), (cols[2][1], 64), size=34),
+                value("makePrice", (cols[3][0], 0), (cols[3][1], 64), size=34, color=BROWN),
+            ]}
+
+
+def summary_row(name, key, y, value_name, color=INK, font=38):
+    return node(name + "Row", pos=[0, y], size=[820, 60], children=[
+        keyed(name + "Label", key, (-200, 0), (420, 56), size=font, color=COCOA, align="middleLeft", bestFit=True,
+              minSize=22),
+        value(value_name, (230, 0), (360, 56), size=font, bold=True, color=color, align="middleRight"),
+    ])
+
+
+def panel_bill():
+    h = 1600
+    top = h / 2
+    info = []
+    for x, key, name in [(-290, "ui_bill_table", "TableName"), (0, "ui_bill_guests", "Guests"),
+                         (290, "ui_bill_time", "Time")]:
+        info.append(keyed(name + "Label", key, (x, top - 175), (270, 46), size=30, color=BROWN, bestFit=True,
+                          minSize=18))
+        info.append(value(name, (x, top - 225), (280, 50), size=32, bold=True, bestFit=True, minSize=18))
+    head = []
+    for (x, w), key in zip(BILL_COLUMNS, ["ui_bill_dish", "ui_bill_count", "ui_bill_price", "ui_bill_cost"]):
+        head.append(keyed("Head_" + key, key, (x, 0), (w, 46), size=30, color=COCOA, bold=True,
+                          align="middleLeft" if key == "ui_bill_dish" else "middleCenter", bestFit=True, minSize=18))
+    header = node("Header", pos=[0, top - 300], size=[840, 56], comps=[image(color="#F3D9A4")], children=head)
+    lst = node("List", pos=[0, top - 330 - 280], size=[840, 560],
+               comps=[image(color="#00000000", touch=True), {"type": "RectMask"},
+                      {"type": "LoopScrollRect", "content": "Bg/List/Content", "cellSize": [840, 76], "spacing": 8,
+                       "padding": [0, 0, 8, 8], "horizontal": False, "vertical": True}],
+               children=[node("Content")])
+    tip = node("TipBox", pos=[0, -370], size=[820, 110], comps=[image("home/currency_pill", imageType="sliced")],
+               children=[
+                   keyed("TipLabel", "ui_bill_tip", (-200, 0), (360, 80), size=42, color=WHITE, bold=True,
+                         outline=INK, align="middleLeft", bestFit=True, minSize=24),
+                   node("TipCoin", pos=[50, 0], size=[90, 90], comps=[image("coin")]),
+                   value("Tip", (265, 0), (300, 90), size=54, color="#FFD77A", bold=True, outline=INK, width=4,
+                         align="middleLeft"),
+               ])
+    children = [
+        keyed("Title", "ui_bill_title", (0, top - 85), (700, 84), size=58, color=COCOA, bold=True, bestFit=True,
+              minSize=30),
+    ] + info + [
+        header,
+        lst,
+        summary_row("Sold", "ui_bill_sold", -110, "Sold"),
+        summary_row("Bonus", "ui_bill_bonus", -170, "Bonus", color="#00802B"),
+        summary_row("Earn", "ui_bill_earn", -230, "Earn", font=42),
+        keyed("Sale", "ui_bill_sale", (0, -290), (820, 50), size=30, color="#C8323C", bold=True, bestFit=True,
+              minSize=18),
+        tip,
+        button("close", (-215, -top + 120), (380, 130), "ui_bill_close", sprite="ui/button_yellow", edge=BROWN),
+        video_button("Confirm", (215, -top + 120), (380, 130), "ui_bill_confirm"),
+    ]
+    tree = modal("PanelBill", {"type": "PanelBill", "UIType": "PopUp", "collectChildren": True}, (960, h), children)
+    card = tree["children"][0]
+    card["name"] = "Bg"
+    card["components"] = [image("js_bg", touch=True, imageType="sliced")]
+    return tree
+
+
 def write(name, tree):
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
@@ -186,3 +262,5 @@ def write(name, tree):
 if __name__ == "__main__":
     write("PanelAdGet", panel_ad_get())
     write("PanelOffline", panel_offline())
+    write("PanelBill", panel_bill())
+    write("BillItem", bill_item())

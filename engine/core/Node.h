@@ -110,6 +110,9 @@ class Node final : public Object {
   template <class T>
   T* GetComponentInParent() const;
   size_t ComponentCount() const { return components_.size(); }
+  // Changes whenever a component is added here: a cached GetComponent result stays good while
+  // it is the same (and the component found is not being destroyed).
+  uint32_t ComponentStamp() const { return componentStamp_; }
   Component* ComponentAt(size_t index) const {
     return index < components_.size() ? components_[index].get() : nullptr;
   }
@@ -201,6 +204,7 @@ class Node final : public Object {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool survivesSceneLoad_ = false;
+  uint32_t componentStamp_ = 0;
 };
 
 using NodeRef = Weak<Node>;

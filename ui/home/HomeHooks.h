@@ -25,6 +25,9 @@ struct HomeHooks {
 
   // The task chain: whether a current task exists (the embedded bar shows it). Empty: none.
   std::function<bool()> hasCurrentTask;
+  // Parts that put something of their own on the home screen (the task bar into the
+  // "PanelTask" holder, the ranking marquee): called in order after each opening.
+  std::vector<std::function<void(UIWindowBase* home)>> opened;
 
   // Tomorrow's sign-in reward as its table row: the reward kind text and the amount.
   // Empty: the sign-in table's row that the controller's sign-in record points at.

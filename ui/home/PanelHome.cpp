@@ -116,6 +116,8 @@ void PanelHome::OnOpen() {
   ShowBalance(Currency::Money, player.Money());
   // The embedded task bar shows the current task; with none it stays out of the way.
   SetActive(panelTask.Get(), Hooks().hasCurrentTask && Hooks().hasCurrentTask());
+  for (const auto& onOpened : Hooks().opened)
+    if (onOpened) onOpened(this);
   UIWindowBase::OnOpen();
 
   UpdateAward();
@@ -231,7 +233,8 @@ void PanelHome::WireButtons() {
     AddOnClickListener(privilege, [this] { OpenPanel("PanelPrivilege"); });
   AddOnClickListener("Quota", [this] { OpenPanel("PanelQuota"); });
   AddOnClickListener("Achievement", [this] {
-    if (LevelIndex() < 2)
+    // The entry opens from the restaurant's level number 2 (index 1) on.
+    if (LevelIndex() + 1 < 2)
       ShowTip("dpdjts1");
     else
       OpenPanel("PanelAchievement");

@@ -3,6 +3,8 @@
 // stand-in for the phone's rewarded videos answering as asked (watch, fail, silent).
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/profile/PlayerInfo.h"
 #include "engine/automation/AutomationScript.h"
@@ -10,7 +12,12 @@
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "progress/rewards/RewardComponents.h"
+#include "data/models/DataManager.h"
+#include "data/models/Dish.h"
+#include "engine/core/Scene.h"
 #include "sim/tables/ActorHooks.h"
+#include "sim/tables/GuestOrder.h"
+#include "sim/tables/Table.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/menu/MenuHooks.h"
 #include "ui/shop/ShopHooks.h"
@@ -48,6 +55,29 @@ class RewardGame : public HomeGame {
     Reset();
   }
   int64_t Coins() const { return PlayerInfo::Inst().Coin(); }
+
+  // An unlocked table in the dining hall, its group's meal eaten, showing its bill; the
+  // staff are held still so nobody else collects it.
+  Table* TableShowingBill(const std::vector<std::pair<DishHindle*, int>>& dishes) {
+    std::vector<Table*> tables;
+    engine->GetScene().FindRoot("GameScene")->GetComponentsInChildren(tables);
+    for (Table* t : tables) {
+      if (!t->IsUnlock() || t->state != Table::State::Empty) continue;
+      t->order = std::make_unique<GuestOrder>();
+      for (const auto& [dish, n] : dishes) t->order->orders.Add(dish, n);
+      ScriptMain::isUpdate = false;
+      t->SetState(Table::State::Account);
+      return t;
+    }
+    ADD_FAILURE() << "no free table";
+    return nullptr;
+  }
+  std::vector<DishHindle*> Dishes(bool owned) {
+    std::vector<DishHindle*> out;
+    for (DishHindle* d : DataManager::GetModle<Dish>().data)
+      if (d->IsUnlock() == owned) out.push_back(d);
+    return out;
+  }
 
   // Runs an automation script (the launcher's --script) on the running game; empty on a
   // clean run, else the runner's message.

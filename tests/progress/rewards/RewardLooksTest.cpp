@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "data/store/SPrefs.h"
 #include "progress/rewards/PanelAdGet.h"
+#include "progress/rewards/PanelBill.h"
 #include "progress/rewards/PanelOffline.h"
 #include "tests/progress/rewards/RewardFixture.h"
 
@@ -55,6 +56,19 @@ TEST_F(RewardLooks, OfflineEarnings) {
     SPrefs::SetDateTime("offlineTime", eng::DateTime::Now().AddSeconds(-away));
     Play(DesktopAdMode::Watch, true);
     Shoot(UIManager::GetUI<PanelOffline>(), name);
+    Stop();
+  }
+}
+
+TEST_F(RewardLooks, TheBill) {
+  for (const auto& [special, name] : {std::pair{false, "PanelBill"}, std::pair{true, "PanelBill_special"}}) {
+    if (special) PlayerInfo::Inst().SetCustomerTime(200);
+    Play(DesktopAdMode::Watch, true);
+    const std::vector<DishHindle*> owned = Dishes(true), locked = Dishes(false);
+    Table* table = TableShowingBill({{owned[0], 2}, {owned.back(), 1}, {locked[0], 1}});
+    ASSERT_NE(table, nullptr);
+    table->Btn_Account();
+    Shoot(UIManager::GetUI<PanelBill>(), name);
     Stop();
   }
 }

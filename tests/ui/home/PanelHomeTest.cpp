@@ -310,7 +310,7 @@ TEST_F(HomeGame, CoinBoostCountsDownOnTheBadgeAndReturnsToIdle) {
   EXPECT_EQ(PlayerInfo::Inst().GainCoinTime(), 0);
   EXPECT_FALSE(badge->IsGaining());
   EXPECT_EQ(badge->timeText->GetText(), LanguageManager::GetText("m_gain_coin"));
-  EXPECT_TRUE(badge->redPoint->ActiveSelf());
+  EXPECT_FALSE(badge->redPoint->ActiveSelf()) << "an idle boost has nothing to collect: no red dot";
   EXPECT_FALSE(home->speedGainItem->IsGaining());
 }
 
