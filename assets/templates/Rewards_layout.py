@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the reward windows' templates next to this file: PanelAdGet (coins for a video when
 a purchase runs short), PanelOffline (earnings while the game was closed), PanelBill with its BillItem cells (a
-tapped table's bill), and the other
+tapped table's bill), PanelGain (a boost for a video), and the other
 reward windows as they are added.
 
 Units are the reference canvas (1080 x 1920, y up). Each window is a modal card over a dark
@@ -252,6 +252,27 @@ def panel_bill():
     return tree
 
 
+def gain_view(name, sprite, title, body, active):
+    return node(name, pos=[0, 90], size=[860, 700], active=active, children=[
+        keyed("Title", title, (0, 280), (760, 80), size=54, color=COCOA, bold=True, bestFit=True, minSize=30),
+        node("Art", pos=[0, 60], size=[300, 300], comps=[image("ui/circle_back")],
+             children=[node("Icon", size=[230, 230], comps=[image(sprite)])]),
+        keyed("Text", body, (0, -200), (800, 150), size=40, wrap=True, bestFit=True, minSize=24),
+    ])
+
+
+def panel_gain():
+    h = 1040
+    top = h / 2
+    children = [
+        close_cross(pos=(400, top - 50)),
+        gain_view("CoinView", "home/coinup", "ui_gain_coin_title", "ui_gain_coin_text", True),
+        gain_view("SpeedView", "home/speed", "ui_gain_speed_title", "ui_gain_speed_text", False),
+        video_button("Ad", (0, -top + 130), (520, 140), "ui_common_watch"),
+    ]
+    return modal("PanelGain", {"type": "PanelGain", "UIType": "PopUp", "collectChildren": True}, (940, h), children)
+
+
 def write(name, tree):
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
@@ -264,3 +285,4 @@ if __name__ == "__main__":
     write("PanelOffline", panel_offline())
     write("PanelBill", panel_bill())
     write("BillItem", bill_item())
+    write("PanelGain", panel_gain())

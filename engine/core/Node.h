@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -219,8 +220,14 @@ T* Node::AddComponent(Args&&... args) {
 
 template <class T>
 T* Node::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+  if constexpr (std::is_final_v<T>) {
+    // Only the exact type can match: one type comparison instead of a walk of the hierarchy.
+    for (const auto& c : components_)
+      if (typeid(*c) == typeid(T) && !c->IsDestroying()) return static_cast<T*>(c.get());
+  } else {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+  }
   return nullptr;
 }
 

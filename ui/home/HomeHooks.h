@@ -11,6 +11,7 @@
 
 #include "ui/home/CustomerState.h"
 
+class GainItem;
 class OnlineAwardView;
 class UIWindowBase;
 
@@ -59,6 +60,8 @@ struct HomeHooks {
   // decorations, the special-customer window its visitor. Called after the window opened.
   std::function<void(UIWindowBase* panel)> renovationOpened;
   std::function<void(UIWindowBase* panel, CustomersType type)> customersOpened;
+  // A tap on an idle boost badge opens the boost window ("PanelGain") on that badge's boost.
+  std::function<void(UIWindowBase* panel, GainItem* item)> gainOpened;
 
   // The scenes in the build by index (side games from index 1). Empty: none.
   std::function<std::vector<std::string>()> buildScenes;

@@ -14,6 +14,7 @@
 #include "data/store/SPrefs.h"
 #include "progress/rewards/PanelAdGet.h"
 #include "progress/rewards/PanelBill.h"
+#include "progress/rewards/PanelGain.h"
 #include "progress/rewards/PanelOffline.h"
 #include "tests/progress/rewards/RewardFixture.h"
 
@@ -70,6 +71,15 @@ TEST_F(RewardLooks, TheBill) {
     table->Btn_Account();
     Shoot(UIManager::GetUI<PanelBill>(), name);
     Stop();
+  }
+}
+
+TEST_F(RewardLooks, Boosts) {
+  Play(DesktopAdMode::Watch, true);
+  for (const auto& [badge, name] : {std::pair{"Coinup", "PanelGain_coin"}, std::pair{"Speed", "PanelGain_speed"}}) {
+    ASSERT_EQ(RunScript(std::string("tap PanelHome/") + badge + "\nwait 0.2\n"), "");
+    Shoot(UIManager::GetUI<PanelGain>(), name);
+    UIManager::CloseUIWindow<PanelGain>();
   }
 }
 
