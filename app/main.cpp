@@ -42,7 +42,9 @@
 #include "sim/stats/SimStats.h"
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
 
 namespace {
@@ -235,10 +237,12 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterStaffComponents();
+  RegisterDecorationComponents();
+  InstallDecorationHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
   RegisterLevelComponents();
-  InstallLevelHooks();
   RegisterRewardComponents();
   InstallRewardHooks();
   RegisterTaskComponents();
