@@ -46,6 +46,12 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       out.headless = true;
     } else if (a == "--software") {
       out.software = true;
+    } else if (a == "--gl") {
+      out.gl = true;
+    } else if (a == "--stats") {
+      out.stats = true;
+    } else if (a == "--frame-log") {
+      if (!value(out.frameLog)) return false;
     } else if (a == "--quit-after") {
       if (!seconds(out.quitAfterSeconds)) return false;
     } else if (a == "--game-seconds") {
@@ -81,6 +87,10 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       return false;
     }
   }
+  if (out.gl && out.software) {
+    error = "options --gl and --software ask for different renderers: give one";
+    return false;
+  }
   if (!out.scriptFile.empty()) {
     std::error_code ec;
     if (std::filesystem::is_directory(out.scriptFile, ec)) {
@@ -113,5 +123,11 @@ std::string LaunchOptionsHelp() {
          "                         is a countdown card that can be closed early\n"
          "  --quit-after SECONDS   close the window after this many real seconds\n"
          "  --software             draw the window with the software renderer: no GL driver\n"
-         "                         loaded, far less memory, slower frames\n";
+         "                         loaded, far less memory, slower frames\n"
+         "  --gl                   draw with GL even when its driver draws on the CPU\n"
+         "                         (llvmpipe and the like; without it the game notices such\n"
+         "                         a driver and uses the software renderer)\n"
+         "  --stats                show frames a second, frame time and memory in a corner\n"
+         "                         (the F3 key shows and hides it too)\n"
+         "  --frame-log FILE       write each frame's interval and work time (ms) to FILE\n";
 }
