@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -28,6 +29,19 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_F3: key = Key::F3; return true;
     default: return false;
   }
+}
+
+// Whether a window at (x, y) of this size would show at least a corner on some screen.
+bool OnSomeScreen(int x, int y, int w, int h) {
+  const int screens = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < screens; ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+    const int left = std::max(x, b.x), right = std::min(x + w, b.x + b.w);
+    const int top = std::max(y, b.y), bottom = std::min(y + h, b.y + b.h);
+    if (right - left >= 64 && bottom - top >= 64) return true;
+  }
+  return false;
 }
 
 // The GL_RENDERER text of the context the renderer made current; empty when it has none.
@@ -58,8 +72,12 @@ bool GpuDeviceNodePresent() {
 SDL_Window* CreateWindow(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          options.width, options.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (options.x && options.y && OnSomeScreen(*options.x, *options.y, options.width, options.height)) {
+    x = *options.x;
+    y = *options.y;
+  }
+  return SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
 }
 
 }  // namespace
@@ -123,6 +141,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& asked, s
   SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
   // Text input starts on by default in SDL; only input fields want it.
   SDL_StopTextInput();
+  d->NoteWindowedPlacement();
+  if (options.fullscreen) d->SetFullscreen(true);
   d->RefreshViewport();
   Log::Info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", renderer " +
             d->RendererName());
@@ -134,6 +154,24 @@ WindowDisplay::~WindowDisplay() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowDisplay::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (on) NoteWindowedPlacement();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("full screen: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  RefreshViewport();
+}
+
+void WindowDisplay::NoteWindowedPlacement() {
+  if (fullscreen_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+    return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 void WindowDisplay::RefreshViewport() {
@@ -171,8 +209,11 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          NoteWindowedPlacement();
           RefreshViewport();
           if (listener) listener->OnResize();
+        } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+          NoteWindowedPlacement();
         } else if (listener && (e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
           listener->OnPause(true);
         } else if (listener && (e.window.event == SDL_WINDOWEVENT_RESTORED)) {
@@ -224,6 +265,11 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
         if (listener && textInput_) listener->OnTextInput(e.text.text);
         break;
       case SDL_KEYDOWN: {
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+          SetFullscreen(!fullscreen_);
+          if (listener) listener->OnResize();
+          break;
+        }
         Key key;
         if (listener && MapKey(e.key.keysym.sym, key)) listener->OnKeyDown(key);
         break;
