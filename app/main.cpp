@@ -38,6 +38,7 @@
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/menu/MenuComponents.h"
 
 namespace {
 
@@ -209,6 +210,8 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterMenuComponents();
+  InstallMenuHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
 

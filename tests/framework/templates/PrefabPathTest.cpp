@@ -15,6 +15,7 @@
 #include "sim/tables/ActorComponents.h"
 #include "tests/framework/unit/FrameworkFixture.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/menu/MenuComponents.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class EveryTemplate : public FrameworkTest {
     RegisterActorComponents();
     RegisterGameSceneComponents();
     RegisterHomeComponents();
+    RegisterMenuComponents();
   }
 };
 
