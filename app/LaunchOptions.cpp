@@ -1,16 +1,21 @@
 #include "app/LaunchOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/ads/DesktopRewardAd.h"
 
 namespace {
+// A year: more is a typing slip, not a run anyone waits for.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
 bool ParseSeconds(const std::string& text, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && out >= 0;
+  return !text.empty() && end && *end == '\0' && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 }  // namespace
 
@@ -29,7 +34,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       std::string v;
       if (!value(v)) return false;
       if (!ParseSeconds(v, dst)) {
-        error = "option " + std::string(a) + " needs a number of seconds, not \"" + v + "\"";
+        error = "option " + std::string(a) + " needs a number of seconds from 0 to a year (31536000), not \"" +
+                v + "\"";
         return false;
       }
       return true;
@@ -72,6 +78,13 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       }
     } else {
       error = "unknown option " + std::string(a);
+      return false;
+    }
+  }
+  if (!out.scriptFile.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(out.scriptFile, ec)) {
+      error = "option --script needs a script file, not the folder \"" + out.scriptFile + "\"";
       return false;
     }
   }

@@ -17,11 +17,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/RealtimeRunner.h"
+#include "engine/display/MessageWindow.h"
 #include "engine/display/PlatformEvents.h"
 #include "engine/display/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/SaveLock.h"
 #include "engine/store/SqlitePrefBackend.h"
 #include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
@@ -31,7 +33,10 @@
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
+#include "progress/achievement/AchievementComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
+#include "progress/rewards/RewardComponents.h"
+#include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -39,6 +44,7 @@
 #include "sim/tables/ActorComponents.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/menu/MenuComponents.h"
+#include "ui/level/LevelComponents.h"
 
 namespace {
 
@@ -62,23 +68,39 @@ class AppEvents final : public eng::PlatformEvents {
   void OnPause(bool paused) override {
     input_.OnPause(paused);
     if (ScriptMain::Inst) ScriptMain::Inst->OnApplicationPause(paused);
-    if (paused) eng::Prefs::Save();
+    if (paused) eng::Prefs::Checkpoint();
   }
 
  private:
   eng::EventSystem& input_;
 };
 
-// The saved game and the log live in the data folder. A headless run without --data-dir
-// keeps its store in memory, so a simulation never touches the player's own save.
-void OpenStore(const LaunchOptions& options) {
-  if (options.headless && options.dataDir.empty()) return;
+// Exit codes beside 0 (done), 1 (failed to run) and 2 (bad options).
+constexpr int kExitSaveBusy = 3;    // another copy of the game runs on this save
+constexpr int kExitSaveFailed = 4;  // the last save did not reach the disk
+
+// The saved game and the log live in the data folder, held by this process alone while it
+// runs. A headless run without --data-dir keeps its store in memory, so a simulation never
+// touches the player's own save. False: another copy of the game holds the folder.
+bool OpenStore(const LaunchOptions& options) {
+  if (options.headless && options.dataDir.empty()) return true;
+  static std::unique_ptr<eng::SaveLock> lock;  // held until the process ends
   const std::string dir = eng::DataDir::Resolve(options.dataDir);
   std::string error;
   if (!eng::DataDir::Ensure(dir, &error)) eng::Log::Error("data folder " + dir + ": " + error);
+  eng::SaveLock::Result held{};
+  lock = eng::SaveLock::Acquire(dir, held, error);
+  if (held == eng::SaveLock::Result::Busy) {
+    const std::string line = "the game is already running on this save (" + dir + ")";
+    std::fprintf(stderr, "idle-canteen: %s\n", line.c_str());
+    if (!options.headless) eng::ShowMessageWindow("Idle Canteen", "Idle Canteen: " + line + ".");
+    return false;
+  }
   eng::Log::SetFile(dir + "/idle-canteen.log");
+  if (held == eng::SaveLock::Result::Unavailable) eng::Log::Warning("data folder " + dir + " cannot be locked: " + error);
   eng::Prefs::Install(eng::SqlitePrefBackend::Open(dir));
   eng::Log::Info("data folder: " + dir);
+  return true;
 }
 
 bool WriteReport(const std::string& path) {
@@ -92,15 +114,16 @@ bool WriteReport(const std::string& path) {
 }
 
 int RunGame(const LaunchOptions& options) {
+  // Headless: the wall clock follows game time, so stamps and day changes match the run,
+  // up to the stamps the game makes while it is torn down (hence made before the engine).
+  std::optional<eng::ScopedFakeClock> virtualClock;
+  if (options.headless) virtualClock.emplace(eng::DateTime::Now());
   eng::Engine engine;
   engine.AfterFrameHooks().Add([] { eng::Prefs::Tick(); });
   AppEvents events(eng::EventSystem::Of(engine));
 
-  // Headless: the wall clock follows game time, so stamps and day changes match the run.
-  std::optional<eng::ScopedFakeClock> virtualClock;
   std::string error;
   if (options.headless) {
-    virtualClock.emplace(eng::DateTime::Now());
     if (!options.scriptFile.empty() && !eng::Presentation::OpenOffscreen(engine, 1080, 1920, error)) {
       std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
       return 1;
@@ -160,6 +183,9 @@ int RunGame(const LaunchOptions& options) {
   } else {
     eng::RealtimeRunner(engine).Run(options.quitAfterSeconds);
   }
+  // However the run ends (the window closed, the script's quit, the time up), the game
+  // leaves as a phone app goes to the background: the pause stamps and a checkpoint.
+  events.OnPause(true);
   if (script) {
     if (!script->Finished()) {
       std::fprintf(stderr, "idle-canteen: %s: the game ended before the script\n",
@@ -189,7 +215,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  OpenStore(options);
+  if (!OpenStore(options)) return kExitSaveBusy;
   if (!options.profileFile.empty()) {
     if (!StoreProfile::WriteFile(options.profileFile, error)) {
       std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
@@ -214,10 +240,21 @@ int main(int argc, char** argv) {
   InstallMenuHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
+  RegisterLevelComponents();
+  InstallLevelHooks();
+  RegisterRewardComponents();
+  InstallRewardHooks();
+  RegisterTaskComponents();
+  InstallTaskChain();
+  RegisterAchievementComponents();
+  InstallAchievements();
 
-  const int code = RunGame(options);
+  int code = RunGame(options);
   eng::Audio::CloseDevice();
-  eng::Prefs::Close();
+  if (!eng::Prefs::Close()) {
+    std::fprintf(stderr, "idle-canteen: progress could not be saved: %s\n", eng::Prefs::Problem().c_str());
+    if (code == 0) code = kExitSaveFailed;
+  }
   eng::Log::SetFile("");
   return code;
 }

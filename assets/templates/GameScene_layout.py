@@ -80,10 +80,20 @@ def text(value, size=40, color="#5C3A2E", **props):
     return c
 
 
+def localized(key):
+    """A label's text comes from the language table: the template holds only its key."""
+    return {"type": "LanguageCompoment", "languageKey": key}
+
+
+# The area names of the room buttons, as the home screen's selector calls them.
+AREA_KEYS = {"Door": "m_menkou", "Hall": "m_datang", "Kitchen": "m_chufang", "Yard": "m_houyuan"}
+
+
 def room_button(name, label, pos):
     return node(name, pos, (170, 110), [sorted_canvas(CHROME_ORDER), image("ui/button_yellow", imageType="sliced"),
                                         {"type": "Button", "pressScale": 0.92}],
-                [node("Label", size=(160, 100), comps=[text(label, 34)])])
+                [node("Label", size=(160, 100), comps=[text("", 30, bestFit=True, minSize=18),
+                                                       localized(AREA_KEYS[label])])])
 
 
 def room_chrome(left_label, right_label, left_btn, right_btn):
@@ -419,7 +429,8 @@ def door_front():
         node("Greeter", children=[staff("YingBing", "fwy_yb1", "YingBing", (170, OUT_Y[3] - 10), group="Greeter")]),
         guest_layer(),
         node("FullTip", (0, 290), (300, 110), [sorted_canvas(CHROME_ORDER), image("ui/bubble", raycastTarget=False)],
-             [node("Label", size=(280, 90), comps=[text("Full!", 48, "#C8323C")])], active=False),
+             [node("Label", size=(280, 90), comps=[text("", 44, "#C8323C", bestFit=True, minSize=24),
+                                                  localized("ui_home_fulltip")])], active=False),
     ]
     comp = {"type": "OutDoor", "room": "OutDoor", "spwanTime": 2,
             "spawnPos": ["Scroll/Content/PathOut/Point 0-0"],
@@ -494,7 +505,7 @@ def coin_collect():
         {"type": "CoinCollect", "range": 150, "timeToBoom": 0.3, "timeToStop": 0.3, "timeToCollect": 0.6,
          "icons": ["CoinCollect/Coin", "CoinCollect/Money"],
          # The balance displays of the home screen (world units; it may point elsewhere).
-         "coinTarget": [230, 1830], "moneyTarget": [560, 1830],
+         "coinTarget": [392, 1850], "moneyTarget": [694, 1850],
          "foodPanel": "CoinCollect/FoodPanel", "foodNum": "CoinCollect/FoodPanel/Num",
          "coinPanel": "CoinCollect/CoinPanel", "coinNum": "CoinCollect/CoinPanel/Num"}],
         children=[node("Coin", size=(64, 64), comps=[image("coin", raycastTarget=False)]),

@@ -83,21 +83,44 @@ def red_dot(name="Red", pos=(40, 40), active=True):
     return node(name, pos=list(pos), size=[34, 34], active=active, comps=[image("ui/red_dot")])
 
 
-def pill(name, pos, icon, text_name, add_name, gain_name):
-    """A balance: icon, amount, an add button, and the +N that floats under it."""
-    return node(name, pos=list(pos), size=[262, 84], anchor=[0, 1], pivot=[0, 1],
+def red_point(kind, path, pos=(40, 40), anchor=None, wiggle=False, pulse=False):
+    """A red dot that lights while its kind's rule holds (RedPointMgr). The component sits on
+    an always-active holder so it can check itself; the dot is its child. `path` is the
+    owning button's path from the window's root."""
+    holder = "Red" + kind
+    comp = {"type": "RedPointMgr", "redPoint": kind, "redPointObj": "%s/%s/Dot" % (path, holder)}
+    dot_comps = [image("ui/red_dot")]
+    if wiggle:
+        comp["animator"] = "%s/%s/Dot" % (path, holder)
+        dot_comps.append({"type": "Animator", "clips": [
+            {"name": "wiggle", "kind": "wiggle", "amplitude": 14, "period": 0.5}]})
+    if pulse:
+        comp["pulse"] = True
+    return node(holder, pos=list(pos), size=[34, 34], anchor=anchor, comps=[comp],
+                children=[node("Dot", size=[34, 34], active=False, comps=dot_comps)])
+
+
+def pill(name, pos, icon, text_name, add_name, gain_name, dot=None):
+    """A balance: icon, amount, an add button (with a red dot of kind `dot`), and the +N
+    that floats under it. The amount shrinks to fit, so the longest balance text
+    ("888.8aa") shows whole left of the add button."""
+    add_dot = [red_point(dot, "Top/%s/%s" % (name, add_name), pos=(22, 22))] if dot else []
+    return node(name, pos=list(pos), size=[PILL_W, 84], anchor=[0, 1], pivot=[0, 1],
                 comps=[image("home/currency_pill", imageType="sliced")],
                 children=[
-                    node("Icon", pos=[6, 0], size=[84, 84], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image(icon)]),
-                    node(text_name, pos=[96, 0], size=[118, 60], anchor=[0, 0.5], pivot=[0, 0.5],
-                         comps=[text("0", size=38, align="middleLeft")]),
+                    node("Icon", pos=[-12, 0], size=[84, 84], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image(icon)]),
+                    node(text_name, pos=[76, 0], size=[PILL_W - 76 - 70, 60], anchor=[0, 0.5], pivot=[0, 0.5],
+                         comps=[text("0", size=38, align="middleLeft", bestFit=True, minSize=20)]),
                     node(add_name, pos=[-6, 0], size=[58, 58], anchor=[1, 0.5], pivot=[1, 0.5],
                          comps=[image("ui/button_green", touch=True, imageType="sliced"),
                                 {"type": "Button", "pressScale": 0.9}],
-                         children=[node("Plus", size=[58, 58], comps=[text("+", size=44, outline="#3E6E32")])]),
-                    node(gain_name, pos=[96, -62], size=[200, 50], anchor=[0, 0.5], pivot=[0, 0.5],
+                         children=[node("Plus", size=[58, 58], comps=[text("+", size=44, outline="#3E6E32")])] + add_dot),
+                    node(gain_name, pos=[76, -62], size=[200, 50], anchor=[0, 0.5], pivot=[0, 0.5],
                          comps=[text("+0", size=36, color=CREAM, align="middleLeft", outline=INK, width=4)]),
                 ])
+
+
+PILL_W = 290
 
 
 def top_bar():
@@ -119,14 +142,15 @@ def top_bar():
                          "levelIcons": ["Top/Level/Badge/Star%dBg" % i for i in range(5)],
                          "levelOnIcons": ["Top/Level/Badge/Star%d" % i for i in range(5)]}],
                           children=stars + lit),
+                     red_point("Level", "Top/Level", pos=(-14, -14), anchor=[1, 1], pulse=True),
                  ])
     setting = round_button("Setting", "home/setting", pos=[-70, -74], anchor=[1, 1], size=100)
     return node("Top", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], pos=[0, 0], size=[0, 150], children=[
         node("Shade", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, 150],
-             comps=[image(color="#3B2A2240")]),
+             comps=[image(color="#5C3A2E")]),
         level,
-        pill("Coin", [352, -28], "coin", "coinText", "coinAdd", "coinGain"),
-        pill("Money", [628, -28], "money1", "moneyText", "moneyAdd", "moneyGain"),
+        pill("Coin", [362, -28], "coin", "coinText", "coinAdd", "coinGain"),
+        pill("Money", [664, -28], "money1", "moneyText", "moneyAdd", "moneyGain", dot="CurrencyMoney"),
         setting,
         selector(),
     ])
@@ -171,6 +195,7 @@ def left_column():
                       children=[node("signIcon", size=[96, 96], comps=[image("coin")])]),
                  node("signCount", pos=[16, 0], size=[64, 36], comps=[text("", size=20, width=2)]),
              ]),
+        red_point("SignIn", "SignIn", wiggle=True),
     ])
     award = round_button("Award", "home/award", [300, -400], None, extra=[
         node("AwardTime", pos=[0, -70], size=[150, 40], comps=[text("00:00", size=28)]),
@@ -180,7 +205,8 @@ def left_column():
     ])
     award["components"].append({"type": "Animator", "clips": [
         {"name": "ready", "kind": "wiggle", "bool": "ready", "amplitude": 10, "period": 0.5, "target": "Icon"}]})
-    achievement = round_button("Achievement", "home/achievement", [450, -400], "ui_home_achievement")
+    achievement = round_button("Achievement", "home/achievement", [450, -400], "ui_home_achievement",
+                               extra=[red_point("Achievement", "Achievement", wiggle=True)])
     quota = round_button("Quota", "home/quota", [600, -400], "ui_home_quota")
     return [sign, award, achievement, quota]
 
@@ -188,7 +214,8 @@ def left_column():
 def top_row():
     """The boosts and the privilege, to the right of the area selector (which opens to 555)."""
     vip = round_button("Vip", "home/vip", [960, -225], None, extra=[
-        node("VipLabel", pos=[0, -68], size=[150, 40], comps=[text("VIP", size=30, color="#FFE27A")])])
+        node("VipLabel", pos=[0, -68], size=[150, 40], comps=[text("", size=30, color="#FFE27A")]),
+        red_point("VIP", "Vip")])
     return [gain_item("Coinup", "home/coinup", "m_gain_coin", True, [660, -225]),
             gain_item("Speed", "home/speed", "m_gain_speed", False, [810, -225]),
             vip]
@@ -205,7 +232,7 @@ def gain_item(name, sprite, key, coin, pos):
                     node("Light", size=[150, 150], active=False, comps=[image("ui/ring", color="#FFE27ACC")]),
                     node("Icon", size=[112, 112], comps=[image(sprite)]),
                     node("Time", pos=[0, -68], size=[170, 40], comps=[text("", size=26)]),
-                    red_dot(),
+                    red_dot(active=False),
                 ])
 
 
@@ -227,7 +254,7 @@ def right_column():
         if name == "caishen":
             extra.append(node("caishenCount", pos=[0, 46], size=[100, 36],
                               comps=[image("home/currency_pill", imageType="sliced")],
-                              children=[node("Amount", stretch=True, comps=[text("x0", size=24, color="#FFE27A", width=2)])]))
+                              children=[node("Amount", stretch=True, comps=[text("", size=24, color="#FFE27A", width=2)])]))
         b = round_button(name, "home/" + name, [0, 0], key, anchor=[0.5, 0], extra=extra, active=False)
         b["pivot"] = [0.5, 0]
         b["size"] = [112, 150]
@@ -255,24 +282,23 @@ def bottom_bar():
             ("Mall", "home/mall", "ui_home_mall"), ("Task", "home/task", "ui_home_task")]
     buttons = []
     width = 1040 / len(keys)
+    # Shop: the recipe shop has a new offer; Mall: a gift pack can be taken; Task: no dot,
+    # its refresh shows the "task done" tip and redraws the task bar.
+    dots = {"Shop": ("Shop", True), "Mall": ("Currency", True), "Task": ("Task", False)}
     for i, (name, sprite, key) in enumerate(keys):
-        b = round_button(name, sprite, [20 + width * (i + 0.5), 22], key, anchor=[0, 0.5], size=120)
+        extra = [red_point(dots[name][0], "Bottom/" + name, pos=(44, 44), wiggle=dots[name][1])] if name in dots else []
+        b = round_button(name, sprite, [20 + width * (i + 0.5), 22], key, anchor=[0, 0.5], size=120, extra=extra)
         b["children"][1]["pos"] = [0, -74]
         buttons.append(b)
     return node("Bottom", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 96], size=[-24, 210],
-                comps=[image("ui/panel", touch=True, imageType="sliced", color="#FFF4DCF2")],
+                comps=[image("ui/panel", touch=True, imageType="sliced", color="#FFF4DC")],
                 children=buttons)
 
 
 def task_bar():
-    return node("PanelTask", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 320], size=[760, 96],
-                active=False,
-                comps=[image("home/currency_pill", touch=True, imageType="sliced")],
-                children=[
-                    node("Icon", pos=[8, 0], size=[84, 84], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image("home/task")]),
-                    node("Text", pos=[104, 0], size=[620, 60], anchor=[0, 0.5], pivot=[0, 0.5],
-                         comps=[text("", size=30, align="middleLeft")]),
-                ])
+    """The holder of the task bar; the task chain puts its bar (template PanelTaskBar) in it."""
+    return node("PanelTask", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 320], size=[780, 120],
+                active=False)
 
 
 def admob():

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/kit/FullRestaurant.h"
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
 #include "data/models/Staff.h"
@@ -31,6 +32,7 @@
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/RoomMgr.h"
 #include "sim/staff/BaseStaff.h"
+#include "sim/staff/StaffMgr.h"
 #include "sim/stats/SimStats.h"
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
@@ -106,10 +108,11 @@ void BM_FullRestaurantFrame(benchmark::State& state) {
 BENCHMARK(BM_FullRestaurantFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5);
 
 // The headless launcher's run: the game scene from its templates, frames of 0.04 s on a
-// fake wall clock, a fresh profile with the first worker of every role.
+// fake wall clock. Argument 0: a fresh profile with the first worker of every role; 1: every
+// worker hired; 2: every worker, every decoration slot filled, the top restaurant level.
 void BM_HeadlessGameHour(benchmark::State& state) {
   eng::Log::SetEchoLevel(eng::LogLevel::Error);
-  double gameSeconds = 0, wallSeconds = 0;
+  double gameSeconds = 0, wallSeconds = 0, staff = 0;
   for (auto _ : state) {
     state.PauseTiming();
     eng::RegisterEngineComponents();
@@ -124,13 +127,21 @@ void BM_HeadlessGameHour(benchmark::State& state) {
     Timer::ResetForTests();
     UIManager::ResetForTests();
     LanguageManager::ResetForTests();
-    std::string error;
-    StoreProfile::WriteText(
+    std::string profile =
         "{\"Guide_PassRubbish\": 1, \"Guide_PassLevel\": 1, \"Staff_Levelfwy_fw1\": 0, "
         "\"Staff_Levelfwy_cf1\": 0,"
         " \"Staff_Levelfwy_sy1\": 0, \"Staff_Levelfwy_xw1\": 0, \"Staff_Levelfwy_qj1\": 0, "
-        "\"Staff_Levelfwy_yb1\": 0}",
-        error);
+        "\"Staff_Levelfwy_yb1\": 0}";
+    if (state.range(0) > 0) {
+      DataManager::Init();
+      profile = bench::FullRestaurantProfile(state.range(0) == 2, state.range(0) == 2);
+      RestaurantKit::ResetWorld(7);  // the game reads the tables itself
+    }
+    std::string error;
+    if (!StoreProfile::WriteText(profile, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
     eng::ScopedFakeClock clock(eng::DateTime(2026, 5, 12, 9, 30, 0));
     state.ResumeTiming();
     const auto began = std::chrono::steady_clock::now();
@@ -141,14 +152,22 @@ void BM_HeadlessGameHour(benchmark::State& state) {
       run.FollowClock(&clock.clock);
       run.RunSeconds(3600);
       gameSeconds += 3600;
+      staff = static_cast<double>(StaffMgr::Inst ? StaffMgr::Inst->staffs.size() : 0);
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     benchmark::DoNotOptimize(SimStats::Inst().groupsArrived);
   }
   state.counters["xRealTime"] = gameSeconds / wallSeconds;
   state.counters["groupsSeated"] = static_cast<double>(SimStats::Inst().groupsSeated);
+  state.counters["staff"] = staff;
 }
-BENCHMARK(BM_HeadlessGameHour)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_HeadlessGameHour)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace
 

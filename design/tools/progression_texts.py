@@ -319,6 +319,9 @@ TEXTS = [
     ("ui_offline_text", "offline earnings window: text", "你不在的时候，食堂一直在营业，赚到了：", "While you were away, your canteen kept serving and earned:", "Khi bạn vắng mặt, quán vẫn mở cửa và kiếm được:"),
     ("ui_offline_get", "offline earnings window: plain take", "领取", "Collect", "Nhận"),
     ("ui_offline_double", "offline earnings window: double with a video", "双倍领取", "Double", "Nhận x2"),
+    ("ui_offline_hm", "offline earnings window: a time away, {0} = hours, {1} = minutes", "{0}小时{1}分钟", "{0} h {1} min", "{0} giờ {1} phút"),
+    ("ui_offline_away", "offline earnings window: the time away, {0} = hours and minutes", "你离开了{0}。", "You were away for {0}.", "Bạn đã vắng mặt {0}."),
+    ("ui_offline_capped", "offline earnings window: the time away reached the level's limit, {0} = hours and minutes, {1} = hours of the limit", "你离开了{0}，离线收益最多计{1}小时，提升餐厅等级可以延长。", "You were away for {0}. Offline earnings stop after {1} h; a higher restaurant level earns longer.", "Bạn đã vắng mặt {0}. Thu nhập khi vắng chỉ tính tối đa {1} giờ; nâng cấp quán để tính lâu hơn."),
     # bill
     ("ui_bill_title", "bill window: title", "账单", "Bill", "Hóa đơn"),
     ("ui_bill_table", "bill window: table label", "桌号", "Table", "Bàn"),

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -136,6 +137,11 @@ bool AutomationScript::Parse(std::string_view text, std::string_view fileName, s
 }
 
 bool AutomationScript::Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {  // a folder opens as a stream, then reads as empty
+    error = path + ": is a folder, not a script";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot read the script";

@@ -11,6 +11,11 @@
 //
 // Destroy() is deferred to the end of the frame; from that call on the component gets no
 // more updates and its routines and repeating calls are ended.
+//
+// A component walks only the update passes whose hook it overrides: the first call of one of
+// the empty Update, FixedUpdate or LateUpdate below takes it out of that pass for good, so a
+// scene of hundreds of images walks only the few that move. The three are private so an
+// override cannot call them (an override chains to its own base class, never to these).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -73,9 +78,6 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -86,6 +88,10 @@ class Component : public Object {
 
   enum List { kUpdate = 0, kFixed = 1, kLate = 2, kListCount = 3 };
 
+  virtual void Update() { lacks_ |= 1u << kUpdate; }
+  virtual void FixedUpdate() { lacks_ |= 1u << kFixed; }
+  virtual void LateUpdate() { lacks_ |= 1u << kLate; }
+
   Node* node_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -94,6 +100,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
   bool inLists_ = false;
+  uint8_t lacks_ = 0;  // bit per pass: its hook is the empty one above
   int32_t listIndex_[kListCount] = {-1, -1, -1};
   int32_t routineCount_ = 0;  // routines and invokes started by this component, still live
   std::vector<RoutineHandle> invokes_;

@@ -74,6 +74,11 @@ class Engine {
   HookList& AnimationHooks() { return animationHooks_; }
   HookList& RenderHooks() { return renderHooks_; }
 
+  // False while frames go nowhere (the screen's null display): components whose work only
+  // changes pixels skip it. True until a screen says otherwise, as without one.
+  bool FramesDrawn() const { return framesDrawn_; }
+  void SetFramesDrawn(bool drawn) { framesDrawn_ = drawn; }
+
   // Asks the runner to stop after the current frame.
   void RequestQuit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
@@ -108,6 +113,7 @@ class Engine {
   bool inFixedStep_ = false;
   bool ticking_ = false;
   bool quit_ = false;
+  bool framesDrawn_ = true;
   Engine* previous_ = nullptr;
 };
 

@@ -193,6 +193,7 @@ Component* Node::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->node_ = this;
   components_.push_back(std::move(c));
+  ++componentStamp_;
   if (scene_ && activeInHierarchy_ && !destroying_) {
     scene_->Awaken(raw);
     if (raw->enabled_ && activeInHierarchy_ && !raw->destroying_) scene_->Enable(raw);

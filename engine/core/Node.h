@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,9 @@ class Node final : public Object {
   template <class T>
   T* GetComponentInParent() const;
   size_t ComponentCount() const { return components_.size(); }
+  // Changes whenever a component is added here: a cached GetComponent result stays good while
+  // it is the same (and the component found is not being destroyed).
+  uint32_t ComponentStamp() const { return componentStamp_; }
   Component* ComponentAt(size_t index) const {
     return index < components_.size() ? components_[index].get() : nullptr;
   }
@@ -201,6 +205,7 @@ class Node final : public Object {
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool survivesSceneLoad_ = false;
+  uint32_t componentStamp_ = 0;
 };
 
 using NodeRef = Weak<Node>;
@@ -215,8 +220,14 @@ T* Node::AddComponent(Args&&... args) {
 
 template <class T>
 T* Node::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+  if constexpr (std::is_final_v<T>) {
+    // Only the exact type can match: one type comparison instead of a walk of the hierarchy.
+    for (const auto& c : components_)
+      if (typeid(*c) == typeid(T) && !c->IsDestroying()) return static_cast<T*>(c.get());
+  } else {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+  }
   return nullptr;
 }
 

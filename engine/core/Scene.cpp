@@ -125,21 +125,28 @@ void Scene::QueueStart(Component* c) {
 void Scene::AddToLists(Component* c) {
   if (c->inLists_) return;
   for (int l = 0; l < Component::kListCount; ++l) {
+    if (c->lacks_ & (1u << l)) continue;
     c->listIndex_[l] = static_cast<int32_t>(lists_[l].size());
     lists_[l].push_back(c);
   }
   c->inLists_ = true;
+  ++updating_;
 }
 
 void Scene::RemoveFromLists(Component* c) {
   if (!c->inLists_) return;
   // A hole, not an erase: the lists may be walked right now.
-  for (int l = 0; l < Component::kListCount; ++l) {
-    lists_[l][c->listIndex_[l]] = nullptr;
-    c->listIndex_[l] = -1;
-    ++listHoles_[l];
-  }
+  for (int l = 0; l < Component::kListCount; ++l) LeaveList(c, l);
   c->inLists_ = false;
+  --updating_;
+}
+
+void Scene::LeaveList(Component* c, int l) {
+  const int32_t at = c->listIndex_[l];
+  if (at < 0) return;
+  lists_[l][static_cast<size_t>(at)] = nullptr;
+  c->listIndex_[l] = -1;
+  ++listHoles_[l];
 }
 
 void Scene::Compact(int l) {
@@ -188,6 +195,8 @@ void Scene::RunList(int l) {
           c->LateUpdate();
           break;
       }
+      // The empty hook ran: this component has nothing to do in this pass, now or later.
+      if (c->lacks_ & (1u << l)) LeaveList(c, l);
     } catch (const std::exception& e) {
       LogFailure(c,
                  l == Component::kUpdate  ? "Update"
@@ -209,8 +218,10 @@ void Scene::RunUpdates() { RunList(Component::kUpdate); }
 void Scene::RunFixedUpdates() { RunList(Component::kFixed); }
 void Scene::RunLateUpdates() { RunList(Component::kLate); }
 
-size_t Scene::UpdatingCount() const {
-  return lists_[Component::kUpdate].size() - static_cast<size_t>(listHoles_[Component::kUpdate]);
+size_t Scene::UpdatingCount() const { return updating_; }
+
+size_t Scene::ListedCount(int list) const {
+  return lists_[list].size() - static_cast<size_t>(listHoles_[list]);
 }
 
 // ---- destruction ---------------------------------------------------------------------

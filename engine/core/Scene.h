@@ -68,8 +68,13 @@ class Scene {
   RoutineClock& Clock() { return clock_; }
   const RoutineClock& Clock() const { return clock_; }
   RoutineRunner& Routines() { return routines_; }
-  // Components currently in the update lists (started, enabled, active).
+  // Components currently updating (started, enabled, active).
   size_t UpdatingCount() const;
+  // Of those, the ones walked by the Update, FixedUpdate and LateUpdate passes: only those
+  // whose hook of that kind does something.
+  size_t UpdateWalkCount() const { return ListedCount(Component::kUpdate); }
+  size_t FixedWalkCount() const { return ListedCount(Component::kFixed); }
+  size_t LateWalkCount() const { return ListedCount(Component::kLate); }
   size_t PendingDestroyCount() const {
     return pendingNodes_.size() + pendingComponents_.size() + timedDestroys_.size();
   }
@@ -84,6 +89,8 @@ class Scene {
   void Disable(Component* c);
   void AddToLists(Component* c);
   void RemoveFromLists(Component* c);
+  void LeaveList(Component* c, int list);
+  size_t ListedCount(int list) const;
   void QueueStart(Component* c);
   void RunList(int list);
   void Compact(int list);
@@ -102,6 +109,7 @@ class Scene {
 
   std::vector<Component*> lists_[3];
   int listHoles_[3] = {0, 0, 0};
+  size_t updating_ = 0;
   int walking_ = 0;
   std::vector<Weak<Component>> startQueue_;
   std::vector<Weak<Node>> pendingNodes_;

@@ -18,6 +18,7 @@ Screen::~Screen() {
 void Screen::SetDisplay(std::unique_ptr<Display> display) {
   display_ = display ? std::move(display) : std::make_unique<NullDisplay>();
   ++displayGeneration_;
+  engine_.SetFramesDrawn(!display_->IsHeadless());
 }
 
 void Screen::Pump() {

@@ -12,15 +12,6 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-struct Sum {
-  Node* node = nullptr;
-  Vec2 offset{};
-  float rot = 0;
-  Vec2 scale{1, 1};
-  float alpha = 1;
-  bool fades = false;
-};
-
 // 0 at rest, 1 at the far end of the cycle: a swell that never dips below rest.
 float Swell(float phase) { return 0.5f - 0.5f * std::cos(phase); }
 
@@ -28,34 +19,49 @@ float Swell(float phase) { return 0.5f - 0.5f * std::cos(phase); }
 
 float Animator::DefaultAmplitude(ClipKind kind) {
   switch (kind) {
-    case ClipKind::Bob: return 10;
-    case ClipKind::Sway: return 8;
-    case ClipKind::Pulse: return 0.08f;
-    case ClipKind::Wiggle: return 6;
-    case ClipKind::Spin: return 1;
-    case ClipKind::Squash: return 0.08f;
-    case ClipKind::Fade: return 1;
+    case ClipKind::Bob:
+      return 10;
+    case ClipKind::Sway:
+      return 8;
+    case ClipKind::Pulse:
+      return 0.08f;
+    case ClipKind::Wiggle:
+      return 6;
+    case ClipKind::Spin:
+      return 1;
+    case ClipKind::Squash:
+      return 0.08f;
+    case ClipKind::Fade:
+      return 1;
   }
   return 1;
 }
 
 float Animator::DefaultPeriod(ClipKind kind) {
   switch (kind) {
-    case ClipKind::Bob: return 1.2f;
-    case ClipKind::Sway: return 2.0f;
-    case ClipKind::Pulse: return 1.0f;
-    case ClipKind::Wiggle: return 0.25f;
-    case ClipKind::Spin: return 2.0f;
-    case ClipKind::Squash: return 0.6f;
-    case ClipKind::Fade: return 1.0f;
+    case ClipKind::Bob:
+      return 1.2f;
+    case ClipKind::Sway:
+      return 2.0f;
+    case ClipKind::Pulse:
+      return 1.0f;
+    case ClipKind::Wiggle:
+      return 0.25f;
+    case ClipKind::Spin:
+      return 2.0f;
+    case ClipKind::Squash:
+      return 0.6f;
+    case ClipKind::Fade:
+      return 1.0f;
   }
   return 1;
 }
 
 bool Animator::ParseKind(const std::string& name, ClipKind& out) {
   static const std::pair<const char*, ClipKind> kinds[] = {
-      {"bob", ClipKind::Bob},       {"sway", ClipKind::Sway},     {"pulse", ClipKind::Pulse}, {"wiggle", ClipKind::Wiggle},
-      {"spin", ClipKind::Spin},     {"squash", ClipKind::Squash}, {"fade", ClipKind::Fade}};
+      {"bob", ClipKind::Bob},       {"sway", ClipKind::Sway}, {"pulse", ClipKind::Pulse},
+      {"wiggle", ClipKind::Wiggle}, {"spin", ClipKind::Spin}, {"squash", ClipKind::Squash},
+      {"fade", ClipKind::Fade}};
   for (const auto& [n, k] : kinds) {
     if (name == n) {
       out = k;
@@ -65,7 +71,14 @@ bool Animator::ParseKind(const std::string& name, ClipKind& out) {
   return false;
 }
 
-void Animator::SetBool(const std::string& name, bool on) { bools_[name] = on; }
+void Animator::SetBool(const std::string& name, bool on) {
+  auto [it, added] = bools_.try_emplace(name, on);
+  if (added) {
+    ++boolsAdded_;
+  } else {
+    it->second = on;
+  }
+}
 
 bool Animator::GetBool(const std::string& name) const {
   auto it = bools_.find(name);
@@ -112,25 +125,65 @@ bool Animator::IsPlaying(const std::string& clipName) const {
   return false;
 }
 
-Node* Animator::TargetOf(const AnimClip& c) { return c.target.empty() ? GetNode() : GetNode()->Find(c.target); }
+// The flags a clip names, looked up again only when a flag was added or the clip changed.
+bool Animator::WantedNow(const AnimClip& c, Bound& b) {
+  if (!c.trigger.empty()) return false;
+  if (b.boolsSeen != boolsAdded_ || b.whenName != c.whenBool || b.unlessName != c.unlessBool) {
+    auto find = [this](const std::string& name) -> const std::pair<const std::string, bool>* {
+      if (name.empty()) return nullptr;
+      auto it = bools_.find(name);
+      return it == bools_.end() ? nullptr : &*it;
+    };
+    b.when = find(c.whenBool);
+    b.unless = find(c.unlessBool);
+    b.boolsSeen = boolsAdded_;
+    b.whenName = c.whenBool;
+    b.unlessName = c.unlessBool;
+  }
+  if (!c.whenBool.empty() && !(b.when && b.when->second)) return false;
+  if (!c.unlessBool.empty() && b.unless && b.unless->second) return false;
+  return true;
+}
+
+// Kept while it lives below this node under the same name and the clip names the same path.
+Node* Animator::TargetOf(const AnimClip& c, Bound& b) {
+  if (c.target.empty()) return GetNode();
+  Node* t = b.target.Get();
+  if (t && b.path == c.target && !t->IsDestroying() && t->IsChildOf(GetNode())) {
+    const size_t slash = c.target.rfind('/');
+    const std::string_view last = slash == std::string::npos ? std::string_view(c.target)
+                                                             : std::string_view(c.target).substr(slash + 1);
+    if (t->Name() == last) return t;
+  }
+  t = GetNode()->Find(c.target);
+  b.path = c.target;
+  b.target = t;
+  return t;
+}
 
 void Animator::Update() {
   Engine* engine = GetScene()->GetEngine();
   const double dt = (engine ? engine->DeltaTime() : 0.0) * speed;
   runs_.resize(clips.size());
+  bound_.resize(clips.size());
 
   // Triggers start their clips; a trigger no clip listens to stays set, as it would wait.
-  std::set<std::string> consumed;
-  for (size_t i = 0; i < clips.size(); ++i) {
-    const std::string& t = clips[i].trigger;
-    if (!t.empty() && triggers_.count(t)) {
-      runs_[i] = {0.0, true, true};
-      consumed.insert(t);
+  if (!triggers_.empty()) {
+    bool started = false;
+    for (size_t i = 0; i < clips.size(); ++i) {
+      const std::string& t = clips[i].trigger;
+      if (!t.empty() && triggers_.count(t)) {
+        runs_[i] = {0.0, true, true};
+        started = true;
+      }
     }
+    if (started)
+      for (const AnimClip& c : clips)
+        if (!c.trigger.empty()) triggers_.erase(c.trigger);
   }
-  for (const std::string& t : consumed) triggers_.erase(t);
 
-  std::map<InstanceId, Sum> sums;
+  const bool drawn = !engine || engine->FramesDrawn();
+  sums_.clear();
   for (size_t i = 0; i < clips.size(); ++i) {
     const AnimClip& c = clips[i];
     Run& run = runs_[i];
@@ -140,31 +193,42 @@ void Animator::Update() {
       run.time += dt;
       if (run.time >= duration) run = {};
     } else {
-      const bool want = Wanted(c);
+      const bool want = WantedNow(c, bound_[i]);
       if (want && !run.playing) run = {0.0, true, false};
       if (!want) run = {};
       if (run.playing) run.time += dt;
     }
-    if (!run.playing) continue;
+    if (!run.playing || !drawn) continue;
 
-    Node* target = TargetOf(c);
+    Node* target = TargetOf(c, bound_[i]);
     if (!target) continue;
-    Sum& s = sums[target->GetInstanceID()];
-    s.node = target;
+    Sum* found = nullptr;
+    for (Sum& s : sums_)
+      if (s.node == target) found = &s;
+    if (!found) found = &sums_.emplace_back(Sum{target});
+    Sum& s = *found;
     const float a = c.amplitude != 0 ? c.amplitude : DefaultAmplitude(c.kind);
     const float t = static_cast<float>(run.time);
     const float phase = kTwoPi * t / period;
     const float fadeOut = run.oneShot ? std::max(0.0f, 1.0f - t / duration) : 1.0f;
     switch (c.kind) {
-      case ClipKind::Bob: s.offset.y += a * std::sin(phase); break;
-      case ClipKind::Sway: s.rot += a * std::sin(phase); break;
+      case ClipKind::Bob:
+        s.offset.y += a * std::sin(phase);
+        break;
+      case ClipKind::Sway:
+        s.rot += a * std::sin(phase);
+        break;
       case ClipKind::Pulse: {
         const float k = 1.0f + a * Swell(phase);
         s.scale = {s.scale.x * k, s.scale.y * k};
         break;
       }
-      case ClipKind::Wiggle: s.rot += a * std::sin(phase) * fadeOut; break;
-      case ClipKind::Spin: s.rot -= 360.0f * t / period * (a < 0 ? -1.0f : 1.0f); break;  // clockwise
+      case ClipKind::Wiggle:
+        s.rot += a * std::sin(phase) * fadeOut;
+        break;
+      case ClipKind::Spin:
+        s.rot -= 360.0f * t / period * (a < 0 ? -1.0f : 1.0f);
+        break;  // clockwise
       case ClipKind::Squash: {
         const float k = a * Swell(phase);
         s.scale = {s.scale.x * (1 + k), s.scale.y * (1 - k)};
@@ -177,27 +241,53 @@ void Animator::Update() {
     }
   }
 
-  for (auto& [id, s] : sums) {
-    Pose& pose = poses_[id];
-    if (!pose.node) pose.node = s.node;
-    Apply(pose, s.offset, s.rot, s.scale, s.fades ? s.alpha : 1.0f, true);
+  for (const Sum& s : sums_) {
+    const InstanceId id = s.node->GetInstanceID();
+    Pose* pose = nullptr;
+    for (Pose& p : poses_)
+      if (p.id == id) pose = &p;
+    if (!pose) {
+      pose = &poses_.emplace_back();
+      pose->id = id;
+      pose->node = s.node;
+    }
+    Apply(*pose, s.offset, s.rot, s.scale, s.fades ? s.alpha : 1.0f, true);
   }
   // Targets no clip moves any more go back to rest once.
-  for (auto it = poses_.begin(); it != poses_.end();) {
-    if (!sums.count(it->first)) {
-      Apply(it->second, {}, 0, {1, 1}, 1, false);
-      it = poses_.erase(it);
-    } else {
-      ++it;
+  for (size_t k = 0; k < poses_.size();) {
+    const InstanceId id = poses_[k].id;
+    bool moved = false;
+    for (const Sum& s : sums_) moved = moved || s.node->GetInstanceID() == id;
+    if (moved) {
+      ++k;
+      continue;
     }
+    Apply(poses_[k], {}, 0, {1, 1}, 1, false);
+    poses_.erase(poses_.begin() + static_cast<std::ptrdiff_t>(k));
   }
+}
+
+CanvasGroup* Animator::GroupOf(Pose& pose, Node* n, bool create) {
+  CanvasGroup* group = pose.group.Get();
+  if (group && group->IsDestroying()) group = nullptr;
+  if (!group && (!pose.groupKnown || pose.groupStamp != n->ComponentStamp())) {
+    group = n->GetComponent<CanvasGroup>();
+    pose.group = group;
+    pose.groupKnown = true;
+    pose.groupStamp = n->ComponentStamp();
+  }
+  if (!group && create) {
+    group = n->AddComponent<CanvasGroup>();
+    pose.group = group;
+    pose.groupStamp = n->ComponentStamp();
+  }
+  return group;
 }
 
 void Animator::Apply(Pose& pose, Vec2 offset, float rot, Vec2 scale, float alpha, bool any) {
   Node* n = pose.node.Get();
   if (!n) return;
-  CanvasGroup* group = n->GetComponent<CanvasGroup>();
-  if (!group && alpha != 1.0f) group = n->AddComponent<CanvasGroup>();
+  CanvasGroup* group = GroupOf(pose, n, alpha != 1.0f);
   const Vec2 curPos = n->AnchoredPosition();
   const Vec3 curScale3 = n->LocalScale();
   const Vec2 curScale{curScale3.x, curScale3.y};
@@ -225,7 +315,7 @@ void Animator::Apply(Pose& pose, Vec2 offset, float rot, Vec2 scale, float alpha
 }
 
 void Animator::RestAll() {
-  for (auto& [id, pose] : poses_)
+  for (Pose& pose : poses_)
     if (pose.tracking) Apply(pose, {}, 0, {1, 1}, 1, false);
   poses_.clear();
 }

@@ -11,6 +11,10 @@
 // a child by path) around the pose it has, so a tween may move the node at the same time:
 // whatever someone else writes becomes the new rest pose. When a clip stops its part goes
 // back to rest. `speed` scales the animation's game time.
+//
+// A steady animator allocates nothing per frame: targets, flags and transparency groups are
+// looked up once and kept while they hold. While frames are not drawn (the null display) the
+// clips keep their time and triggers but move nothing: poses only change pixels.
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +23,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
+#include "engine/widgets/CanvasGroup.h"
 
 namespace eng {
 
@@ -68,7 +73,11 @@ class Animator : public Component {
  private:
   // What one target node was given, to tell our writes from everyone else's.
   struct Pose {
+    InstanceId id = 0;
     Weak<Node> node;
+    Weak<CanvasGroup> group;
+    uint32_t groupStamp = 0;  // the node's component stamp when `group` was looked up
+    bool groupKnown = false;
     Vec2 pos{}, scale{1, 1};
     float rot = 0, alpha = 1;
     Vec2 writtenPos{}, writtenScale{1, 1};
@@ -76,19 +85,40 @@ class Animator : public Component {
     bool tracking = false;
   };
   struct Run {
-    double time = 0;      // animation seconds since the clip started
+    double time = 0;  // animation seconds since the clip started
     bool playing = false;
     bool oneShot = false;
   };
+  // What a clip's names resolved to, checked against the clip each frame.
+  struct Bound {
+    std::string path, whenName, unlessName;
+    Weak<Node> target;
+    const std::pair<const std::string, bool>* when = nullptr;
+    const std::pair<const std::string, bool>* unless = nullptr;
+    uint32_t boolsSeen = ~0u;  // boolsAdded_ when the flags were looked up
+  };
+  struct Sum {
+    Node* node = nullptr;
+    Vec2 offset{};
+    float rot = 0;
+    Vec2 scale{1, 1};
+    float alpha = 1;
+    bool fades = false;
+  };
   bool Wanted(const AnimClip& c) const;
-  Node* TargetOf(const AnimClip& c);
+  bool WantedNow(const AnimClip& c, Bound& b);
+  Node* TargetOf(const AnimClip& c, Bound& b);
+  CanvasGroup* GroupOf(Pose& pose, Node* n, bool create);
   void Apply(Pose& pose, Vec2 offset, float rot, Vec2 scale, float alpha, bool any);
   void RestAll();
 
   std::map<std::string, bool> bools_;
+  uint32_t boolsAdded_ = 0;
   std::set<std::string> triggers_;
   std::vector<Run> runs_;
-  std::map<InstanceId, Pose> poses_;
+  std::vector<Bound> bound_;
+  std::vector<Sum> sums_;    // this frame's, kept for its capacity
+  std::vector<Pose> poses_;  // targets moved last frame
 };
 
 }  // namespace eng

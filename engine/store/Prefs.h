@@ -2,7 +2,7 @@
 // The platform preference store: 32-bit ints and strings under string keys, a has-key
 // test and an explicit flush. Game code calls the static Prefs operations; the backend
 // behind them is a SQLite file in the player's data folder (SqlitePrefBackend), or
-// memory in tests. The app calls Tick() every frame, Save() when it goes to the
+// memory in tests. The app calls Tick() every frame, Checkpoint() when it goes to the
 // background, and Close() when it quits.
 #include <cstdint>
 #include <memory>
@@ -25,6 +25,11 @@ class PrefBackend {
   virtual void Tick() {}
   // A clean quit: commits and releases the storage.
   virtual bool Close() { return Flush(); }
+  // Commits and makes the storage self-contained (journal folded in, backup refreshed);
+  // the app calls it whenever it pauses.
+  virtual bool Checkpoint() { return Flush(); }
+  // Why saving fails at the moment, in a few words; empty while saving works.
+  virtual std::string Problem() const { return {}; }
 };
 
 // Keeps everything in memory; the default backend until a file store is installed.
@@ -57,6 +62,8 @@ class Prefs {
   static bool Save() { return Backend().Flush(); }
   static void Tick() { Backend().Tick(); }
   static bool Close() { return Backend().Close(); }
+  static bool Checkpoint() { return Backend().Checkpoint(); }
+  static std::string Problem() { return Backend().Problem(); }
 
   static PrefBackend& Backend();
   // Replaces the backend (the old one is destroyed); nullptr installs a fresh memory store.

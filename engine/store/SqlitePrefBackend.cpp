@@ -116,9 +116,26 @@ void SqlitePrefBackend::MarkDirty(const std::string& key) {
 bool SqlitePrefBackend::Flush() { return Commit(); }
 
 void SqlitePrefBackend::Tick() {
+  const auto now = std::chrono::steady_clock::now();
+  if (db_ && now - lastCheckpoint_ >= checkpointInterval_) {
+    Checkpoint();
+    return;
+  }
   if (dirty_.empty()) return;
-  if (std::chrono::steady_clock::now() - lastAttempt_ < kCommitInterval) return;
+  if (now - lastAttempt_ < kCommitInterval) return;
   Commit();
+}
+
+bool SqlitePrefBackend::Checkpoint() {
+  lastCheckpoint_ = std::chrono::steady_clock::now();
+  if (!Commit()) return false;
+  if (!committedSinceCheckpoint_) return true;
+  std::string error;
+  if (!Exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", &error))
+    Log::Warning("preference store: cannot fold the journal into " + Quoted(path_) + ": " + error);
+  MakeBackup();
+  committedSinceCheckpoint_ = false;
+  return true;
 }
 
 bool SqlitePrefBackend::Close() {
@@ -131,11 +148,14 @@ bool SqlitePrefBackend::Close() {
 bool SqlitePrefBackend::Attach() {
   lastAttempt_ = std::chrono::steady_clock::now();
   std::string error;
+  std::error_code ec;
   if (!DataDir::Ensure(dir_, &error)) {
     if (!failing_) Log::Error("preference store: cannot use the folder " + Quoted(dir_) + ": " + error);
+    problem_ = "the folder " + Quoted(dir_) + ": " + error;
     failing_ = true;
     return false;
   }
+  if (!loaded_) RestoreMissingOrEmpty();
   std::string reason;
   OpenResult result = OpenMain(reason);
   if (result == OpenResult::Damaged) {
@@ -143,16 +163,41 @@ bool SqlitePrefBackend::Attach() {
     const bool restored = RestoreBackup();
     Log::Error(restored ? "preference store: starting from the backup copy " + Quoted(backupPath_)
                         : std::string("preference store: starting from a fresh store"));
+    if (!restored && fs::exists(backupPath_, ec)) keepOldBackup_ = true;
     result = OpenMain(reason);
   }
   if (result != OpenResult::Ok) {
     if (!failing_) Log::Error("preference store: cannot open " + Quoted(path_) + ": " + reason);
+    problem_ = reason;
     failing_ = true;
     return false;
   }
   LoadRows(db_, /*keepDirty=*/true);
   loaded_ = true;
+  lastCheckpoint_ = lastAttempt_;
   return true;
+}
+
+void SqlitePrefBackend::RestoreMissingOrEmpty() {
+  std::error_code ec;
+  const bool exists = fs::exists(path_, ec);
+  const bool empty = exists && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec;
+  if (exists && !empty) return;
+  if (!fs::exists(backupPath_, ec)) return;
+  const std::string what = exists ? "is empty" : "is missing";
+  // Journal files left without their main file belong to a store that is gone.
+  const std::string stamp = DateTime::Now().ToString("yyyyMMdd-HHmmss");
+  if (empty) fs::rename(path_, path_ + ".empty-" + stamp, ec);
+  if (fs::exists(path_ + "-wal", ec)) fs::rename(path_ + "-wal", path_ + ".orphan-" + stamp + "-wal", ec);
+  fs::remove(path_ + "-shm", ec);
+  if (RestoreBackup()) {
+    Log::Error("preference store: " + Quoted(path_) + " " + what + "; starting from the backup copy " +
+               Quoted(backupPath_));
+  } else {
+    Log::Error("preference store: " + Quoted(path_) + " " + what +
+               " and the backup copy cannot be used; starting from a fresh store");
+    keepOldBackup_ = true;
+  }
 }
 
 SqlitePrefBackend::OpenResult SqlitePrefBackend::OpenMain(std::string& reason) {
@@ -215,6 +260,7 @@ bool SqlitePrefBackend::MoveAside(const std::string& reason) {
       Log::Error("preference store: " + Quoted(path_) + " is damaged (" + reason +
                  ") and cannot be moved aside: " + ec.message());
     }
+    problem_ = "the damaged file cannot be moved aside: " + ec.message();
     failing_ = true;
     return false;
   }
@@ -250,21 +296,30 @@ bool SqlitePrefBackend::RestoreBackup() {
 void SqlitePrefBackend::LoadReadOnly() {
   // The folder may be read-only while holding the player's progress: read it without
   // touching anything, so the game starts from it and later writes do not overwrite it
-  // with defaults.
+  // with defaults. When the file itself cannot be read, the backup copy serves.
+  if (loaded_) return;
+  if (LoadReadOnlyFrom(path_) || LoadReadOnlyFrom(backupPath_)) {
+    Log::Warning("preference store: read " + Quoted(loaded_ ? path_ : backupPath_) +
+                 " without write access; changes stay in memory");
+  }
+}
+
+bool SqlitePrefBackend::LoadReadOnlyFrom(const std::string& path) {
   std::error_code ec;
-  if (loaded_ || !fs::exists(path_, ec)) return;
+  if (!fs::exists(path, ec)) return false;
   sqlite3* db = nullptr;
-  std::string uri = FileUri(path_, "immutable=1");
+  std::string uri = FileUri(path, "immutable=1");
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
     std::string check;
     if (Check(db, "PRAGMA quick_check(1)", check) == SQLITE_OK && check == "ok") {
       LoadRows(db, /*keepDirty=*/true);
-      loaded_ = true;
-      Log::Warning("preference store: read " + Quoted(path_) +
-                   " without write access; changes stay in memory");
+      if (path == path_) loaded_ = true;
+      CloseDb(db);
+      return true;
     }
   }
   CloseDb(db);
+  return false;
 }
 
 void SqlitePrefBackend::LoadRows(sqlite3* db, bool keepDirty) {
@@ -330,6 +385,7 @@ bool SqlitePrefBackend::Commit() {
     return CommitFailed(error);
   }
   dirty_.clear();
+  committedSinceCheckpoint_ = true;
   return CommitSucceeded();
 }
 
@@ -341,6 +397,7 @@ bool SqlitePrefBackend::CommitSucceeded() {
 
 bool SqlitePrefBackend::CommitFailed(const std::string& what) {
   if (!failing_) Log::Error("preference store: saving failed (" + what + "); values are kept in memory");
+  if (!failing_ || problem_.empty()) problem_ = what;
   failing_ = true;
   // A fresh connection on the next attempt, whatever state the failure left this one in.
   Detach();
@@ -356,6 +413,16 @@ void SqlitePrefBackend::MakeBackup() {
   // Written beside the copy and renamed over it, so a crash here never costs the old copy.
   const std::string tmp = backupPath_ + ".tmp";
   std::error_code ec;
+  if (keepOldBackup_) {
+    const std::string kept = backupPath_ + ".kept-" + DateTime::Now().ToString("yyyyMMdd-HHmmss");
+    fs::rename(backupPath_, kept, ec);
+    if (ec) {
+      Log::Warning("preference store: cannot keep the old backup copy aside; it stays as it was");
+      return;
+    }
+    Log::Info("preference store: the old backup copy is kept as " + Quoted(kept));
+    keepOldBackup_ = false;
+  }
   fs::remove(tmp, ec);
   sqlite3* dst = nullptr;
   bool ok =

@@ -9,7 +9,15 @@
 //
 // At open, a file that is not a database or fails its integrity check is moved aside
 // under a timestamped name and an error is logged; the store then starts from the
-// rolling backup copy (made at each clean Close) when that copy is sound, else empty.
+// rolling backup copy when that copy is sound, else empty. A missing or empty file beside
+// a sound backup is restored from the backup the same way, and a file that cannot be
+// read at all is answered by reading the backup into memory. A store that had to start
+// empty beside a backup it could not use never overwrites that backup: the old copy is
+// kept aside under a timestamped name when the first new one is made.
+//
+// While playing, Tick() folds the write-ahead log into the main file and refreshes the
+// backup copy at least once a minute; Checkpoint() does the same at once (the app calls
+// it on every pause) and Close() on a clean quit.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -51,7 +59,12 @@ class SqlitePrefBackend final : public PrefBackend {
   // Commits, refreshes the backup copy when the file checks sound, and closes the file.
   // Writes after Close stay in memory until the next Flush reopens it.
   bool Close() override;
+  // Commits, folds the write-ahead log into the main file and refreshes the backup copy.
+  bool Checkpoint() override;
+  std::string Problem() const override { return failing_ ? problem_ : std::string(); }
 
+  // How often Tick() checkpoints (one minute; shorter in tests).
+  void SetCheckpointInterval(std::chrono::milliseconds interval) { checkpointInterval_ = interval; }
   // Whether the database file is open (false while running in memory after a failure).
   bool IsAttached() const { return db_ != nullptr; }
   bool HasPendingWrites() const { return !dirty_.empty(); }
@@ -65,7 +78,9 @@ class SqlitePrefBackend final : public PrefBackend {
   OpenResult OpenMain(std::string& reason);
   bool MoveAside(const std::string& reason);
   bool RestoreBackup();
+  void RestoreMissingOrEmpty();
   void LoadReadOnly();
+  bool LoadReadOnlyFrom(const std::string& path);
   void LoadRows(sqlite3* db, bool keepDirty);
   bool Commit();
   bool CommitSucceeded();
@@ -83,7 +98,13 @@ class SqlitePrefBackend final : public PrefBackend {
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> dirty_;
   std::chrono::steady_clock::time_point lastAttempt_;
+  std::chrono::steady_clock::time_point lastCheckpoint_;
+  std::chrono::milliseconds checkpointInterval_{60000};
+  std::string problem_;   // why the last save failed
   bool failing_ = false;  // logs a failure once, not at every retry
+  // The store started empty beside a backup copy it could not use: that copy is kept.
+  bool keepOldBackup_ = false;
+  bool committedSinceCheckpoint_ = true;  // the backup may be behind the file
   bool loaded_ = false;   // the file's values are in memory
 };
 

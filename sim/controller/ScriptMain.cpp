@@ -1,12 +1,14 @@
 #include "sim/controller/ScriptMain.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
 #include "data/models/AdLevelManager.h"
 #include "data/models/DataManager.h"
 #include "data/models/Restaurant.h"
+#include "data/models/Staff.h"
 #include "data/profile/PlayerInfo.h"
 #include "data/store/SPrefs.h"
 #include "engine/base/Log.h"
@@ -85,7 +87,8 @@ void ScriptMain::Start() {
   if (hasOut) outAppTime = SPrefs::GetDateTime(outTimeIndex, eng::DateTime::Now());
   PlayerInfo& player = PlayerInfo::Inst();
   if (hasOut) {
-    const double away = (eng::DateTime::Now() - outAppTime).TotalSeconds();
+    // A clock set back (a pause stamped in the future) takes nothing off.
+    const double away = std::max(0.0, (eng::DateTime::Now() - outAppTime).TotalSeconds());
     player.SetGainCoinTime(static_cast<int>(std::max(0.0, player.GainCoinTime() - away)));
     player.SetGainSpeedTime(static_cast<int>(std::max(0.0, player.GainSpeedTime() - away)));
   } else {
@@ -95,8 +98,9 @@ void ScriptMain::Start() {
 
   // 7: online minutes and login days.
   m_OnlineMinuteTime = eng::Prefs::GetInt(onlineMinuteTimeIndex, 0);
+  // Only a day after the last counted one counts: a clock flipped back and forth farms nothing.
   const eng::DateTime loginTime = SPrefs::GetDateTime(loginTimeIndex, eng::DateTime::MinValue());
-  if (loginTime.Date() != eng::DateTime::Today()) {
+  if (loginTime.Date() < eng::DateTime::Today()) {
     eng::Prefs::SetInt(loginDayTimeIndex, eng::Prefs::GetInt(loginDayTimeIndex, 0) + 1);
     SPrefs::SetDateTime(loginTimeIndex, eng::DateTime::Now());
   }
@@ -144,9 +148,16 @@ void ScriptMain::RealyStart() {
   ControllerCalls::OpenFirstRoom();
   ControllerCalls::InitGuests(3);
   isUpdate = true;
-  ControllerCalls::SetRubbishGuidePass(ActorHooks::Inst().GuidePassed("Rubbish"));
+  rubbishGuidePass_ = RubbishGuidePassed();
+  ControllerCalls::SetRubbishGuidePass(rubbishGuidePass_);
   ControllerCalls::PlayBGM("bg");
   SetKillAppTime(eng::DateTime::Now());
+}
+
+bool ScriptMain::RubbishGuidePassed() const {
+  if (ActorHooks::Inst().GuidePassed("Rubbish")) return true;
+  if (m_OnlineMinuteTime >= kRubbishGuideMinutes) return true;
+  return DataManager::HasModle<Staff>() && DataManager::GetModle<Staff>().OwnStaffNum() > 0;
 }
 
 void ScriptMain::Update() {
@@ -161,6 +172,10 @@ void ScriptMain::Update() {
   if (timer >= 1.0f) {
     if (Hooks().redPointCurrency) Hooks().redPointCurrency();
     SetKillAppTime(eng::DateTime::Now());
+    if (!rubbishGuidePass_ && RubbishGuidePassed()) {
+      rubbishGuidePass_ = true;
+      ControllerCalls::SetRubbishGuidePass(true);
+    }
     timer = 0.0f;
   }
 }
@@ -182,18 +197,47 @@ int ScriptMain::OfflineReward(int levelIndex, int minutes, float bonus) {
   return static_cast<int>(reward);
 }
 
+int ScriptMain::WholeMinutes(eng::TimeSpan span) {
+  const double minutes = span.TotalMinutes();
+  if (!(minutes > 0)) return 0;
+  return minutes >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(minutes);
+}
+
+int ScriptMain::PendingOfflineAward() { return std::max(0, eng::Prefs::GetInt(offlineAwardIndex, 0)); }
+
+int64_t ScriptMain::TakeOfflineAward(int multiplier) {
+  const int64_t amount = static_cast<int64_t>(PendingOfflineAward()) * std::max(0, multiplier);
+  if (PendingOfflineAward() == 0) return 0;
+  eng::Prefs::SetInt(offlineAwardIndex, 0);
+  if (amount > 0) PlayerInfo::Inst().CoinDeal(amount, Currency::Coin);
+  eng::Prefs::Save();  // the payment and the cleared reward in one commit
+  return amount;
+}
+
 void ScriptMain::CountOfflineAward() {
-  if (!eng::Prefs::HasKey(killTimeIndex)) return;
-  SetKillAppTime(SPrefs::GetDateTime(killTimeIndex, eng::DateTime::Now()));
-  const eng::TimeSpan away = eng::DateTime::Now() - killAppTime;
-  int minutes = static_cast<int>(away.TotalMinutes());
+  // The time away is turned into coins and the moment stamped in one commit, before
+  // anything else can end the run: a start cut short never counts the same absence twice.
+  const eng::DateTime now = eng::DateTime::Now();
+  const bool hasStamp = eng::Prefs::HasKey(killTimeIndex);
+  eng::TimeSpan away;
+  if (hasStamp) {
+    away = now - SPrefs::GetDateTime(killTimeIndex, now);
+    if (away < eng::TimeSpan()) away = eng::TimeSpan();  // the clock was set back
+  }
+  offlineAway_ = away;
+  int64_t pending = PendingOfflineAward();
+  int minutes = WholeMinutes(away);
   if (minutes >= 1) {
     const Restaurant& restaurant = DataManager::GetModle<Restaurant>();
     minutes = std::min(minutes, restaurant.curLevel().offline * 60);
-    const int reward = OfflineReward(restaurant.Level(), minutes, ControllerCalls::OfflineEarningBonus());
-    if (Hooks().showOfflineAward) Hooks().showOfflineAward(reward);
+    pending += OfflineReward(restaurant.Level(), minutes, ControllerCalls::OfflineEarningBonus());
     eng::Log::Info("offline ---- " + std::to_string(minutes));
   }
+  eng::Prefs::SetInt(offlineAwardIndex, static_cast<int>(std::min<int64_t>(pending, INT_MAX)));
+  SetKillAppTime(now);
+  eng::Prefs::Save();
+  if (PendingOfflineAward() > 0 && Hooks().showOfflineAward) Hooks().showOfflineAward(PendingOfflineAward());
+  if (!hasStamp) return;
   if (Hooks().delayOnlineAward) Hooks().delayOnlineAward(away);
   if (!isDailyReset && Hooks().delayTimedPacks) Hooks().delayTimedPacks(away);
 }
@@ -220,6 +264,7 @@ std::vector<GameScene::CSignInAward> ScriptMain::CreateAwardsList(int signedDays
 void ScriptMain::OnApplicationPause(bool pause) {
   if (pause) {
     SetOutAppTime(eng::DateTime::Now());
+    SetKillAppTime(eng::DateTime::Now());
     eng::Log::Info("pause");
     return;
   }
@@ -278,8 +323,11 @@ void ScriptMain::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) 
   if (isSuccessfulView) {
     if (static_cast<int>(adType) > 10)
       eng::Log::Error("未知广告类型：" + std::to_string(static_cast<int>(adType)));
-    else if (success)
+    else if (success) {
       success();
+      // Every rewarded advertisement that paid out counts for the "watch videos" goals.
+      if (ActorHooks::Inst().updateProgress) ActorHooks::Inst().updateProgress(AchievementType::ADsNum);
+    }
   } else {
     if (fail) fail();
     ControllerCalls::ShowTips(LanguageManager::GetText("gg_sb"));

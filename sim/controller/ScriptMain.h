@@ -40,6 +40,11 @@ class ScriptMain : public GameScene {
   static constexpr const char* loginTimeIndex = "loginTime";
   static constexpr const char* loginDayTimeIndex = "loginTDayime";
   static constexpr const char* guideCompleteKey = "GuideIsComplte";
+  // Offline coins counted at a start and not yet taken (int, 0 when none).
+  static constexpr const char* offlineAwardIndex = "offlineAward";
+  // Until the tutorial runs the rubbish step, a profile passes it with its first hire or
+  // after this many minutes online.
+  static constexpr int kRubbishGuideMinutes = 5;
   // The launch bar's length when no launch window runs it (headless without windows).
   static constexpr double kLaunchSeconds = 5.81;
 
@@ -91,6 +96,17 @@ class ScriptMain : public GameScene {
   // The offline reward of `minutes` away (before the cap) at a level index, with the
   // offline-earning effect: (level + 2)³ × minutes × (1 + bonus), single precision.
   static int OfflineReward(int levelIndex, int minutes, float bonus);
+  // The offline coins waiting to be taken (what the offline window shows).
+  static int PendingOfflineAward();
+  // Pays the waiting offline coins `multiplier` times (1: "Get", 2: a watched "Double")
+  // and clears them, in one store transaction: a reward is paid once however the game
+  // ends. Gives the coins paid (0 when nothing was waiting).
+  static int64_t TakeOfflineAward(int multiplier);
+  // The time away measured at this start (zero on a first start or a clock set back); the
+  // offline window shows it.
+  eng::TimeSpan OfflineAway() const { return offlineAway_; }
+  // Whole minutes in `span`, 0 for a negative span (a clock set back), at most INT32_MAX.
+  static int WholeMinutes(eng::TimeSpan span);
 
  protected:
   void Awake() override;
@@ -103,12 +119,15 @@ class ScriptMain : public GameScene {
   void CountOfflineAward();
   void UpdateAchievementTime();
   void CloseLoading();
+  bool RubbishGuidePassed() const;
   eng::Routine LaunchBar();
 
   eng::DateTime killAppTime;
+  eng::TimeSpan offlineAway_;
   eng::DateTime outAppTime;
   int m_OnlineMinuteTime = 0;
   bool isGuideComplete = false;
   bool realyStarted_ = false;
   bool launchWindow_ = false;  // the launch window runs the bar (else the controller waits itself)
+  bool rubbishGuidePass_ = false;
 };

@@ -20,7 +20,7 @@ class PathPoint;
 class Table;
 class WalkGrid;
 
-class Mover : public eng::Component {
+class Mover final : public eng::Component {
  public:
   std::vector<PathPoint*> movePath;
   int moveIndex = 0;

@@ -44,11 +44,7 @@ void StaffMgr::OnInit() {
   Collect(staffs, waiters);
   Collect(staffs, cashiers);
   Collect(staffs, cleaners);
-  if (!washer) {
-    std::vector<Washer*> washers;
-    Collect(staffs, washers);
-    if (!washers.empty()) washer = washers.front();
-  }
+  Collect(staffs, washers);
   Staff& catalogue = DataManager::GetModle<Staff>();
   for (BaseStaff* s : staffs) {
     if (!s) continue;
@@ -72,7 +68,16 @@ void StaffMgr::OnStaffChangeCloth(const std::string& id, const std::string& clot
 }
 
 void StaffMgr::OnWash() {
-  if (washer && washer->IsUnlock()) washer->workTime = Washer::kWashSeconds;
+  Washer* chosen = nullptr;
+  for (Washer* w : washers) {
+    if (!w || !w->IsUnlock()) continue;
+    if (!chosen) chosen = w;
+    if (w->workTime <= 0) {
+      chosen = w;
+      break;
+    }
+  }
+  if (chosen) chosen->workTime = Washer::kWashSeconds;
 }
 
 Waiter* StaffMgr::GetWaiter(BaseStaff::State state) { return FirstIn(waiters, state); }

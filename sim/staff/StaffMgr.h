@@ -1,10 +1,10 @@
 #pragma once
 // The hired staff: binds each figure to its staff row, hands out work every frame (first
 // an idle waiter, then a cashier, then a cleaner, at most one of each per frame, in scene
-// order), gives the washer its dishes and times the two visiting characters.
+// order), gives the washers their dishes and times the two visiting characters.
 //
 // Template component "StaffMgr": { "waiters": [<nodes>], "cashiers": [...], "cleaners":
-//   [...], "washer": "<node>", "staffs": [<every figure>] }. Empty lists are filled from
+//   [...], "washers": [...], "staffs": [<every figure>] }. Empty lists are filled from
 //   the scene's figures in tree order at OnInit.
 #include <map>
 #include <string>
@@ -28,7 +28,7 @@ class StaffMgr : public eng::Component {
   std::vector<Waiter*> waiters;
   std::vector<Cashier*> cashiers;
   std::vector<Cleaner*> cleaners;
-  Washer* washer = nullptr;
+  std::vector<Washer*> washers;  // one washing place each
   std::vector<BaseStaff*> staffs;
   std::map<std::string, BaseStaff*> staffDic;
   float caishenTimer = 0;
@@ -39,7 +39,8 @@ class StaffMgr : public eng::Component {
   void OnInit();
   void OnStaffUnlock(const std::string& id);
   void OnStaffChangeCloth(const std::string& id, const std::string& clothId);
-  // A table was cleared: the washer (when hired) washes for 10 s from now.
+  // A table was cleared: its dishes go to the first hired washer not washing, who washes
+  // for 10 s from now; when every hired washer is busy, the first one washes 10 s from now.
   void OnWash();
   Waiter* GetWaiter(BaseStaff::State state);
   Cashier* GetCashier(BaseStaff::State state);

@@ -5,6 +5,7 @@
 #include "data/models/DataManager.h"
 #include "data/models/Restaurant.h"
 #include "data/profile/PlayerInfo.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 SimStats g_stats;
@@ -23,6 +24,8 @@ std::string SimStats::ReportJson() {
       DataManager::HasModle<Restaurant>() && !DataManager::GetModle<Restaurant>().data.empty();
   j["restaurantLevel"] = hasLevels ? DataManager::GetModle<Restaurant>().curLevel().level : 0;
   j["restaurantLevelIndex"] = hasLevels ? DataManager::GetModle<Restaurant>().Level() : 0;
+  // The task chain's current index, as the chain stores it.
+  j["taskIndex"] = eng::Prefs::GetInt("Task_Index", 0);
   j["groupsArrived"] = s.groupsArrived;
   j["groupsSeated"] = s.groupsSeated;
   j["groupsTurnedAway"] = s.groupsTurnedAway;

@@ -131,7 +131,7 @@ void RegisterActorComponents() {
     ComponentList(p, "waiters", m.waiters);
     ComponentList(p, "cashiers", m.cashiers);
     ComponentList(p, "cleaners", m.cleaners);
-    One(p, "washer", m.washer);
+    ComponentList(p, "washers", m.washers);
     ComponentList(p, "staffs", m.staffs);
   });
   r.Register<Waiter>("Waiter", [](Waiter& s, TemplateProps& p) { StaffProps(s, p); });

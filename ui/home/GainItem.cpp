@@ -13,7 +13,8 @@
 void GainItem::Idle() {
   if (tick_) CancelInvoke(std::exchange(tick_, {}));
   if (eng::Text* t = timeText.Get()) t->SetText(LanguageManager::GetText(m_TitleStr));
-  if (eng::Node* dot = redPoint.Get()) dot->SetActive(true);
+  // A red dot means something to collect; an idle boost has nothing waiting.
+  if (eng::Node* dot = redPoint.Get()) dot->SetActive(false);
   if (eng::Animator* a = anim.Get()) a->speed = 1.0f;
   if (eng::Node* l = light.Get()) l->SetActive(false);
 }

@@ -50,14 +50,6 @@ void RegisterHomeComponents() {
 }
 
 void InstallHomeHooks() {
-  // Until the offline-earnings window exists, the reward is paid at once with a tip, so a
-  // returning player never loses what the restaurant earned while the game was closed.
-  ScriptMain::Hooks().showOfflineAward = [](int reward) {
-    if (reward <= 0) return;
-    PlayerInfo::Inst().CoinDeal(reward, Currency::Coin);
-    Tips::ShowTips(LanguageManager::GetText("ui_offline_title") + " +" + DataTool::FormatCurrency(reward, 2));
-    if (CoinCollect::Inst) CoinCollect::Inst->BoombToCollect(10, Currency::Coin, nullptr);
-  };
   PanelHome::Hooks().shopRedPoint = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Shop); };
   ScriptMain::Hooks().openHome = [] { UIManager::OpenUIWindow<PanelHome>(); };
   ScriptMain::Hooks().homeUpdateAward = [] {

@@ -11,6 +11,7 @@
 
 #include "ui/home/CustomerState.h"
 
+class GainItem;
 class OnlineAwardView;
 class UIWindowBase;
 
@@ -25,6 +26,9 @@ struct HomeHooks {
 
   // The task chain: whether a current task exists (the embedded bar shows it). Empty: none.
   std::function<bool()> hasCurrentTask;
+  // Parts that put something of their own on the home screen (the task bar into the
+  // "PanelTask" holder, the ranking marquee): called in order after each opening.
+  std::vector<std::function<void(UIWindowBase* home)>> opened;
 
   // Tomorrow's sign-in reward as its table row: the reward kind text and the amount.
   // Empty: the sign-in table's row that the controller's sign-in record points at.
@@ -56,6 +60,8 @@ struct HomeHooks {
   // decorations, the special-customer window its visitor. Called after the window opened.
   std::function<void(UIWindowBase* panel)> renovationOpened;
   std::function<void(UIWindowBase* panel, CustomersType type)> customersOpened;
+  // A tap on an idle boost badge opens the boost window ("PanelGain") on that badge's boost.
+  std::function<void(UIWindowBase* panel, GainItem* item)> gainOpened;
 
   // The scenes in the build by index (side games from index 1). Empty: none.
   std::function<std::vector<std::string>()> buildScenes;

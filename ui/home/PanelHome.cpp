@@ -116,6 +116,8 @@ void PanelHome::OnOpen() {
   ShowBalance(Currency::Money, player.Money());
   // The embedded task bar shows the current task; with none it stays out of the way.
   SetActive(panelTask.Get(), Hooks().hasCurrentTask && Hooks().hasCurrentTask());
+  for (const auto& onOpened : Hooks().opened)
+    if (onOpened) onOpened(this);
   UIWindowBase::OnOpen();
 
   UpdateAward();
@@ -227,11 +229,22 @@ void PanelHome::WireButtons() {
   AddOnClickListener("datang", [this] { GoToRoom(Room::HouseIn); });
   AddOnClickListener("chufang", [this] { GoToRoom(Room::kitchen); });
   AddOnClickListener("menkou", [this] { GoToRoom(Room::OutDoor); });
-  for (const char* privilege : {"Vip", "Coinup", "Speed"})
-    AddOnClickListener(privilege, [this] { OpenPanel("PanelPrivilege"); });
+  AddOnClickListener("Vip", [this] { OpenPanel("PanelPrivilege"); });
+  // An idle boost badge offers its boost for a video; a running one shows the privilege.
+  for (const char* boost : {"Coinup", "Speed"})
+    AddOnClickListener(boost, [this, boost] {
+      GainItem* item = (std::string(boost) == "Coinup" ? coinGainItem : speedGainItem).Get();
+      if (item && !item->IsGaining()) {
+        if (UIWindowBase* w = OpenPanel("PanelGain"))
+          if (Hooks().gainOpened) Hooks().gainOpened(w, item);
+        return;
+      }
+      OpenPanel("PanelPrivilege");
+    });
   AddOnClickListener("Quota", [this] { OpenPanel("PanelQuota"); });
   AddOnClickListener("Achievement", [this] {
-    if (LevelIndex() < 2)
+    // The entry opens from the restaurant's level number 2 (index 1) on.
+    if (LevelIndex() + 1 < 2)
       ShowTip("dpdjts1");
     else
       OpenPanel("PanelAchievement");

@@ -12,6 +12,7 @@
 #include "ui/menu/DishItem.h"
 #include "ui/menu/MenuToggle.h"
 #include "ui/menu/PanelDish.h"
+#include "ui/menu/PanelDishInfo.h"
 #include "ui/menu/PanelDishLock.h"
 #include "ui/menu/PanelDishUnlock.h"
 #include "ui/menu/PanelMenu.h"
@@ -28,9 +29,7 @@ void ComponentsOf(eng::TemplateProps& p, std::string_view key, std::vector<eng::
   });
 }
 
-// The description widgets the shop and the unlock window share.
-template <class W>
-void DescriptionProps(W& w, eng::TemplateProps& p) {
+void DescriptionProps(PanelDishInfo& w, eng::TemplateProps& p) {
   p.GetComponent<eng::Text>("nameText", w.nameText);
   p.GetComponent<eng::Text>("soldText", w.soldText);
   p.GetComponent<eng::Text>("buyText", w.buyText);
@@ -101,15 +100,14 @@ void RegisterMenuComponents() {
     ComponentsOf<ShopItem>(p, "items", w.items);
     p.GetComponent<eng::Text>("countDown", w.countDown);
     p.GetComponent<eng::Text>("priceText", w.priceText);
-    DescriptionProps(w, p);
   });
   RegisterWindow<PanelDishUnlock>([](PanelDishUnlock& w, eng::TemplateProps& p) {
     p.GetComponent<eng::Text>("m_DishName", w.m_DishName);
     p.GetComponent<eng::Image>("m_DishIcon", w.m_DishIcon);
     p.GetComponent<eng::Text>("m_DishCost", w.m_DishCost);
     p.GetComponent<eng::Image>("m_CostIcon", w.m_CostIcon);
-    DescriptionProps(w, p);
   });
+  RegisterWindow<PanelDishInfo>(DescriptionProps);
   RegisterWindow<PanelDishLock>([](PanelDishLock& w, eng::TemplateProps& p) {
     p.GetComponent<eng::Text>("m_DishName", w.m_DishName);
     p.GetComponent<eng::Text>("m_ScoreLabel", w.m_ScoreLabel);

@@ -7,6 +7,7 @@
 #include "framework/ui/UIManager.h"
 #include "ui/menu/DishLook.h"
 #include "ui/menu/DishPurchase.h"
+#include "ui/menu/PanelDishInfo.h"
 #include "ui/menu/PanelDishLock.h"
 #include "ui/menu/Shortfall.h"
 
@@ -14,7 +15,6 @@ void PanelDishUnlock::OnInit() {
   AddOnClickListener("Get", [this] { Btn_Get(); });
   AddOnClickListener("Close", [this] { UIManager::CloseUIWindow(this, true); });
   AddOnClickListener("DishIcon", [this] { Btn_Dec(); });
-  AddOnClickListener("describe", [this] { GetObject("describe")->SetActive(false); });
 }
 
 void PanelDishUnlock::OnClose() {
@@ -26,7 +26,6 @@ void PanelDishUnlock::OnClose() {
 void PanelDishUnlock::OnOpenDishUnlock(DishHindle* dish, std::function<void()> buySuccess) {
   data = dish;
   BuySuccessAction = std::move(buySuccess);
-  GetObject("describe")->SetActive(false);
   if (!data) return;
   DishLook::SetText(m_DishName.Get(), data->data.name);
   DishLook::SetSprite(m_DishIcon.Get(), data->data.dishIcon);
@@ -59,17 +58,7 @@ void PanelDishUnlock::Btn_Get() {
   }
 }
 
-void PanelDishUnlock::Btn_Dec() {
-  if (!data || data->IsUnlock()) return;
-  DishLook::SetText(nameText.Get(), data->data.name);
-  DishLook::SetText(buyText.Get(), DishLook::Amount(data->data.buyPrice));
-  DishLook::SetText(saleText.Get(), DishLook::Amount(data->data.upgradePrice[1]));
-  DishLook::SetText(scoreText.Get(), DishLook::Amount(data->data.scores[0]));
-  DishLook::SetText(soldText.Get(), DishLook::Amount(data->data.soldPrice[0]));
-  DishLook::SetText(typeText.Get(), data->data.dishSystemStr);
-  DishLook::ShowStars(stars, data->Level());
-  GetObject("describe")->SetActive(true);
-}
+void PanelDishUnlock::Btn_Dec() { PanelDishInfo::Show(data); }
 
 void PanelDishUnlock::BuySuccess() { Finish(true); }
 

@@ -5,10 +5,8 @@
 // waited a minute) and is billed at half price.
 //
 // Template component "PanelDishUnlock": the window properties plus "m_DishName",
-//   "m_DishCost" (Text), "m_DishIcon", "m_CostIcon" (Image), and the description widgets
-//   "nameText", "soldText", "buyText", "scoreText", "saleText", "typeText" (Text) and "stars"
-//   (five nodes). Children found by name: "Get", "Close", "DishIcon" (a Button on the icon),
-//   "describe" (the description panel; a tap on it closes it).
+//   "m_DishCost" (Text), "m_DishIcon", "m_CostIcon" (Image). Children found by name: "Get",
+//   "Close", "DishIcon" (a Button on the icon: the recipe's description, PanelDishInfo).
 #include <functional>
 #include <vector>
 
@@ -30,13 +28,6 @@ class PanelDishUnlock : public UIWindowBase {
   eng::Weak<eng::Image> m_DishIcon;
   eng::Weak<eng::Text> m_DishCost;
   eng::Weak<eng::Image> m_CostIcon;
-  eng::Weak<eng::Text> nameText;
-  eng::Weak<eng::Text> soldText;
-  eng::Weak<eng::Text> buyText;
-  eng::Weak<eng::Text> scoreText;
-  eng::Weak<eng::Text> saleText;
-  eng::Weak<eng::Text> typeText;
-  std::vector<eng::NodeRef> stars;
   DishHindle* data = nullptr;
   std::function<void()> BuySuccessAction;
 

@@ -15,6 +15,7 @@
 #include "sim/controller/ScriptMain.h"
 #include "ui/menu/DishLook.h"
 #include "ui/menu/DishPurchase.h"
+#include "ui/menu/PanelDishInfo.h"
 #include "ui/menu/ShopItem.h"
 #include "ui/menu/Shortfall.h"
 
@@ -22,7 +23,6 @@ void PanelShop::OnInit() {
   AddOnClickListener("Quit", [this] { Btn_Quit(); });
   AddOnClickListener("Update", [this] { Btn_Update(); });
   AddOnClickListener("AdUpdate", [this] { Btn_AdUpdate(); });
-  AddOnClickListener("describe", [this] { GetObject("describe")->SetActive(false); });
   DishLook::SetText(priceText.Get(), std::to_string(DishPurchase::kRefreshPrice));
 }
 
@@ -31,7 +31,6 @@ void PanelShop::OnOpen() {
   if (MobileAdManager* ads = MobileAdManager::Instance) ads->ShowBannerAd(false);
   Subscribe();
   ShowRefreshPrice();
-  GetObject("describe")->SetActive(false);
   LoadOffer();
   PlayerInfo::Inst().SetIsShowRed(false);
   RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Shop);
@@ -121,14 +120,4 @@ void PanelShop::HideBanner() {
   if (MobileAdManager* ads = MobileAdManager::Instance) ads->HideBannerAd(false);
 }
 
-void PanelShop::Show_Des(DishHindle* dish) {
-  if (!dish || dish->IsUnlock()) return;
-  DishLook::SetText(nameText.Get(), dish->data.name);
-  DishLook::SetText(buyText.Get(), DishLook::Amount(dish->data.buyPrice));
-  DishLook::SetText(saleText.Get(), DishLook::Amount(dish->data.upgradePrice[1]));
-  DishLook::SetText(scoreText.Get(), DishLook::Amount(dish->data.scores[0]));
-  DishLook::SetText(soldText.Get(), DishLook::Amount(dish->data.soldPrice[0]));
-  DishLook::SetText(typeText.Get(), dish->data.dishSystemStr);
-  DishLook::ShowStars(stars, dish->Level());
-  GetObject("describe")->SetActive(true);
-}
+void PanelShop::Show_Des(DishHindle* dish) { PanelDishInfo::Show(dish); }

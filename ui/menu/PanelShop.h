@@ -1,13 +1,11 @@
 #pragma once
 // The recipe shop: six recipes on offer, rolled anew every five minutes (the countdown runs
 // while the shop is open), or at once for 10 food tickets or an advertisement. Tapping a
-// recipe's icon shows its description.
+// recipe's icon shows its description (PanelDishInfo, over the shop).
 //
 // Template component "PanelShop": the window properties plus "items" (six nodes with a
-//   ShopItem), "countDown", "priceText" (the refresh price), "nameText", "soldText",
-//   "buyText", "scoreText", "saleText", "typeText" (nodes with a Text) and "stars" (five
-//   nodes) of the description. Children found by name: "Quit", "Update", "AdUpdate",
-//   "describe" (the description panel; a tap on it closes it).
+//   ShopItem), "countDown" and "priceText" (the refresh price; nodes with a Text).
+//   Children found by name: "Quit", "Update", "AdUpdate".
 #include <string>
 #include <vector>
 
@@ -30,18 +28,12 @@ class PanelShop : public UIWindowBase {
   std::vector<eng::Weak<ShopItem>> items;
   eng::Weak<eng::Text> countDown;
   eng::Weak<eng::Text> priceText;
-  eng::Weak<eng::Text> nameText;
-  eng::Weak<eng::Text> soldText;
-  eng::Weak<eng::Text> buyText;
-  eng::Weak<eng::Text> scoreText;
-  eng::Weak<eng::Text> saleText;
-  eng::Weak<eng::Text> typeText;
-  std::vector<eng::NodeRef> stars;
 
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;
 
+  // The description of a recipe not owned; nothing for an owned one.
   void Show_Des(DishHindle* dish);
   void HideBanner();
   void Btn_Update();

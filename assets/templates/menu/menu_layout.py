@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the dish screens' templates next to this file: the menu (PanelMenu) with its rows
 (DishItem), the dish window (PanelDish), the recipe shop (PanelShop) with its cards
-(ShopItem), the recipe unlock window (PanelDishUnlock) and the new-recipe window
+(ShopItem), the description of a recipe not owned (PanelDishInfo), the recipe unlock window (PanelDishUnlock) and the new-recipe window
 (PanelDishLock).
 
 Units are the reference canvas (1080 x 1920, y up). Every window covers the screen with a
@@ -305,22 +305,26 @@ def panel_dish():
     write("PanelDish", root)
 
 
-# ---- the description panel (shop and unlock window) ---------------------------------------
+# ---- the description of a recipe not owned (over the shop or the unlock window) ----------
 
-def describe_panel(prefix):
-    stars, star_paths = stars_row(prefix + "describe/", [0, -150], 52, 60, anchor=[0.5, 1])
+def panel_dish_info():
+    stars, star_paths = stars_row("Frame/", [0, -150], 52, 60, anchor=[0.5, 1])
     rows = [stat(n, k, [0, -250 - i * 84], [700, 72], "Value", font=32, anchor=[0.5, 1])
             for i, (n, k) in enumerate([("Type", "ui_shop_type"), ("Price", "ui_dish_price"),
                                         ("Cost", "ui_dish_cost"), ("Score", "ui_dish_score"),
                                         ("Upgrade", "ui_shop_upgrade_cost")])]
-    panel = node("describe", size=[780, 680], active=False,
-                 comps=[image("ui/panel", touch=True, imageType="sliced"), {"type": "Button", "pressScale": 1}],
+    # The whole screen is the button that closes it: the panel itself takes no touches.
+    panel = node("Frame", size=[780, 680], comps=[image("ui/panel", imageType="sliced")],
                  children=[value("Name", [0, -70], [700, 70], font=44, color=COCOA, anchor=[0.5, 1]), stars] + rows)
-    paths = {"nameText": prefix + "describe/Name", "typeText": prefix + "describe/Type/Value",
-             "soldText": prefix + "describe/Price/Value", "buyText": prefix + "describe/Cost/Value",
-             "scoreText": prefix + "describe/Score/Value", "saleText": prefix + "describe/Upgrade/Value",
-             "stars": star_paths}
-    return panel, paths
+    mask = node("Mask", stretch=True, comps=[image(color="#3B2A2266", touch=True), {"type": "Button", "pressScale": 1}])
+    root = {"name": "PanelDishInfo", "stretch": True,
+            "components": [{"type": "PanelDishInfo", "UIType": "PopUp", "collectChildren": True,
+                            "nameText": "Frame/Name", "typeText": "Frame/Type/Value",
+                            "soldText": "Frame/Price/Value", "buyText": "Frame/Cost/Value",
+                            "scoreText": "Frame/Score/Value", "saleText": "Frame/Upgrade/Value",
+                            "stars": star_paths}],
+            "children": [mask, panel]}
+    write("PanelDishInfo", root)
 
 
 # ---- the recipe shop ----------------------------------------------------------------------
@@ -364,7 +368,6 @@ def panel_shop():
         items.append({"template": "menu/ShopItem", "name": "Item%d" % i,
                       "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                       "pos": [(col - 1) * (CARD_W + 16), -150 - CARD_H / 2 - row * (CARD_H + 20)]})
-    describe, paths = describe_panel("Frame/")
     update = button("Update", "ui/button_yellow", [-220, 120], [400, 150], [
         node("Label", pos=[0, 30], size=[360, 56],
              comps=[text(size=38, color=COCOA, bold=True), key("ui_shop_update")]),
@@ -379,11 +382,10 @@ def panel_shop():
              comps=[text(size=36, color=WHITE, bold=True, outline="#3E6E32", wrap=True), key("ui_shop_adupdate")]),
     ], anchor=[0.5, 0])
     count = value("CountDown", [0, 250], [800, 56], font=34, color=BROWN, anchor=[0.5, 0])
-    children = [header("ui_shop_title"), close_button()] + items + [count, update, ad, describe]
+    children = [header("ui_shop_title"), close_button()] + items + [count, update, ad]
     props = {"type": "PanelShop", "UIType": "Normal", "collectChildren": True,
              "items": ["Frame/Item%d" % i for i in range(6)], "countDown": "Frame/CountDown",
              "priceText": "Frame/Update/PricePill/Price"}
-    props.update(paths)
     root = {"name": "PanelShop", "stretch": True, "components": [props],
             "children": [backdrop(), frame([1000, 1620], (0, -20), children)]}
     write("PanelShop", root)
@@ -392,7 +394,6 @@ def panel_shop():
 # ---- the recipe unlock window --------------------------------------------------------------
 
 def panel_dish_unlock():
-    describe, paths = describe_panel("Frame/")
     get = button("Get", "ui/button_green", [0, 120], [500, 150], [
         node("Label", pos=[0, 30], size=[440, 56],
              comps=[text(size=40, color=WHITE, bold=True, outline="#3E6E32"), key("ui_dishunlock_get")]),
@@ -409,12 +410,11 @@ def panel_dish_unlock():
         value("Name", [0, -460], [760, 70], font=46, color=COCOA, anchor=[0.5, 1]),
         node("Text", pos=[0, -570], size=[760, 110], anchor=[0.5, 1],
              comps=[text(size=32, color=BROWN, wrap=True, fit=False), key("ui_dishunlock_text")]),
-        get, describe,
+        get,
     ]
     props = {"type": "PanelDishUnlock", "UIType": "PopUp", "collectChildren": True,
              "m_DishName": "Frame/Name", "m_DishIcon": "Frame/IconBack/DishIcon",
              "m_DishCost": "Frame/Get/CostPill/Cost", "m_CostIcon": "Frame/Get/CostPill/CostIcon"}
-    props.update(paths)
     root = {"name": "PanelDishUnlock", "stretch": True, "components": [props],
             "children": [backdrop(), frame([900, 1000], (0, 0), children)]}
     write("PanelDishUnlock", root)
@@ -471,6 +471,7 @@ def main():
     panel_dish()
     shop_item()
     panel_shop()
+    panel_dish_info()
     panel_dish_unlock()
     panel_dish_lock()
 

@@ -302,3 +302,86 @@ TEST(HeadlessRunner, FakeWallClockKeepsJumpsAndFrameChanges) {
 }
 
 }  // namespace
+
+namespace passes {
+
+// One override per pass, and combinations; `Later` overrides nothing itself but inherits.
+struct Still : eng::Component {};
+struct Moves : eng::Component {
+  void Update() override {}
+};
+struct Steps : eng::Component {
+  void FixedUpdate() override {}
+};
+struct Follows : eng::Component {
+  void LateUpdate() override {}
+};
+struct Busy : Moves {
+  void FixedUpdate() override {}
+  void LateUpdate() override {}
+};
+struct Later : Busy {};
+
+struct PassCase {
+  const char* what;
+  std::function<eng::Component*(eng::Node*)> add;
+  size_t update, fixed, late;
+};
+
+class UpdatePasses : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(UpdatePasses, WalkOnlyComponentsWhoseHookOfThatKindDoesSomething) {
+  eng::Engine engine;
+  eng::HeadlessRunner run{engine, 0.05};  // at least one fixed step in every frame
+  eng::Scene& scene = engine.GetScene();
+  eng::Component* c = GetParam().add(scene.CreateNode("N"));
+  for (int round = 0; round < 2; ++round) {
+    run.Step(2);
+    EXPECT_EQ(scene.UpdatingCount(), 1u);
+    EXPECT_EQ(scene.UpdateWalkCount(), GetParam().update) << "round " << round;
+    EXPECT_EQ(scene.FixedWalkCount(), GetParam().fixed) << "round " << round;
+    EXPECT_EQ(scene.LateWalkCount(), GetParam().late) << "round " << round;
+    // Disabled it leaves every pass; enabled again it joins only the ones it has a hook for.
+    c->SetEnabled(false);
+    EXPECT_EQ(scene.UpdatingCount(), 0u);
+    EXPECT_EQ(scene.UpdateWalkCount() + scene.FixedWalkCount() + scene.LateWalkCount(), 0u);
+    c->SetEnabled(true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overrides, UpdatePasses,
+    ::testing::Values(PassCase{"none", [](eng::Node* n) { return n->AddComponent<Still>(); }, 0, 0, 0},
+                      PassCase{"update", [](eng::Node* n) { return n->AddComponent<Moves>(); }, 1, 0, 0},
+                      PassCase{"fixed", [](eng::Node* n) { return n->AddComponent<Steps>(); }, 0, 1, 0},
+                      PassCase{"late", [](eng::Node* n) { return n->AddComponent<Follows>(); }, 0, 0, 1},
+                      PassCase{"all", [](eng::Node* n) { return n->AddComponent<Busy>(); }, 1, 1, 1},
+                      PassCase{"inherited", [](eng::Node* n) { return n->AddComponent<Later>(); }, 1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(UpdatePasses, ComponentsLeavingAPassKeepTheOthersInOrder) {
+  Journal journal;
+  eng::Engine engine;
+  eng::HeadlessRunner run{engine};
+  eng::Scene& scene = engine.GetScene();
+  eng::Node* n = scene.CreateNode("N");
+  n->AddComponent<Recorder>(journal, "a");
+  n->AddComponent<Still>();
+  auto* b = n->AddComponent<Recorder>(journal, "b");
+  n->AddComponent<Steps>();
+  n->AddComponent<Recorder>(journal, "c");
+  for (int i = 0; i < 3; ++i) run.Step();
+  journal.clear();
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                   "c.LateUpdate"));
+  b->SetEnabled(false);
+  b->SetEnabled(true);
+  journal.clear();
+  run.Step();
+  EXPECT_THAT(journal, ElementsAre("a.Update", "c.Update", "b.Update", "a.LateUpdate",
+                                   "c.LateUpdate", "b.LateUpdate"))
+      << "enabled again, it updates after those that stayed";
+}
+
+}  // namespace passes

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
+#include "tests/engine/interact/AllocationCount.h"
 #include "tests/engine/interact/UiFixture.h"
 
 namespace eng {
@@ -122,6 +123,102 @@ TEST_F(AnimatorTest, AFadeTriggerFadesTheTargetChildAndRestoresIt) {
   run.RunSeconds(0.3);
   EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
   EXPECT_EQ(balloon->LocalScale(), Vec3(1, 1, 1));
+}
+
+TEST_F(AnimatorTest, LookedUpTargetsFlagsAndGroupsFollowChanges) {
+  Node* figure = canvas->CreateChild("Cook");
+  Node* head = figure->CreateChild("Head");
+  auto* anim = figure->AddComponent<Animator>();
+  anim->clips = {{"eat", ClipKind::Bob, "eat", "", "", 20, 1, 0, "Head"},
+                 {"fade", ClipKind::Fade, "", "", "", 0.5f, 1, 0, ""}};
+  run.RunSeconds(0.25);
+  EXPECT_EQ(head->AnchoredPosition().y, 0.0f) << "a flag never set is off";
+  anim->SetBool("eat", true);  // a flag first set after the clip was looked at
+  run.RunSeconds(1.25);        // a cycle and a quarter: at the top
+  EXPECT_NEAR(head->AnchoredPosition().y, 20.0f, 2.0f);
+
+  // The head is replaced (a change of clothes): the new one nods, the old one is left alone.
+  head->Destroy();
+  Node* newHead = figure->CreateChild("Head");
+  run.RunSeconds(1.0);
+  EXPECT_NEAR(newHead->AnchoredPosition().y, 20.0f, 2.0f);
+
+  // The clip is pointed at the figure itself: the head rests, the figure nods.
+  anim->clips[0].target = "";
+  run.RunSeconds(1.0);
+  EXPECT_NEAR(newHead->AnchoredPosition().y, 0.0f, 0.01f);
+  EXPECT_NEAR(figure->AnchoredPosition().y, 20.0f, 2.0f);
+
+  // The fade made one transparency group on the figure and keeps to it.
+  std::vector<CanvasGroup*> groups;
+  figure->GetComponents(groups);
+  ASSERT_EQ(groups.size(), 1u);
+  groups[0]->Destroy();
+  run.RunSeconds(0.25);
+  groups.clear();
+  figure->GetComponents(groups);
+  ASSERT_EQ(groups.size(), 1u) << "a new group once the old one is gone";
+  EXPECT_LT(groups[0]->Alpha(), 0.9f);
+}
+
+TEST_F(AnimatorTest, WhileFramesAreNotDrawnClipsKeepTimeAndTriggersButMoveNothing) {
+  Node* figure = canvas->CreateChild("Guest");
+  figure->SetAnchoredPosition({100, 50});
+  auto* anim = figure->AddComponent<Animator>();
+  anim->clips = {{"walk", ClipKind::Bob, "walk", "", "", 20, 1, 0, ""},
+                 {"pop", ClipKind::Squash, "", "", "pop", 0, 0, 0.5f, ""}};
+  anim->SetBool("walk", true);
+  run.RunSeconds(0.25);
+  ASSERT_NEAR(figure->AnchoredPosition().y, 70.0f, 2.0f);
+
+  engine.SetFramesDrawn(false);
+  run.Step();
+  EXPECT_EQ(figure->AnchoredPosition(), Vec2(100, 50)) << "back at rest when drawing stops";
+  anim->SetTrigger("pop");
+  run.RunSeconds(0.25);
+  EXPECT_EQ(figure->AnchoredPosition(), Vec2(100, 50));
+  EXPECT_EQ(figure->LocalScale(), Vec3(1, 1, 1));
+  EXPECT_TRUE(anim->IsPlaying("walk"));
+  EXPECT_TRUE(anim->IsPlaying("pop")) << "the trigger started its clip";
+  run.RunSeconds(0.3);
+  EXPECT_FALSE(anim->IsPlaying("pop")) << "and it ended on time";
+
+  engine.SetFramesDrawn(true);
+  run.RunSeconds(0.5);  // the walk's clock ran on: 1.3 s in, just past the top
+  EXPECT_NEAR(figure->AnchoredPosition().y, 50.0f + 20.0f * std::sin(2.0f * 3.14159265f * 1.3f), 3.0f);
+}
+
+TEST_F(AnimatorTest, SteadyFiguresAllocateNothingFrameAfterFrame) {
+  // As the hall has them: walkers that stop and go, heads that nod, a swaying sign, a
+  // spinning wheel, a pulsing button and a breathing fade.
+  std::vector<Animator*> walkers;
+  for (int i = 0; i < 35; ++i) {
+    Node* figure = canvas->CreateChild("Figure");
+    figure->CreateChild("Head");
+    auto* anim = figure->AddComponent<Animator>();
+    anim->clips = {{"walk", ClipKind::Bob, "walk", "", "", 7, 0.4f, 0, ""},
+                   {"idle", ClipKind::Sway, "", "walk", "", 3, 2.4f, 0, ""},
+                   {"eat", ClipKind::Bob, "eat", "", "", 4, 0.5f, 0, "Head"},
+                   {"work", ClipKind::Wiggle, "work", "", "", 5, 0.35f, 0, ""}};
+    anim->SetBool("eat", i % 3 == 0);
+    anim->SetBool("work", i % 5 == 0);
+    walkers.push_back(anim);
+  }
+  for (ClipKind kind : {ClipKind::Sway, ClipKind::Spin, ClipKind::Pulse, ClipKind::Fade, ClipKind::Squash}) {
+    Node* n = Box("Prop", 10, 10, 50, 50);
+    n->AddComponent<Animator>()->clips = {{"loop", kind, "", "", "", 0, 0, 0, ""}};
+  }
+  auto frames = [&](int count) {
+    for (int f = 0; f < count; ++f) {
+      run.Step();
+      if (f % 50 == 0)
+        for (size_t i = 0; i < walkers.size(); ++i) walkers[i]->SetBool("walk", (f / 50 + i) % 2 == 0);
+    }
+  };
+  frames(120);  // every figure has walked and stood: what a frame needs is in place
+  const int64_t before = test::AllocationsSoFar();
+  frames(600);
+  EXPECT_EQ(test::AllocationsSoFar() - before, 0);
 }
 
 TEST_F(LayoutTest, ChildrenLineUpLeftToRightAndInactiveOnesLeaveNoGap) {

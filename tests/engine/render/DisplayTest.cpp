@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ViewportFit,
                                            FitCase{"Pillarbox", 1080, 960, 0.5f, 270, 0, 540, 960},
                                            FitCase{"Letterbox", 540, 1200, 0.5f, 0, 120, 540, 960},
                                            FitCase{"HighDpi", 1620, 2880, 1.5f, 0, 0, 1620, 2880}),
-                         [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(Viewport, HighDpiPointsMapToCanvasUnits) {
   // A 540 x 960 point window drawn at 1080 x 1920 pixels.
@@ -112,6 +114,7 @@ TEST(WindowDisplay, OpensOnTheOffscreenDriverAndDraws) {
   EXPECT_NE(window->RendererName(), "none");
   eng::Screen& screen = eng::Screen::Of(engine);
   screen.SetDisplay(std::move(window));
+  EXPECT_TRUE(engine.FramesDrawn());
   eng::Node* n = engine.GetScene().CreateNode("Label");
   n->SetAnchoredPosition({540, 960});
   n->SetSizeDelta({800, 200});
@@ -124,6 +127,7 @@ TEST(WindowDisplay, OpensOnTheOffscreenDriverAndDraws) {
   screen.SetDisplay(nullptr);
   engine.Tick(1.0 / 60);
   EXPECT_EQ(eng::UiRenderer::Of(engine).Stats(), nullptr);
+  EXPECT_FALSE(engine.FramesDrawn()) << "what only changes pixels may be skipped";
 }
 
 TEST(WindowDisplay, ForcedSoftwareDrawsWithTheSoftwareRenderer) {

@@ -278,8 +278,10 @@ TEST(SqliteStore, FlushFailingOnAFullDiskKeepsValuesAndRetries) {
     if (store->Flush()) return 33;  // still full: the retry fails too
     if (store->GetString("big", "") != big || store->GetInt("coins", 0) != 2) return 34;
     if (!log.Contains(LogLevel::Error, "saving failed")) return 35;
+    if (store->Problem().empty()) return 38;  // what the player is told
     if (setrlimit(RLIMIT_FSIZE, &old) != 0) return 36;
     if (!store->Flush()) return 37;
+    if (!store->Problem().empty()) return 39;
     return 0;
   });
   ASSERT_EQ(code, 0);

@@ -2,20 +2,16 @@
 // name: its structure, its component types and properties, its references, the sprites its
 // images ask for and the text keys its labels ask for.
 //
-// The component types of every layer are registered here: a layer that lists templates of its
-// own adds its registration call below (and its library to this folder's CMakeLists.txt).
+// The component types of every layer are registered by EveryLayer.h: a layer that lists
+// templates of its own adds its registration call there.
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteCatalog.h"
 #include "engine/widgets/Image.h"
 #include "framework/language/LanguageCompoment.h"
-#include "platform/ads/AdsComponents.h"
-#include "sim/controller/GameSceneComponents.h"
-#include "sim/tables/ActorComponents.h"
+#include "tests/framework/templates/EveryLayer.h"
 #include "tests/framework/unit/FrameworkFixture.h"
-#include "ui/home/HomeComponents.h"
-#include "ui/menu/MenuComponents.h"
 
 namespace {
 
@@ -33,11 +29,7 @@ class EveryTemplate : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    RegisterAdsComponents();
-    RegisterActorComponents();
-    RegisterGameSceneComponents();
-    RegisterHomeComponents();
-    RegisterMenuComponents();
+    RegisterEveryLayersComponents();
   }
 };
 

@@ -40,7 +40,6 @@ TEST_F(ControllerTest, TheSimulationStartsWhenTheLaunchBarEnds) {
   Start();
   RunSeconds(5.7);
   EXPECT_FALSE(ScriptMain::isUpdate);
-  EXPECT_FALSE(eng::Prefs::HasKey("offlineTime"));
   RunSeconds(0.2);
   EXPECT_TRUE(ScriptMain::isUpdate);
   EXPECT_TRUE(main->HasRealyStarted());

@@ -144,6 +144,30 @@ TEST_F(StaffTest, TheWasherWashesTenSecondsFromTheLastClearedTable) {
   EXPECT_FALSE(washer->workOnObj->ActiveSelf());
 }
 
+TEST_F(StaffTest, TwoHiredWashersEachTakeAClearedTable) {
+  struct Case {
+    std::vector<std::string> hired;
+    float firstWork, secondWork;  // after two tables cleared 3 s apart
+  };
+  const float wash = Washer::kWashSeconds;
+  for (const Case& c : std::vector<Case>{
+           {{"fwy_xw1", "fwy_xw2"}, wash - 3, wash},  // the second table goes to the free washer
+           {{"fwy_xw2"}, 0, wash},                    // the second washer alone washes them all
+       }) {
+    Open(c.hired);
+    StartQuiet();
+    auto* first = static_cast<Washer*>(Figure("fwy_xw1"));
+    auto* second = static_cast<Washer*>(Figure("fwy_xw2"));
+    T(0)->Btn_Clean();
+    kit->Run(3);
+    T(1)->Btn_Clean();
+    EXPECT_NEAR(first->workTime, c.firstWork, 0.05) << c.hired.size() << " hired";
+    EXPECT_NEAR(second->workTime, c.secondWork, 0.05) << c.hired.size() << " hired";
+    kit->Frames(1);
+    EXPECT_EQ(second->state, S::Work) << c.hired.size() << " hired";
+  }
+}
+
 TEST_F(StaffTest, AWasherNotHiredGetsNoDishes) {
   Open({});
   StartQuiet();

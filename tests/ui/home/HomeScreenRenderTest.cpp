@@ -99,6 +99,57 @@ TEST_F(HomeScreenDrawn, BalancesShowTheirAmounts) {
   money->SetText(moneyText);
 }
 
+// The longest amounts a balance can read (three digits and a two-letter unit, two digits
+// with two decimals), and the widest of each length: drawn whole, inside the pill, clear of
+// its add button. The frame is written to screens/pill_longest.png.
+TEST_F(HomeScreenDrawn, BalancePillsShowTheLongestAmountWhole) {
+  Start(true);
+  struct Case {
+    const char* text;
+    int64_t amount;  // the balance that reads so, or 0: the text alone
+  } cases[] = {{"888.8aa", 888'800'000'000'000'000}, {"99.99aa", 0}, {"888.8T", 0}, {"88.88M", 88'880'000},
+               {"9.22ab", 0}, {"888", 888}};
+  for (const char* name : {"Coin", "Money"}) {
+    eng::Node* pill = home->GetObject(name);
+    ASSERT_NE(pill, nullptr) << name;
+    eng::Text* amount = home->GetText(std::string(name) == "Coin" ? "coinText" : "moneyText");
+    eng::Node* add = home->GetObject(std::string(name) == "Coin" ? "coinAdd" : "moneyAdd");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(name) + " \"" + c.text + "\"");
+      if (c.amount > 0) {
+        if (std::string(name) == "Coin")
+          PlayerInfo::Inst().SetCoin(c.amount);
+        else
+          PlayerInfo::Inst().SetMoney(c.amount);
+        Seconds(0.1);
+        EXPECT_EQ(amount->GetText(), c.text) << "the balance reads so";
+      }
+      amount->SetText(c.text);
+      std::string error;
+      if (std::string(c.text) == "888.8aa" && std::string(name) == "Coin") {
+        EXPECT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/pill_longest.png", error)) << error;
+      }
+      // The text's own ink, with the add button out of the way.
+      add->SetActive(false);
+      const std::vector<uint32_t> inked = Frame();
+      amount->SetText("");
+      const std::vector<uint32_t> blank = Frame();
+      add->SetActive(true);
+      const eng::PixelRect p = PixelsOf(pill), a = PixelsOf(add);
+      int left = 540, right = -1;
+      for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x)
+          if (inked[static_cast<size_t>(y * 540 + x)] != blank[static_cast<size_t>(y * 540 + x)]) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+      ASSERT_GE(right, 0) << "the amount draws";
+      EXPECT_GE(left, p.x) << "starts inside the pill";
+      EXPECT_LT(right, a.x) << "ends left of the add button (at " << a.x << ")";
+    }
+  }
+}
+
 TEST_F(HomeScreenDrawn, TheVideoCardCoversTheGameWithItsCountdown) {
   Start(true);
   const std::vector<uint32_t> game = Frame();

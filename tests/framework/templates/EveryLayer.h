@@ -1,0 +1,23 @@
+#pragma once
+// The component types of every layer that lists templates in the path table. A layer that
+// adds templates of its own adds its registration call here (and its library to this
+// folder's CMakeLists.txt); every template test of this folder then makes its windows.
+#include "platform/ads/AdsComponents.h"
+#include "progress/rewards/RewardComponents.h"
+#include "progress/tasks/TaskComponents.h"
+#include "sim/controller/GameSceneComponents.h"
+#include "sim/tables/ActorComponents.h"
+#include "ui/home/HomeComponents.h"
+#include "ui/level/LevelComponents.h"
+#include "ui/menu/MenuComponents.h"
+
+inline void RegisterEveryLayersComponents() {
+  RegisterAdsComponents();
+  RegisterActorComponents();
+  RegisterGameSceneComponents();
+  RegisterHomeComponents();
+  RegisterRewardComponents();
+  RegisterTaskComponents();
+  RegisterLevelComponents();
+  RegisterMenuComponents();
+}
