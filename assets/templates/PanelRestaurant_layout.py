@@ -123,17 +123,17 @@ def condition(name, kind, sprite, key, y):
     return node(name, pos=[0, y], size=[860, 150], comps=[
         image("ui/panel", imageType="sliced", color=WHEAT),
         {"type": "LevelCondition", "conditionType": kind, "slider": path + "/Bar/Fill",
-         "rateText": path + "/Bar/Rate", "promote": path + "/Promote", "lightObj": path + "/Light"}],
+         "rateText": path + "/Rate", "promote": path + "/Promote", "lightObj": path + "/Light"}],
         children=[
             node("Icon", pos=[-360, 0], size=[112, 112], comps=[image(sprite)]),
-            keyed("Label", key, (-160, 38), (260, 46), size=32, color=COCOA, bold=True, align="middleLeft",
+            keyed("Label", key, (-150, 34), (280, 50), size=32, color=COCOA, bold=True, align="middleLeft",
                   bestFit=True, minSize=20),
-            node("Bar", pos=[-10, -24], size=[560, 46], comps=[image("ui/bar_back", imageType="sliced")],
+            # The score against the demand, right above the bar's end: red while short, green met.
+            value("Rate", (130, 34), (260, 50), size=34, color=COCOA, bold=True, richText=True, align="middleRight"),
+            node("Bar", pos=[-10, -26], size=[560, 42], comps=[image("ui/bar_back", imageType="sliced")],
                  children=[
                      node("Fill", stretch=True, comps=[image("ui/bar_fill", imageType="filled",
                                                              fillMethod="horizontal", fillAmount=0)]),
-                     value("Rate", (0, 0), (540, 46), size=30, color=WHITE, bold=True, richText=True,
-                           outline=INK, width=3),
                  ]),
             button("Promote", (340, 0), (150, 92), "ui_rest_promote", sprite="ui/button_yellow", edge=BROWN,
                    font=32),

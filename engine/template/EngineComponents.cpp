@@ -4,7 +4,6 @@
 #include "engine/input/TouchArea.h"
 #include "engine/interact/Animator.h"
 #include "engine/interact/Button.h"
-#include "engine/interact/HoldRepeat.h"
 #include "engine/interact/HorizontalLayoutGroup.h"
 #include "engine/interact/InputField.h"
 #include "engine/interact/LoopScrollRect.h"
@@ -155,10 +154,6 @@ void RegisterEngineComponents() {
     p.Get("clickSound", b.clickSound);
   });
 
-  r.Register<HoldRepeat>("HoldRepeat", [](HoldRepeat& h, TemplateProps& p) {
-    p.Get("delay", h.delay);
-    p.Get("interval", h.interval);
-  });
   r.Register<Toggle>("Toggle", [](Toggle& t, TemplateProps& p) {
     Prop<bool>(p, "interactable", t, &Selectable::Interactable, &Selectable::SetInteractable);
     bool on = t.IsOn();

@@ -18,6 +18,7 @@
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelShop.h"
 #include "ui/menu/ShopItem.h"
+#include "ui/shop/HoldRepeat.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ void DescriptionProps(PanelDishInfo& w, eng::TemplateProps& p) {
 
 void RegisterMenuComponents() {
   eng::ComponentRegistry& r = eng::ComponentRegistry::Instance();
+  // Shared with the staff window; registering the same type again is harmless.
+  r.Register<HoldRepeat>("HoldRepeat", [](HoldRepeat& h, eng::TemplateProps& p) {
+    p.Get("delay", h.delay);
+    p.Get("interval", h.interval);
+  });
   r.Register<MenuToggle>("MenuToggle", [](MenuToggle& t, eng::TemplateProps& p) {
     p.GetEnum<DishSystem>("dishSystem", t.dishSystem,
                           {{"ChuanCai", DishSystem::ChuanCai},

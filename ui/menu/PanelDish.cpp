@@ -3,7 +3,6 @@
 #include "data/models/DishHindle.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/interact/Button.h"
-#include "engine/interact/HoldRepeat.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/sound/PlaySound.h"
@@ -13,21 +12,20 @@
 #include "ui/menu/DishLook.h"
 #include "ui/menu/DishPurchase.h"
 #include "ui/menu/Shortfall.h"
+#include "ui/shop/HoldRepeat.h"
 
 void PanelDish::OnInit() {
   AddOnClickListener("Quit", [this] { UIManager::CloseUIWindow(this, true); });
   eng::Node* upgrade = GetObject("Upgrade");
-  hold_ = upgrade->GetComponent<eng::HoldRepeat>();
-  if (eng::HoldRepeat* hold = hold_.Get()) {
-    // A hold goes on while the player can pay the next level (the shortfall window then
-    // opens once, from the last level bought).
-    hold->onRepeat = [this] {
-      return Btn_Upgrade() && data && !data->IsMax() && PlayerInfo::Inst().IsEnough(data->UpgradeCost(), Currency::Coin);
-    };
-  }
+  hold_ = upgrade->GetComponent<HoldRepeat>();
+  if (!hold_) hold_ = upgrade->AddComponent<HoldRepeat>();
+  // A tap and every step of a hold make the same purchase; a hold goes on while the player
+  // can pay the next level (the shortfall window then opens once, from the last level bought).
+  hold_->action = [this] {
+    return Btn_Upgrade() && data && !data->IsMax() && PlayerInfo::Inst().IsEnough(data->UpgradeCost(), Currency::Coin);
+  };
   AddOnClickListener("Upgrade", [this] {
-    if (eng::HoldRepeat* hold = hold_.Get(); hold && hold->SwallowClick()) return;
-    Btn_Upgrade();
+    if (HoldRepeat* hold = hold_.Get()) hold->Tap();
   });
 }
 

@@ -16,8 +16,8 @@
 
 class DishHindle;
 class DishItem;
-namespace eng {
 class HoldRepeat;
+namespace eng {
 class Image;
 class Text;
 }  // namespace eng
@@ -55,5 +55,5 @@ class PanelDish : public UIWindowBase {
   // Shows the values; true when the next level is for sale and affordable.
   bool ShowValues();
   void OpenShortfall();
-  eng::Weak<eng::HoldRepeat> hold_;
+  eng::Weak<HoldRepeat> hold_;
 };

@@ -7,7 +7,9 @@
 #include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
 #include "ui/menu/MenuComponents.h"
 
@@ -17,6 +19,8 @@ inline void RegisterEveryLayersComponents() {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   RegisterRewardComponents();
+  RegisterStaffComponents();
+  RegisterDecorationComponents();
   RegisterTaskComponents();
   RegisterLevelComponents();
   RegisterMenuComponents();

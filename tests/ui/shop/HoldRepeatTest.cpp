@@ -1,43 +1,43 @@
+// Press-and-hold on a purchase button: the repeats, the tap, and the click a hold swallows.
 #include <string>
 
 #include "engine/interact/Button.h"
-#include "engine/interact/HoldRepeat.h"
 #include "tests/engine/interact/UiFixture.h"
+#include "ui/shop/HoldRepeat.h"
 
-namespace eng {
 namespace {
 
-class HoldRepeatTest : public UiFixture {
+class HoldRepeatTest : public eng::UiFixture {
  protected:
   void SetUp() override {
     node = Box("Upgrade", 100, 100, 300, 120);
-    button = node->AddComponent<Button>();
+    button = node->AddComponent<eng::Button>();
     hold = node->AddComponent<HoldRepeat>();
-    hold->onRepeat = [this] {
+    hold->delay = 0.4f;  // the dish window's rhythm: four a second after 0.4 s
+    hold->interval = 0.25f;
+    hold->action = [this] {
       ++actions;
       return actions < limit;
     };
-    button->onClick.Add([this] {
-      if (!hold->SwallowClick()) ++actions;
-    });
+    button->onClick.Add([this] { hold->Tap(); });
   }
   // Presses, keeps the finger down for `seconds`, lifts.
   void Hold(double seconds) {
-    const Vec2 p = CentreOf(node);
+    const eng::Vec2 p = CentreOf(node);
     events.OnPointerDown(0, p.x, p.y);
     run.Step();
     run.RunSeconds(seconds);
     events.OnPointerUp(0, p.x, p.y);
     run.Step();
   }
-  Node* node = nullptr;
-  Button* button = nullptr;
+  eng::Node* node = nullptr;
+  eng::Button* button = nullptr;
   HoldRepeat* hold = nullptr;
   int actions = 0;
   int limit = 1000;
 };
 
-TEST_F(HoldRepeatTest, AHoldRepeatsFourTimesASecondAfterItsDelayAndATapActsOnce) {
+TEST_F(HoldRepeatTest, AHoldRepeatsAfterItsDelayUntilItsActionStopsItAndATapActsOnce) {
   struct Case {
     double held;
     int limit;
@@ -59,7 +59,7 @@ TEST_F(HoldRepeatTest, AHoldRepeatsFourTimesASecondAfterItsDelayAndATapActsOnce)
 }
 
 TEST_F(HoldRepeatTest, SwitchingTheButtonOffEndsTheHold) {
-  const Vec2 p = CentreOf(node);
+  const eng::Vec2 p = CentreOf(node);
   events.OnPointerDown(0, p.x, p.y);
   run.Step();
   run.RunSeconds(0.5);
@@ -74,4 +74,3 @@ TEST_F(HoldRepeatTest, SwitchingTheButtonOffEndsTheHold) {
 }
 
 }  // namespace
-}  // namespace eng
