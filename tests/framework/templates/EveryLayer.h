@@ -3,6 +3,7 @@
 // adds templates of its own adds its registration call here (and its library to this
 // folder's CMakeLists.txt); every template test of this folder then makes its windows.
 #include "platform/ads/AdsComponents.h"
+#include "progress/achievement/AchievementComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
@@ -24,4 +25,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterTaskComponents();
   RegisterLevelComponents();
   RegisterMenuComponents();
+  RegisterAchievementComponents();
 }
