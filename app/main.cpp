@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
   RegisterMenuComponents();
   InstallMenuHooks();
   RegisterStaffComponents();
+  InstallStaffHooks();
   RegisterDecorationComponents();
   InstallDecorationHooks();
   RegisterRedPointComponents();
