@@ -22,6 +22,7 @@
 #include "engine/interact/InputField.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/pool/ResPath.h"
 #include "framework/tips/TipItem.h"
 #include "framework/tips/Tips.h"
 #include "platform/analytics/SDK_GA_Manager.h"
@@ -265,6 +266,24 @@ TEST_F(LevelWindow, RenamingTakesLettersOfEveryScriptAndRefusesTheRestWithATip) 
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"QuánPhởHà", "", "福来食坊"}));
   EXPECT_EQ(eng::Prefs::GetString("G_PlayerName", "?"), "福来食坊");
+}
+
+TEST_F(LevelWindow, ImproveClosesTheWindowForTheScreenThatRaisesThatScore) {
+  Start();
+  SetScores(0, 0, 0);
+  for (ConditionType type : {ConditionType::Facility, ConditionType::Serve, ConditionType::Food}) {
+    PanelRestaurant* w = Open();
+    ASSERT_NE(w, nullptr);
+    LevelCondition* c = Condition(w, type);
+    ASSERT_TRUE(c->promote.Get()->ActiveSelf());
+    c->promote.Get()->GetComponent<eng::Button>()->Click();
+    run->Step();
+    EXPECT_EQ(UIManager::GetUI<PanelRestaurant>(), nullptr);
+    const std::string target = LevelCondition::PromoteWindow(type);
+    // The purchase screens come with their own issues; until one is in the game, nothing opens.
+    EXPECT_EQ(UIManager::GetUI(target) != nullptr, ResPath::Entries().count(target) > 0) << target;
+    if (UIWindowBase* opened = UIManager::GetUI(target)) UIManager::CloseUIWindow(opened, true);
+  }
 }
 
 // A new player one hire short of the second star: hiring the first waiter lights the home
