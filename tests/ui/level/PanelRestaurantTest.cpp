@@ -231,6 +231,24 @@ TEST_F(LevelWindow, PressesRaiseOneLevelPerSequenceAndNeverPastTheTop) {
       << "the conditions show the top row itself";
 }
 
+TEST_F(LevelWindow, QuitDuringTheStarUpStillRaisesTheLevelAndTheNextPressWorks) {
+  Start();
+  MaxScores();
+  PanelRestaurant* w = Open();
+  w->GetButton("Upgrade")->Click();
+  run->RunSeconds(0.3);
+  EXPECT_EQ(RunScript("tap PanelRestaurant/Quit\nwait 0.2\n"), "");
+  EXPECT_EQ(Levels().Level(), 1) << "the level rises with the window closed";
+  EXPECT_EQ(LitStars(*home->restaurantLevel.Get()), 2);
+
+  w = Open();
+  EXPECT_FALSE(w->dissolve.Get()->ActiveSelf());
+  EXPECT_FALSE(w->IsUpgrading());
+  w->GetButton("Upgrade")->Click();
+  run->RunSeconds(1.2);
+  EXPECT_EQ(Levels().Level(), 2);
+}
+
 TEST_F(LevelWindow, RenamingTakesLettersOfEveryScriptAndRefusesTheRestWithATip) {
   Start();
   PanelRestaurant* w = Open();
