@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/LaunchHelp.h"
+#include "framework/app/WindowSettings.h"
 #include "platform/ads/DesktopRewardAd.h"
 
 namespace {
@@ -46,6 +48,17 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       out.headless = true;
     } else if (a == "--software") {
       out.software = true;
+    } else if (a == "--fullscreen") {
+      out.fullscreen = true;
+    } else if (a == "--window-size") {
+      std::string v;
+      if (!value(v)) return false;
+      if (!WindowSettings::ParseSize(v, out.windowWidth, out.windowHeight)) {
+        error = "option --window-size needs WIDTHxHEIGHT in points, each from " +
+                std::to_string(WindowSettings::kMinSide) + " to " + std::to_string(WindowSettings::kMaxSide) +
+                " (such as 540x960), not \"" + v + "\"";
+        return false;
+      }
     } else if (a == "--quit-after") {
       if (!seconds(out.quitAfterSeconds)) return false;
     } else if (a == "--game-seconds") {
@@ -91,27 +104,5 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
   return true;
 }
 
-std::string LaunchOptionsHelp() {
-  return "Usage: idle-canteen [OPTIONS]\n"
-         "Runs the game in a window; --headless runs it without one, on virtual time.\n"
-         "  -h, --help             show this help\n"
-         "  --headless             no window or sound; game time runs as fast as it can\n"
-         "  --game-seconds N       with --headless: seconds of game time to run (default 600)\n"
-         "  --data-dir DIR         the folder of the saved game and the log (default:\n"
-         "                         $XDG_DATA_HOME/idle-canteen or ~/.local/share/idle-canteen;\n"
-         "                         --headless without it keeps the store in memory)\n"
-         "  --seed N               seed the game's random numbers (repeatable runs)\n"
-         "  --profile FILE         a JSON object of store keys and int or text values,\n"
-         "                         written into the store before the game starts\n"
-         "  --report FILE          write a JSON summary at the end (balances, level, guests,\n"
-         "                         bills, rubbish, idle staff)\n"
-         "  --script FILE          run an automation script (tap, drag, wait, shot, quit ...)\n"
-         "  --events FILE          write every analytics event the game raises to FILE,\n"
-         "                         one JSON line each ({\"event\": ..., \"params\": {...}})\n"
-         "  --ads watch|fail|silent  how rewarded videos answer: watched at once, failing, or\n"
-         "                         never (the game gives up after 5 s); without it a video\n"
-         "                         is a countdown card that can be closed early\n"
-         "  --quit-after SECONDS   close the window after this many real seconds\n"
-         "  --software             draw the window with the software renderer: no GL driver\n"
-         "                         loaded, far less memory, slower frames\n";
-}
+// The text lives in LaunchHelp.txt, which ./play also prints while the game is not built.
+std::string LaunchOptionsHelp() { return kLaunchHelp; }

@@ -22,12 +22,18 @@ struct LaunchOptions {
   // Developer setting: every analytics event the game raises, one JSON line each.
   std::string eventsFile;
   double quitAfterSeconds = 0;  // window: real seconds until it closes; 0 = run until closed
+  // Window: its size in points for this run (0: the remembered size), and full screen.
+  int windowWidth = 0, windowHeight = 0;
+  bool fullscreen = false;
   // Window: draw with the software renderer (no GL driver loaded; less memory, slower frames).
   bool software = false;
   // How the desktop answers a rewarded video: "card" (a countdown card), "watch", "fail", "silent".
   std::string ads = "card";
 
+  // Headless without a script: seconds of game time when --game-seconds is not given. With a
+  // script the run lasts until the script ends, up to kScriptGameSeconds.
   static constexpr double kDefaultGameSeconds = 600;
+  static constexpr double kScriptGameSeconds = 7 * 24 * 3600.0;
 };
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& error);

@@ -20,6 +20,7 @@
 #include "engine/display/MessageWindow.h"
 #include "engine/display/PlatformEvents.h"
 #include "engine/display/Screen.h"
+#include "engine/display/WindowDisplay.h"
 #include "engine/input/EventSystem.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/Prefs.h"
@@ -29,6 +30,7 @@
 #include "engine/template/Template.h"
 #include "engine/widgets/Presentation.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/app/WindowSettings.h"
 #include "platform/ads/AdsComponents.h"
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
@@ -42,7 +44,9 @@
 #include "sim/stats/SimStats.h"
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
 
 namespace {
@@ -130,6 +134,12 @@ int RunGame(const LaunchOptions& options) {
     if (options.scriptFile.empty()) eng::Presentation::UseHeadless(engine);
   } else {
     eng::WindowOptions window;
+    WindowSettings::Recall(window);
+    if (options.windowWidth > 0) {
+      window.width = options.windowWidth;
+      window.height = options.windowHeight;
+    }
+    if (options.fullscreen) window.fullscreen = true;
     window.forceSoftware = options.software;
     if (!eng::Presentation::OpenWindow(engine, window, error)) {
       std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
@@ -176,11 +186,15 @@ int RunGame(const LaunchOptions& options) {
   if (options.headless) {
     eng::HeadlessRunner run(engine, kHeadlessFrame);
     run.FollowClock(&virtualClock->clock);
-    const double seconds = options.gameSeconds > 0 ? options.gameSeconds : LaunchOptions::kDefaultGameSeconds;
+    const double seconds = options.gameSeconds > 0 ? options.gameSeconds
+                           : script                ? LaunchOptions::kScriptGameSeconds
+                                                   : LaunchOptions::kDefaultGameSeconds;
     const auto frames = static_cast<int64_t>(seconds / kHeadlessFrame + 0.5);
     run.StepUntil([&] { return script && script->Finished(); }, frames);
   } else {
     eng::RealtimeRunner(engine).Run(options.quitAfterSeconds);
+    if (auto* window = dynamic_cast<eng::WindowDisplay*>(&eng::Screen::Of(engine).GetDisplay()))
+      WindowSettings::Remember(*window);
   }
   // However the run ends (the window closed, the script's quit, the time up), the game
   // leaves as a phone app goes to the background: the pause stamps and a checkpoint.
@@ -235,10 +249,12 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterStaffComponents();
+  RegisterDecorationComponents();
+  InstallDecorationHooks();
   RegisterRedPointComponents();
   InstallRedPointHooks();
   RegisterLevelComponents();
-  InstallLevelHooks();
   RegisterRewardComponents();
   InstallRewardHooks();
   RegisterTaskComponents();

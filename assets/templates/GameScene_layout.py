@@ -63,14 +63,32 @@ def flat(color):
     return {"type": "Image", "sprite": "white", "color": color, "raycastTarget": False}
 
 
-def ornament(name, sprite, pos, size, extra_comps=None, children=None):
-    """A piece of furniture a decoration slot changes; the room binds it by node name."""
+# Pieces that fill the room behind everything: tapped only through their badge.
+BACKDROPS = ("wall", "floor")
+
+
+def badge(pos=(-24, -24), anchor=(1, 1)):
+    """The upgrade badge of a piece: shown while its slot's next decoration can be bought,
+    drawn above the figures and visible even while the slot is empty; a tap opens it."""
+    return node("CouldUpgrade", pos, (80, 80),
+                [sorted_canvas(CHROME_ORDER), {"type": "CanvasGroup", "ignoreParentGroups": True},
+                 image("shop/upgrade_badge"), {"type": "Button", "pressScale": 0.9}],
+                active=False, anchorMin=list(anchor), anchorMax=list(anchor))
+
+
+def ornament(name, sprite, pos, size, extra_comps=None, children=None, badge_pos=None):
+    """A piece of furniture a decoration slot changes; the room binds it by node name.
+    Tapping it (or its badge) opens its decoration."""
     comps = [image(sprite)]
+    kids = list(children or [])
     if ACTORS:
-        comps.append({"type": "Ornament"})
+        comps.append({"type": "Ornament", "couldUpgrade": "%s/%s/CouldUpgrade" % (STRIP_PATH, name)})
+        if name not in BACKDROPS:
+            comps.append({"type": "Button", "pressScale": 0.97})
+        kids.append(badge(*badge_pos) if badge_pos else badge())
     if extra_comps:
         comps += extra_comps
-    return node(name, pos, size, comps, children)
+    return node(name, pos, size, comps, kids or None)
 
 
 def text(value, size=40, color="#5C3A2E", **props):
@@ -216,11 +234,12 @@ def table_actor_comps(t, serve_cell):
     else:
         props = {"type": "TableInterval", "image": b + "Table", "stools": [b + "Stool%d" % k for k in range(1, 9)], "table": b + "Table",
                  "stool1bg": b + "Stool1bg", "stool8bg": b + "Stool8bg", "sitPos": seats}
+    props["couldUpgrade"] = b + "CouldUpgrade"
     table = {"type": "Table", "serviceTra": b + "ServiceTra",
              "clothPathPoint": "%s/PathHouse/Point %d-%d" % (STRIP_PATH, serve_cell[0], serve_cell[1]),
              "stateObjs": [b + "Bubbles/" + k for k in ("Order", "Meal", "Bill", "Clean")],
              "foodIcon": b + "Food", "eatObj": b + "EatObj"}
-    return [props, table]
+    return [props, table, {"type": "Button", "pressScale": 1}]
 
 
 def table_common(n, i):
@@ -241,7 +260,7 @@ def table_common(n, i):
         node("SeatsFront", children=[seat("sit3", (-55, -85)), seat("sit4", (55, -85))]),
         node("ServiceTra", (175, -20), (20, 20)),
         bubbles(),
-    ]
+    ] + ([badge((-10, -10))] if ACTORS else [])
     t = node(name, (col_x(i), HALL_Y[3]), (240, 160), None, kids, scale=TABLE_SCALE)
     # served from the gap right of it
     t["components"] = [sorted_canvas(HALL_SORT[3])] + table_actor_comps(t, (i + 2, 3))
@@ -269,7 +288,7 @@ def table_interval(n, i, y, serve_row, order):
         node("SeatsFront", children=[seat("sit3", (-120, -87)), seat("sit4", (0, -87))]),
         node("ServiceTra", (300, 40 if serve_row == 0 else -20), (20, 20)),
         bubbles(),
-    ]
+    ] + ([badge((-10, -10))] if ACTORS else [])
     t = node(name, (col_x(i), y), (440, 160), None, kids, scale=TABLE_SCALE)
     t["components"] = [sorted_canvas(order)] + table_actor_comps(t, (i + 3, serve_row))
     return t
@@ -340,8 +359,10 @@ def hall():
         ]))
     base = 180  # where the wall meets the floor
     wall_items = [
-        ornament("wall", "deco_hi_hallwall_01", (0, (960 + base) / 2), (STRIP, 960 - base)),
-        ornament("floor", "deco_hi_hallfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base)),
+        ornament("wall", "deco_hi_hallwall_01", (0, (960 + base) / 2), (STRIP, 960 - base),
+                 badge_pos=((-420, 180), (0.5, 0.5))),
+        ornament("floor", "deco_hi_hallfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base),
+                 badge_pos=((-700, 300), (0.5, 0.5))),
         ornament("window1", "deco_hi_hallwindow_01", (-560, 560), (220, 220)),
         ornament("window2", "deco_hi_hallwindow_01", (0, 560), (220, 220)),
         ornament("window3", "deco_hi_hallwindow_01", (560, 560), (220, 220)),
@@ -405,14 +426,16 @@ def door_front():
             b = "%s/%s/" % (STRIP_PATH, name)
             comps = [{"type": "TableWait", "image": b + "Table", "stoolUp": [b + "StoolU"], "stoolDown": [b + "StoolD"], "table": b + "Table",
                       "sitPos": [b + "Seats/sit%d" % k for k in range(1, 5)],
-                      "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % BENCH_COLS[n - 1]}]
+                      "closePoint": STRIP_PATH + "/PathOut/Point %d-2" % BENCH_COLS[n - 1],
+                      "couldUpgrade": b + "CouldUpgrade"}, {"type": "Button", "pressScale": 0.97}]
+            kids.append(badge((-10, -10)))
         return node(name, (x, OUT_Y[2] + 90), (300, 150), [sorted_canvas(BENCH_ORDER)] + comps, kids)
 
     strip = [
         node("Sky", (0, 660), (STRIP, 600), [flat("#7EC8E3")]),
         node("Street", (0, -690), (STRIP, 540), [flat("#A89F91")]),
         node("Kerb", (0, -410), (STRIP, 24), [flat("#D9D4CC")]),
-        ornament("wall", "deco_od_facade_01", (0, 210), (STRIP, 780)),
+        ornament("wall", "deco_od_facade_01", (0, 210), (STRIP, 780), badge_pos=((-250, 300), (0.5, 0.5))),
         ornament("window1", "deco_od_frontwindow_01", (-450, 140), (260, 240)),
         ornament("window2", "deco_od_frontwindow_01", (450, 140), (260, 240)),
         ornament("door", "deco_od_door_01", (0, 30), (240, 360)),
@@ -446,8 +469,10 @@ def kitchen():
     fx = lambda sprite: [node("WorkOn", (0, 300), (90, 90), [image(sprite, raycastTarget=False)], active=False)]
     base = -200  # where the wall meets the floor; the furniture stands on it
     strip = [
-        ornament("wall", "deco_kt_kitchenwall_01", (0, (960 + base) / 2), (STRIP, 960 - base)),
-        ornament("floor", "deco_kt_kitchenfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base)),
+        ornament("wall", "deco_kt_kitchenwall_01", (0, (960 + base) / 2), (STRIP, 960 - base),
+                 badge_pos=((-160, 300), (0.5, 0.5))),
+        ornament("floor", "deco_kt_kitchenfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base),
+                 badge_pos=((-160, 240), (0.5, 0.5))),
         ornament("freezer", "deco_kt_freezer_01", (-800, base + 170), (230, 340)),
         ornament("cookBench", "deco_kt_stove_01", (-360, base + 125), (340, 250)),
         ornament("cuttingTable", "deco_kt_chopping_01", (20, base + 95), (250, 190)),

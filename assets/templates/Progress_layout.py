@@ -190,7 +190,7 @@ def achievement_item():
             node("TimeIcon", pos=[-420, -62], size=[40, 40], comps=[image("ui/ring")]),
             value("TimeLeft", (-160, -62), (480, 44), size=26, color=COCOA, align="middleLeft"),
             node("RewardIcon", pos=[190, -62], size=[52, 52], comps=[image("coin")]),
-            value("Reward", (280, -62), (120, 44), size=28, bold=True, color=COCOA, align="middleLeft", bestFit=True,
+            value("RewardNum", (280, -62), (120, 44), size=28, bold=True, color=COCOA, align="middleLeft", bestFit=True,
                   minSize=16),
             node("ScoreIcon", pos=[190, 66], size=[48, 48], comps=[image("ui/star")]),
             value("Score", (260, 66), (90, 44), size=28, bold=True, color=COCOA, align="middleLeft"),
@@ -257,13 +257,18 @@ def achievement_window():
         button("Reward", (0, -400), (380, 120), "ui_ach_reward", sprite="ui/button_yellow", edge=HONEY_EDGE),
         effects,
     ])
-    popup = node("bg", stretch=True, active=False, comps=[image(color=SHADE, touch=True)],
-                 children=[rules, notice, result])
+    # The popups shade the window below its header; "Quit" stays at hand (a ranking whose
+    # prize is left uncollected is announced again on the next opening).
+    popup = node("bg", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 0], size=[0, 1460], active=False,
+                 comps=[image(color=SHADE, touch=True)], children=[rules, notice, result])
     header_y = top - 70
     countdown = node("Countdown", pos=[-130, top - 290], size=[660, 70],
                      comps=[image("ui/panel", imageType="sliced", color=WHEAT)],
                      children=[value("Time%d" % i, (0, 0), (630, 60), size=32, bold=True, color=COCOA, bestFit=True,
-                                     minSize=18, active=(i == 0)) for i in range(3)])
+                                     minSize=18) for i in range(3)])
+    # One countdown per tab; they read the same, so one shows.
+    for hidden in countdown["children"][1:]:
+        hidden["active"] = False
     card = node("Panel", size=[w, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
         keyed("Title", "ui_ach_title", (0, header_y), (700, 90), size=54, bold=True, color=COCOA, bestFit=True,
               minSize=28),
@@ -300,7 +305,21 @@ def achievement_window():
                                "children": [card, popup]})
 
 
+def marquee():
+    """The home screen's ranking marquee, under the entry buttons."""
+    copy = lambda name: node(name, pos=[0, 0], size=[600, 50], anchor=[0, 0.5], pivot=[0, 0.5],
+                             comps=[text(size=30, bold=True, color=WHITE, outline=COCOA, align="middleLeft")])
+    write("AchievementMarquee", {
+        "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, -500], "size": [760, 60],
+        "components": [{"type": "TextScrolling", "strip": "Strip", "text1": "Strip/Text1", "text2": "Strip/Text2",
+                        "scrollSpeed": 50}],
+        "children": [node("Strip", stretch=True,
+                          comps=[image("home/currency_pill", imageType="sliced"), {"type": "RectMask"}],
+                          children=[copy("Text1"), copy("Text2")])]})
+
+
 def main():
+    marquee()
     task_window()
     task_bar()
     achievement_item()

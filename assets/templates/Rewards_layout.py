@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the reward windows' templates next to this file: PanelAdGet (coins for a video when
 a purchase runs short), PanelOffline (earnings while the game was closed), PanelBill with its BillItem cells (a
-tapped table's bill), PanelGain (a boost for a video), and the other
+tapped table's bill), PanelGain (a boost for a video), PanelCustomers (special guests), and the other
 reward windows as they are added.
 
 Units are the reference canvas (1080 x 1920, y up). Each window is a modal card over a dark
@@ -273,6 +273,40 @@ def panel_gain():
     return modal("PanelGain", {"type": "PanelGain", "UIType": "PopUp", "collectChildren": True}, (940, h), children)
 
 
+def dynamic_button(name, pos, size, label_name, sprite="ui/button_green", edge=GREEN_EDGE, video=False):
+    """A button whose caption the window sets (it changes with the visitor)."""
+    kids = [value(label_name, (0, 5), (size[0] - 40, size[1] - 30), size=40, color=WHITE, bold=True, outline=edge,
+                  width=4, bestFit=True, minSize=22)]
+    if video:
+        kids.append(node("Play", pos=[-size[0] / 2 + 10, size[1] / 2 - 10], size=[64, 64],
+                         comps=[image("icon/video")]))
+    return node(name, pos=list(pos), size=list(size),
+                comps=[image(sprite, touch=True, imageType="sliced"), {"type": "Button", "pressScale": 0.94}],
+                children=kids)
+
+
+def panel_customers():
+    h = 1180
+    top = h / 2
+    visitor = node("Visitor", pos=[0, top - 250], size=[300, 300], comps=[image("ui/circle_back")], children=[
+        node("VisitorIcon", size=[240, 240], comps=[image("headicon_101")]),
+        node("VisitorTag", pos=[0, -150], size=[360, 64], comps=[image("home/currency_pill", imageType="sliced")],
+             children=[value("VisitorLabel", (0, 0), (330, 56), size=34, color=WHITE, bold=True, bestFit=True,
+                             minSize=20)]),
+    ])
+    children = [
+        node("Bell", pos=[-330, top - 110], size=[120, 120], comps=[image("home/customer")]),
+        visitor,
+        value("Title", (0, 30), (820, 220), size=40, wrap=True, bestFit=True, minSize=24),
+        # "sure" replaces the other two after the video; it sits above them so none covers another.
+        button("sure", (0, -180), (620, 130), "ui_customers_sure", active=False),
+        dynamic_button("ad", (0, -top + 250), (620, 140), "AdLabel", video=True),
+        dynamic_button("close", (0, -top + 100), (460, 120), "CloseLabel", sprite="ui/button_yellow", edge=BROWN),
+    ]
+    return modal("PanelCustomers", {"type": "PanelCustomers", "UIType": "PopUp", "collectChildren": True},
+                 (940, h), children)
+
+
 def write(name, tree):
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
@@ -286,3 +320,4 @@ if __name__ == "__main__":
     write("PanelBill", panel_bill())
     write("BillItem", bill_item())
     write("PanelGain", panel_gain())
+    write("PanelCustomers", panel_customers())

@@ -456,6 +456,8 @@ TEXTS = [
     ("ui_staffd_cloth", "staff detail: outfit button", "换装", "Outfits", "Trang phục"),
     ("ui_staffd_new", "staff detail: new staff overlay", "新员工入职！", "New staff on board!", "Nhân viên mới vào làm!"),
     ("ui_staffd_collect", "staff detail: label of the God of Fortune count", "接财神次数", "Fortune showers", "Lần đón Thần Tài"),
+    ("ui_staffd_noupgrade", "staff detail: a member given by the God of Fortune or the sign-in, who has no training levels",
+     "这位员工天生就是高手，无需培训", "A natural: already fully trained.", "Nhân viên bẩm sinh giỏi, không cần đào tạo."),
     ("ui_cloth_title", "outfit window: title", "换装", "Outfits", "Trang phục"),
     ("ui_cloth_locked", "outfit window: locked outfit", "未获得", "Locked", "Chưa có"),
     ("ui_cloth_wear", "outfit window: worn mark", "穿戴中", "Wearing", "Đang mặc"),

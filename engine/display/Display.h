@@ -3,6 +3,7 @@
 // (headless). The game and the engine see only this interface.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ struct WindowOptions {
   std::string title = "Idle Canteen";
   int width = 540;  // window points
   int height = 960;
+  // Where the window's top-left corner goes, in desktop points; unset: centred. A place off
+  // every screen (a monitor since unplugged) is centred too.
+  std::optional<int> x, y;
+  bool fullscreen = false;  // the desktop's full screen; F11 switches it
   bool resizable = true;
   bool vsync = true;
   // The renderer: false (the default) takes the hardware one when it can be made and falls

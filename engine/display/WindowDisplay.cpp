@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/display/PlatformEvents.h"
 
@@ -26,6 +28,19 @@ bool MapKey(SDL_Keycode code, Key& key) {
   }
 }
 
+// Whether a window at (x, y) of this size would show at least a corner on some screen.
+bool OnSomeScreen(int x, int y, int w, int h) {
+  const int screens = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < screens; ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+    const int left = std::max(x, b.x), right = std::min(x + w, b.x + b.w);
+    const int top = std::max(y, b.y), bottom = std::min(y + h, b.y + b.h);
+    if (right - left >= 64 && bottom - top >= 64) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options, std::string& error) {
@@ -42,8 +57,12 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
   std::unique_ptr<WindowDisplay> d(new WindowDisplay());
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (options.x && options.y && OnSomeScreen(*options.x, *options.y, options.width, options.height)) {
+    x = *options.x;
+    y = *options.y;
+  }
+  d->window_ = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
   if (!d->window_) {
     error = std::string("could not open a window: ") + SDL_GetError();
     return nullptr;  // the destructor quits the video system again
@@ -61,6 +80,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
   SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
   // Text input starts on by default in SDL; only input fields want it.
   SDL_StopTextInput();
+  d->NoteWindowedPlacement();
+  if (options.fullscreen) d->SetFullscreen(true);
   d->RefreshViewport();
   Log::Info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + ", renderer " +
             d->RendererName());
@@ -72,6 +93,24 @@ WindowDisplay::~WindowDisplay() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowDisplay::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (on) NoteWindowedPlacement();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("full screen: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  RefreshViewport();
+}
+
+void WindowDisplay::NoteWindowedPlacement() {
+  if (fullscreen_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+    return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 void WindowDisplay::RefreshViewport() {
@@ -109,8 +148,11 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          NoteWindowedPlacement();
           RefreshViewport();
           if (listener) listener->OnResize();
+        } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+          NoteWindowedPlacement();
         } else if (listener && (e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
           listener->OnPause(true);
         } else if (listener && (e.window.event == SDL_WINDOWEVENT_RESTORED)) {
@@ -162,6 +204,11 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
         if (listener && textInput_) listener->OnTextInput(e.text.text);
         break;
       case SDL_KEYDOWN: {
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+          SetFullscreen(!fullscreen_);
+          if (listener) listener->OnResize();
+          break;
+        }
         Key key;
         if (listener && MapKey(e.key.keysym.sym, key)) listener->OnKeyDown(key);
         break;

@@ -26,13 +26,26 @@ class WindowDisplay final : public Display {
   // Re-reads the drawable size (after a resize, or when a test resizes the window).
   void RefreshViewport();
 
+  // Full screen on the window's display, or back to its window; F11 switches.
+  void SetFullscreen(bool on);
+  bool Fullscreen() const { return fullscreen_; }
+  // The window's place and size while not in full screen (the last one it had, during it).
+  struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  Placement WindowedPlacement() const { return windowed_; }
+
  private:
   WindowDisplay() = default;
   int PointerIdForFinger(long long fingerId, bool allocate);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  void NoteWindowedPlacement();
+
   bool textInput_ = false;
+  bool fullscreen_ = false;
+  Placement windowed_;
   std::map<long long, int> fingers_;  // SDL finger id -> our pointer id
 };
 

@@ -6,6 +6,7 @@
 #include "progress/rewards/BillItem.h"
 #include "progress/rewards/PanelAdGet.h"
 #include "progress/rewards/PanelBill.h"
+#include "progress/rewards/PanelCustomers.h"
 #include "progress/rewards/PanelGain.h"
 #include "progress/rewards/PanelOffline.h"
 #include "sim/controller/ScriptMain.h"
@@ -21,6 +22,7 @@ void RegisterRewardComponents() {
   RegisterWindow<PanelOffline>();
   RegisterWindow<PanelBill>();
   RegisterWindow<PanelGain>();
+  RegisterWindow<PanelCustomers>();
   eng::ComponentRegistry::Instance().Register<BillItem>(BillItem::ClassName, [](BillItem& b, eng::TemplateProps& p) {
     p.GetComponent<eng::Text>("dishName", b.dishName);
     p.GetComponent<eng::Text>("count", b.count);
@@ -33,6 +35,9 @@ void InstallRewardHooks() {
   ScriptMain::Hooks().showOfflineAward = [](int reward) { PanelOffline::Open(reward); };
   PanelHome::Hooks().gainOpened = [](UIWindowBase* panel, GainItem* item) {
     if (auto* gain = dynamic_cast<PanelGain*>(panel)) gain->OnGain(item->m_IsGainCoin, item);
+  };
+  PanelHome::Hooks().customersOpened = [](UIWindowBase* panel, CustomersType type) {
+    if (auto* w = dynamic_cast<PanelCustomers*>(panel)) w->OpenCustomers(type);
   };
   // The speed boost moves every staff walker at 400 while it runs, 200 after.
   PanelHome::Hooks().setStaffWalkSpeed = [](float speed) {

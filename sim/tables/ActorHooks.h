@@ -33,7 +33,8 @@ struct ActorHooks {
   // The bill window for a table the player tapped; it credits `amount`. Empty: the amount
   // is credited at once.
   std::function<void(Table* table, const GuestOrder& order, int amount)> openBill;
-  // The decoration window on the next decoration of a slot. Empty: nothing opens.
+  // A piece of furniture was tapped: the decoration window on its slot's next decoration,
+  // or the renovation list at the slot once every candidate is owned. Empty: nothing opens.
   std::function<void(DecorationPartHindle* slot)> openDecoration;
 
   // One service counted for the task chain and the achievements. Empty: not counted.

@@ -43,6 +43,8 @@ void Ornament::Awake() {
   if (!canvasGroup) canvasGroup = GetComponent<eng::CanvasGroup>();
   if (!canvasGroup) canvasGroup = AddComponent<eng::CanvasGroup>();
   if (auto* button = GetComponent<eng::Button>()) button->onClick.Add([this] { Btn_Upgrade(); });
+  if (auto* badge = couldUpgrade ? couldUpgrade->GetComponent<eng::Button>() : nullptr)
+    badge->onClick.Add([this] { Btn_Upgrade(); });
 }
 
 void Ornament::OnDestroy() { Unsubscribe(); }
@@ -102,7 +104,7 @@ void Ornament::UpgradeState(bool isCould) {
 }
 
 void Ornament::Btn_Upgrade() {
-  if (!partData || partData->GetNextUnlockId().empty()) return;
+  if (!partData) return;
   if (ActorHooks::Inst().openDecoration) ActorHooks::Inst().openDecoration(partData);
   SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Open_Panel, {{"开启装饰界面", std::string("场景")}});
 }

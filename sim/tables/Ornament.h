@@ -4,8 +4,8 @@
 // can be bought. Tapping it opens the decoration window.
 //
 // Template component "Ornament": { "image": "<node with the Image; default this node>",
-//   "couldUpgrade": "<badge node>" }. The piece is tappable when it carries a Button (or
-//   the image catches touches); the slot is bound at start-up by its room.
+//   "couldUpgrade": "<badge node>" }. The piece is tapped through a Button on its node and
+//   through a Button on the badge; the slot is bound at start-up by its room.
 #include <string>
 
 #include "data/common/GameEnums.h"

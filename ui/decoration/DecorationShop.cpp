@@ -85,8 +85,6 @@ bool DecorationShop::Use(DecorationHindle& deco, DecorationPartHindle& slot) {
   if (RoomMgr::Inst)
     if (BaseRoom* room = RoomMgr::Inst->GetRoom(slot.data.room)) room->ChangeFace(slot.data.type, deco.data.id);
   DataManager::GetModle<DecorationPart>().CountScore();
-  ShopHooks& shop = ShopHooks::Inst();
-  if (shop.redPointLevel) shop.redPointLevel();
-  if (shop.redPointTask) shop.redPointTask();
+  RefreshShopRedPoints(true);
   return true;
 }

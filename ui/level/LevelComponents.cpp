@@ -9,11 +9,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIRegistry.h"
-#include "progress/redpoint/RedPointMgr.h"
 #include "ui/home/RestaurantLevel.h"
 #include "ui/level/LevelCondition.h"
 #include "ui/level/PanelRestaurant.h"
-#include "ui/shop/ShopHooks.h"
 
 namespace {
 
@@ -52,8 +50,3 @@ void RegisterLevelComponents() {
   });
 }
 
-void InstallLevelHooks() {
-  ShopHooks& shop = ShopHooks::Inst();
-  shop.redPointLevel = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Level); };
-  shop.redPointTask = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Task); };
-}

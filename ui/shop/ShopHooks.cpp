@@ -2,6 +2,7 @@
 
 #include "framework/language/LanguageManager.h"
 #include "framework/tips/Tips.h"
+#include "progress/redpoint/RedPointMgr.h"
 
 namespace {
 ShopHooks g_shopHooks;
@@ -16,4 +17,9 @@ void ShowShortfall(Currency currency, int64_t num, std::function<void()> complet
     return;
   }
   Tips::ShowTips(LanguageManager::GetText(currency == Currency::Coin ? "ybbgl" : "lpbgl"));
+}
+
+void RefreshShopRedPoints(bool task) {
+  RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Level);
+  if (task) RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Task);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The staff and decoration screens' calls into parts built beside them: the window that
-// offers coins when a purchase runs short, and the red dots. Those parts fill in their
-// entry when they initialise; an empty entry does what its comment says. Tasks and
-// achievements are counted through ActorHooks (completeTask, updateProgress).
+// offers coins when a purchase runs short. That part fills in its entry when it
+// initialises; an empty entry does what its comment says. Tasks and achievements are
+// counted through ActorHooks (completeTask, updateProgress).
 #include <cstdint>
 #include <functional>
 
@@ -20,10 +20,10 @@ struct ShopHooks {
   // tip "ybbgl" (coins) or "lpbgl" (food tickets).
   std::function<void(Currency currency, int64_t num, std::function<void()> complete, UIWindowBase* caller)>
       showTipNew;
-  // Red dots of the restaurant level and of the task bar. Empty: nothing.
-  std::function<void()> redPointLevel;
-  std::function<void()> redPointTask;
 };
 
 // A purchase of `num` `currency` ran short: the not-enough window, or its tip.
 void ShowShortfall(Currency currency, int64_t num, std::function<void()> complete, UIWindowBase* caller);
+
+// After a purchase: the red dots of the restaurant level and, with `task`, of the task bar.
+void RefreshShopRedPoints(bool task);

@@ -36,18 +36,16 @@ void StaffShop::Grant(StaffHindle& staff) {
   if (staff.IsMaxLevel()) return;
   Staff& catalogue = DataManager::GetModle<Staff>();
   ActorHooks& actor = ActorHooks::Inst();
-  ShopHooks& shop = ShopHooks::Inst();
   const bool hire = !staff.IsUnlock();
   staff.SetLevel(staff.Level() + 1);
   eng::Prefs::Save();
   if (hire) {
     if (StaffMgr::Inst) StaffMgr::Inst->OnStaffUnlock(staff.data.id);
     catalogue.UpdateStffTypeNum();
-    if (shop.redPointTask) shop.redPointTask();
   } else {
     if (actor.completeTask) actor.completeTask(TaskType::UpgradeStaff);
     if (actor.updateProgress) actor.updateProgress(AchievementType::UpgradeStaff);
   }
   catalogue.CountScore();
-  if (shop.redPointLevel) shop.redPointLevel();
+  RefreshShopRedPoints(hire);
 }

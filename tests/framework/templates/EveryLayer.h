@@ -3,11 +3,14 @@
 // adds templates of its own adds its registration call here (and its library to this
 // folder's CMakeLists.txt); every template test of this folder then makes its windows.
 #include "platform/ads/AdsComponents.h"
+#include "progress/achievement/AchievementComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
+#include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
 
 inline void RegisterEveryLayersComponents() {
@@ -16,6 +19,9 @@ inline void RegisterEveryLayersComponents() {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   RegisterRewardComponents();
+  RegisterStaffComponents();
+  RegisterDecorationComponents();
   RegisterTaskComponents();
   RegisterLevelComponents();
+  RegisterAchievementComponents();
 }

@@ -15,6 +15,7 @@
 #include "data/models/DataManager.h"
 #include "data/models/Dish.h"
 #include "engine/core/Scene.h"
+#include "engine/store/Prefs.h"
 #include "sim/tables/ActorHooks.h"
 #include "sim/tables/GuestOrder.h"
 #include "sim/tables/Table.h"
@@ -53,6 +54,14 @@ class RewardGame : public HomeGame {
     run.reset();
     engine.reset();
     Reset();
+  }
+  // Quits the game and starts it again on the same store, `away` seconds later.
+  PanelHome* Restart(double away, DesktopAdMode mode = DesktopAdMode::Watch) {
+    auto kept = std::make_unique<eng::MemoryPrefBackend>(dynamic_cast<eng::MemoryPrefBackend&>(eng::Prefs::Backend()));
+    Stop();
+    eng::Prefs::Install(std::move(kept));  // shares the quit game's memory store
+    clock.clock.AdvanceSeconds(away);
+    return Play(mode);
   }
   int64_t Coins() const { return PlayerInfo::Inst().Coin(); }
 

@@ -14,6 +14,8 @@
 #include "data/store/SPrefs.h"
 #include "progress/rewards/PanelAdGet.h"
 #include "progress/rewards/PanelBill.h"
+#include "progress/rewards/PanelCustomers.h"
+#include "data/models/Restaurant.h"
 #include "progress/rewards/PanelGain.h"
 #include "progress/rewards/PanelOffline.h"
 #include "tests/progress/rewards/RewardFixture.h"
@@ -81,6 +83,16 @@ TEST_F(RewardLooks, Boosts) {
     Shoot(UIManager::GetUI<PanelGain>(), name);
     UIManager::CloseUIWindow<PanelGain>();
   }
+}
+
+TEST_F(RewardLooks, SpecialCustomers) {
+  Play(DesktopAdMode::Watch, true);
+  DataManager::GetModle<Restaurant>().SetLevel(2);
+  Seconds(181.5);
+  ASSERT_EQ(RunScript("tap PanelHome/Customer\nwait 0.2\n"), "");
+  Shoot(UIManager::GetUI<PanelCustomers>(), "PanelCustomers_invite");
+  ASSERT_EQ(RunScript("tap PanelCustomers/ad\nwait 0.5\n"), "");
+  Shoot(UIManager::GetUI<PanelCustomers>(), "PanelCustomers_sure");
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ class LevelWindow : public test::HomeGame {
   LevelWindow() {
     RegisterLevelComponents();
     RedPointMgr::ResetForTests();
-    InstallLevelHooks();
-  }
+    }
   ~LevelWindow() override {
     RedPointMgr::ResetForTests();
     ShopHooks::ResetForTests();

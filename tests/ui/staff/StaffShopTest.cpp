@@ -100,20 +100,18 @@ TEST_F(StaffShopTest, MembersWhoJoinOtherwiseAreNeverChargedCoins) {
   EXPECT_EQ(StaffShop::Upgrade(nullptr), StaffDeal::Unknown);
 }
 
-TEST_F(StaffShopTest, AnUpgradeCountsForTasksAndAchievementsAndEveryPurchaseRefreshesTheRedDots) {
+TEST_F(StaffShopTest, AnUpgradeCountsForTasksAndAchievementsAndAHireDoesNot) {
   std::vector<std::string> calls;
   ActorHooks::Inst().completeTask = [&](TaskType t) { calls.push_back("task " + std::to_string(int(t))); };
   ActorHooks::Inst().updateProgress = [&](AchievementType t) { calls.push_back("ach " + std::to_string(int(t))); };
-  ShopHooks::Inst().redPointLevel = [&] { calls.push_back("red level"); };
-  ShopHooks::Inst().redPointTask = [&] { calls.push_back("red task"); };
   StaffHindle* lily = Row("fwy_fw1");
   SetCoins(lily->data.price);
   ASSERT_EQ(StaffShop::Upgrade(lily), StaffDeal::Done);
-  EXPECT_EQ(calls, (std::vector<std::string>{"red task", "red level"})) << "a hire";
+  EXPECT_TRUE(calls.empty()) << "a hire: the task chain reads who is hired itself";
   calls.clear();
   SetCoins(lily->Price());
   ASSERT_EQ(StaffShop::Upgrade(lily), StaffDeal::Done);
-  EXPECT_EQ(calls, (std::vector<std::string>{"task 9", "ach 3", "red level"})) << "an upgrade";
+  EXPECT_EQ(calls, (std::vector<std::string>{"task 9", "ach 3"})) << "an upgrade";
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The decoration windows in the running game: the renovation list opened from the home
+// screen, its tabs, a slot naming fewer than ten candidates, the decoration window's states,
+// a purchase closing both windows and changing the scene, and a tapped piece of furniture.
+#include <string>
+#include <vector>
+
+#include "data/models/DataManager.h"
+#include "data/models/Decoration.h"
+#include "data/models/DecorationPart.h"
+#include "engine/interact/LoopScrollRect.h"
+#include "engine/interact/Toggle.h"
+#include "engine/interact/ToggleGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "sim/rooms/BaseRoom.h"
+#include "sim/tables/Ornament.h"
+#include "sim/tables/Table.h"
+#include "tests/ui/shop/ShopFixture.h"
+#include "ui/decoration/DecorationItem.h"
+#include "ui/decoration/DecorationPartItem.h"
+#include "ui/decoration/DecorationShop.h"
+#include "ui/decoration/PanelDecoration.h"
+#include "ui/decoration/PanelRenovation.h"
+
+namespace {
+
+class DecorationWindows : public test::ShopGame {
+ protected:
+  DecorationHindle* Deco(const std::string& id) { return DataManager::GetModle<Decoration>().GetDecoration(id); }
+  PanelRenovation* OpenRenovation() {
+    Tap(Child("Renovation"));
+    Seconds(1);
+    return UIManager::GetUI<PanelRenovation>();
+  }
+  DecorationPartItem* Row(PanelRenovation* w, const std::string& part) {
+    eng::Node* n = w->GetNode()->FindDeep(part);
+    return n ? n->GetComponent<DecorationPartItem>() : nullptr;
+  }
+  // The first dining table whose slot is still empty.
+  Table* EmptyTable() {
+    std::vector<Table*> tables;
+    RoomMgr::Inst->GetRoom(Room::HouseIn)->GetNode()->GetComponentsInChildren(tables, true);
+    for (Table* t : tables)
+      if (!t->IsUnlock()) return t;
+    return nullptr;
+  }
+};
+
+TEST_F(DecorationWindows, RenovationOpensOnTheDoorFrontAndEachTabShowsItsArea) {
+  StartShop();
+  PanelRenovation* w = OpenRenovation();
+  ASSERT_NE(w, nullptr) << "the home screen's Renovation opens it";
+  EXPECT_EQ(w->curRoom, Room::OutDoor);
+  EXPECT_TRUE(w->toggles[0]->IsOn());
+  EXPECT_EQ(w->loopScroll->totalCount,
+            static_cast<int>(DataManager::GetModle<DecorationPart>().Area(Room::OutDoor)->size()));
+  DecorationPartItem* door = Row(w, "Door");
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->items.size(), 10u);
+  EXPECT_EQ(door->items[0]->state, DecorationItem::State::Using);
+  EXPECT_EQ(door->items[1]->state, DecorationItem::State::Lock) << "the pine door needs level 2";
+
+  Tap(w->toggles[2]->GetNode());
+  Seconds(1);
+  EXPECT_EQ(w->curRoom, Room::kitchen);
+  EXPECT_NE(Row(w, "Stove"), nullptr) << "the kitchen's slots";
+  EXPECT_EQ(Row(w, "Door"), nullptr);
+}
+
+TEST_F(DecorationWindows, ASlotNamingFewerCandidatesShowsOnlyThoseAndBigPricesInThousands) {
+  StartShop();
+  DecorationPartHindle* door = DataManager::GetModle<DecorationPart>().Area(Room::OutDoor)->Find(0);
+  ASSERT_NE(door, nullptr);
+  for (size_t i = 3; i < door->data.decorationes.size(); ++i) door->data.decorationes[i].clear();
+  Deco(door->data.decorationes[1])->data.roomLevelUnlock = 0;
+  Deco(door->data.decorationes[1])->data.price = 2500000;
+  PanelRenovation* w = OpenRenovation();
+  DecorationPartItem* row = Row(w, "Door");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->items.size(), 3u);
+  EXPECT_EQ(row->items[1]->state, DecorationItem::State::Price);
+  EXPECT_EQ(row->items[1]->price->GetText(), "2500k");
+}
+
+TEST_F(DecorationWindows, BuyingTheNextCandidateScoresItsGainPlacesItAndClosesBothWindows) {
+  StartShop();
+  DecorationHindle* first = Deco("od_door_01");
+  DecorationHindle* pine = Deco("od_door_02");
+  pine->data.roomLevelUnlock = 0;
+  int shortfalls = 0;
+  ShopHooks::Inst().showTipNew = [&](Currency, int64_t, std::function<void()>, UIWindowBase*) { ++shortfalls; };
+  PlayerInfo::Inst().SetCoin(pine->data.price - 1);
+  PanelRenovation* w = OpenRenovation();
+  DecorationPartItem* row = Row(w, "Door");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->items[1]->state, DecorationItem::State::Price);
+  row->items[1]->Btn_Click();
+  auto* d = UIManager::GetUI<PanelDecoration>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(shortfalls, 1) << "too few coins: the shortfall window opens at once";
+  EXPECT_EQ(d->scoreText->GetText(),
+            std::to_string(pine->data.score) + "(+" + std::to_string(pine->data.score - first->data.score) + ")");
+  Tap(d->GetObject("Buy"));
+  EXPECT_EQ(shortfalls, 2);
+  EXPECT_FALSE(pine->IsOwn());
+
+  PlayerInfo::Inst().CoinDeal(1, Currency::Coin);
+  Tap(d->GetObject("Buy"));
+  EXPECT_TRUE(pine->IsOwn());
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), 0);
+  Seconds(1);
+  EXPECT_EQ(UIManager::GetUI<PanelDecoration>(), nullptr);
+  EXPECT_EQ(UIManager::GetUI<PanelRenovation>(), nullptr);
+  EXPECT_EQ(RoomMgr::Inst->curRoom, Room::OutDoor) << "shown where it stands";
+  auto* door = RoomMgr::Inst->GetRoom(Room::OutDoor)->GetNode()->FindDeep("door")->GetComponent<Ornament>();
+  EXPECT_EQ(door->image->Sprite(), "deco_od_door_02") << "the scene shows the new door";
+}
+
+TEST_F(DecorationWindows, ATappedEmptyTableOpensItsFirstTableAndAFurnishedPieceItsStrip) {
+  StartShop();
+  Table* empty = EmptyTable();
+  ASSERT_NE(empty, nullptr);
+  DecorationPartHindle* slot = empty->ornament->partData;
+  DecorationHindle* first = Deco(slot->data.decorationes[0]);
+  PlayerInfo::Inst().SetCoin(first->data.price);
+  RoomMgr::Inst->SetCurRoomPos(slot->data.pos, 0);
+  Seconds(0.5);
+  eng::Node* badge = empty->ornament->couldUpgrade;
+  ASSERT_TRUE(badge && badge->ActiveInHierarchy()) << "the badge shows while the table is affordable";
+  const int64_t events = SDK_GA_Manager::Inst().EventsReported();
+  Tap(badge);
+  auto* d = UIManager::GetUI<PanelDecoration>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->data, first);
+  EXPECT_EQ(d->part, slot);
+  EXPECT_GT(SDK_GA_Manager::Inst().EventsReported(), events) << "Open_Panel is reported";
+  Tap(d->GetObject("Buy"));
+  EXPECT_TRUE(empty->IsUnlock());
+  EXPECT_FALSE(badge->ActiveSelf()) << "the next table costs more than is left";
+  Seconds(1);
+
+  // Every candidate of the counter owned: the tap opens the renovation list at its slot.
+  DecorationPartHindle* counter = nullptr;
+  for (DecorationPartHindle* s : *DataManager::GetModle<DecorationPart>().Area(Room::HouseIn))
+    if (s->data.part == "Counter") counter = s;
+  ASSERT_NE(counter, nullptr);
+  for (const std::string& id : counter->data.decorationes)
+    if (!id.empty()) Deco(id)->SetIsOwn(true);
+  OpenSlot(counter);
+  Seconds(1);
+  auto* w = UIManager::GetUI<PanelRenovation>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->curRoom, Room::HouseIn);
+  EXPECT_TRUE(w->toggles[1]->IsOn());
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The staff windows in the running game: opened from the home screen's "Staff", the list's
+// head counts, the detail window for each way of joining, hiring and upgrading through the
+// button (also held down), the tier border at level 4, and the outfits.
+#include <string>
+#include <vector>
+
+#include "data/format/DataTool.h"
+#include "data/models/Cloth.h"
+#include "data/models/DataManager.h"
+#include "data/models/Staff.h"
+#include "engine/interact/LoopScrollRect.h"
+#include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
+#include "sim/staff/StaffMgr.h"
+#include "tests/ui/shop/ShopFixture.h"
+#include "ui/shop/HoldRepeat.h"
+#include "ui/staff/ClothItem.h"
+#include "ui/staff/PanelStaff.h"
+#include "ui/staff/PanelStaffCloth.h"
+#include "ui/staff/PanelStaffDescribe.h"
+#include "ui/staff/StaffItem.h"
+
+namespace {
+
+class StaffWindows : public test::ShopGame {
+ protected:
+  StaffHindle* Row(const std::string& id) { return DataManager::GetModle<Staff>().data.Find(id); }
+  PanelStaff* OpenList() {
+    Tap(Child("Staff"));
+    return UIManager::GetUI<PanelStaff>();
+  }
+  PanelStaffDescribe* OpenDetail(const std::string& id) {
+    PanelStaff* list = UIManager::GetUI<PanelStaff>();
+    list->ShowStaff(id);
+    Seconds(2);
+    eng::Node* cell = list->GetNode()->FindDeep(id);
+    EXPECT_NE(cell, nullptr) << id << " has a cell";
+    if (!cell) return nullptr;
+    Tap(cell);
+    return UIManager::GetUI<PanelStaffDescribe>();
+  }
+  bool Shown(PanelStaffDescribe* d, const std::string& name) { return d->GetObject(name)->ActiveInHierarchy(); }
+};
+
+TEST_F(StaffWindows, TheListShowsEveryMemberAndTheHeadCountOfEachRole) {
+  eng::Prefs::SetInt("Staff_Levelfwy_fw1", 2);
+  eng::Prefs::SetInt("Staff_Levelfwy_fw2", 0);
+  StartShop();
+  PanelStaff* list = OpenList();
+  ASSERT_NE(list, nullptr) << "the home screen's Staff opens the list";
+  const Staff& staff = DataManager::GetModle<Staff>();
+  EXPECT_EQ(list->loopScroll->totalCount, static_cast<int>(staff.data.size()));
+  ASSERT_GE(list->staffNum.size(), 2u);
+  EXPECT_EQ(list->staffNum[0]->GetText(), "2/" + std::to_string(staff.staffTypeTotalNum.at(0))) << "waiters";
+  EXPECT_EQ(list->staffNum[1]->GetText(), "0/" + std::to_string(staff.staffTypeTotalNum.at(1))) << "chefs";
+  StaffItem* lily = list->items.at("fwy_fw1");
+  EXPECT_EQ(lily->levelText->GetText(), "LV.3");
+  EXPECT_FALSE(lily->recruit->ActiveSelf());
+  StaffItem* bao = list->items.at("fwy_cf1");
+  EXPECT_TRUE(bao->recruit->ActiveSelf());
+  EXPECT_EQ(bao->wayText->GetText(), DataTool::FormatCurrency(Row("fwy_cf1")->data.price, 2));
+
+  // A layout naming fewer roles than the table has drops the extra counts, reading nothing past it.
+  list->staffNum.resize(2);
+  list->StaffNumUpdate();
+  EXPECT_EQ(list->staffNum[0]->GetText(), "2/" + std::to_string(staff.staffTypeTotalNum.at(0)));
+}
+
+TEST_F(StaffWindows, TheDetailShowsEachWayOfJoining) {
+  eng::Prefs::SetInt("Staff_Levelfwy_fw4", 9);
+  eng::Prefs::SetInt("Staff_Levelfwy_fw5", 0);
+  PlayerInfo::Inst().SetCoin(0);
+  StartShop();
+  PlayerInfo::Inst().SetCaishenCollectTimes(7);
+  OpenList();
+  struct Case {
+    const char* id;
+    bool upgrade, coin, ad;
+    std::string collect;  // "" = hidden
+    std::string button;
+  };
+  const std::vector<Case> cases = {
+      {"fwy_fw1", true, true, false, "", "yg_zp"},                              // coins, not hired
+      {"fwy_fw3", true, false, true, "", "yg_zp"},                              // a video
+      {"fwy_cs", false, true, false, "<color=#FF6200>7</color>/50", "yg_zp"},  // the god of wealth
+      {"fwy_fw5", false, true, false, LanguageManager::GetText("ui_staffd_noupgrade"), "yg_sj"},  // hired, sign-in
+      {"fwy_fw4", false, true, false, "", "yg_sj"},                             // at the top level
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    PanelStaffDescribe* d = OpenDetail(c.id);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Shown(d, "Upgrade"), c.upgrade);
+    if (c.upgrade) {
+      EXPECT_EQ(Shown(d, "coin"), c.coin);
+      EXPECT_EQ(Shown(d, "ad"), c.ad);
+    }
+    EXPECT_EQ(d->btnText->GetText(), LanguageManager::GetText(c.button));
+    EXPECT_EQ(d->collectText->GetNode()->ActiveSelf(), !c.collect.empty());
+    if (!c.collect.empty()) {
+      EXPECT_EQ(d->collectText->GetText(), c.collect);
+    }
+    EXPECT_FALSE(d->nextServeText->GetNode()->ActiveSelf()) << "no next level to show";
+    UIManager::CloseUIWindow(d, false);
+    run->Step();
+  }
+}
+
+TEST_F(StaffWindows, HiringThroughTheButtonPutsTheWaiterInTheHallAndOneCoinShortOpensTheShortfall) {
+  StartShop();
+  StaffHindle* lily = Row("fwy_fw1");
+  int shortfalls = 0;
+  int64_t asked = 0;
+  ShopHooks::Inst().showTipNew = [&](Currency, int64_t num, std::function<void()>, UIWindowBase*) {
+    ++shortfalls;
+    asked = num;
+  };
+  PlayerInfo::Inst().SetCoin(lily->data.price - 1);
+  OpenList();
+  PanelStaffDescribe* d = OpenDetail("fwy_fw1");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(shortfalls, 1) << "shown unaffordable: the shortfall window opens at once";
+  EXPECT_EQ(asked, lily->data.price);
+  EXPECT_EQ(d->priceText->GetColor().r, 1.0f) << "a price not covered is red";
+  Tap(d->GetObject("Upgrade"));
+  EXPECT_EQ(shortfalls, 2);
+  EXPECT_EQ(lily->Level(), -1);
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), lily->data.price - 1);
+
+  PlayerInfo::Inst().CoinDeal(1, Currency::Coin);
+  Tap(d->GetObject("Upgrade"));
+  EXPECT_EQ(lily->Level(), 0);
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), 0);
+  EXPECT_TRUE(Shown(d, "PanelGet")) << "the new-staff card";
+  EXPECT_TRUE(StaffMgr::Inst->staffDic.at("fwy_fw1")->GetNode()->ActiveSelf()) << "Lily stands in the hall";
+  EXPECT_EQ(d->btnText->GetText(), LanguageManager::GetText("yg_sj"));
+  EXPECT_TRUE(d->nextServeText->GetNode()->ActiveSelf());
+  PanelStaff* list = UIManager::GetUI<PanelStaff>();
+  EXPECT_EQ(list->staffNum[0]->GetText().substr(0, 2), "1/") << "the head count follows";
+  EXPECT_FALSE(list->items.at("fwy_fw1")->recruit->ActiveSelf()) << "the cell follows";
+}
+
+TEST_F(StaffWindows, HoldingUpgradeRepeatsItAndTheTierBorderPlaysAtLevelFourOnly) {
+  eng::Prefs::SetInt("Staff_Levelfwy_fw1", 2);
+  StartShop();
+  StaffHindle* lily = Row("fwy_fw1");
+  // Enough for levels 3, 4 and 5 exactly.
+  int64_t three = 0;
+  for (int l = 2; l < 5; ++l) three += lily->data.upgradePrice + static_cast<int64_t>(l) * lily->data.upgradeLevel;
+  PlayerInfo::Inst().SetCoin(three);
+  OpenList();
+  PanelStaffDescribe* d = OpenDetail("fwy_fw1");
+  ASSERT_NE(d, nullptr);
+  eng::Node* upgrade = d->GetObject("Upgrade");
+  auto* hold = upgrade->GetComponent<HoldRepeat>();
+  ASSERT_NE(hold, nullptr);
+
+  Tap(upgrade);  // a tap: one level, 2 -> 3, no tier change
+  EXPECT_EQ(lily->Level(), 3);
+  EXPECT_FALSE(d->borderObj->ActiveSelf());
+  Press(upgrade);  // held: 3 -> 4 (tier 1 -> 2), then 4 -> 5, then the coins run out
+  EXPECT_TRUE(run->StepUntil([&] { return lily->Level() == 4; }, 25 * 2));
+  EXPECT_TRUE(d->borderObj->ActiveSelf()) << "the tier border plays at level 4";
+  Seconds(PanelStaffDescribe::kEffectSeconds + 0.1);
+  EXPECT_TRUE(run->StepUntil([&] { return lily->Level() == 5; }, 25 * 2));
+  EXPECT_FALSE(d->borderObj->ActiveSelf()) << "not again from 4 to 5";
+  Seconds(1);
+  Release(upgrade);
+  EXPECT_EQ(lily->Level(), 5) << "the release after a hold buys nothing more";
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), 0);
+  EXPECT_EQ(eng::Prefs::GetInt("Staff_Levelfwy_fw1", -1), 5);
+}
+
+TEST_F(StaffWindows, AnOutfitChosenDressesTheWorkerAndALockedOneCannotBeChosen) {
+  eng::Prefs::SetInt("Staff_Levelfwy_fw1", 0);
+  StartShop();
+  StaffHindle* lily = Row("fwy_fw1");
+  OpenList();
+  PanelStaffDescribe* d = OpenDetail("fwy_fw1");
+  ASSERT_NE(d, nullptr);
+  Tap(d->GetObject("Cloth"));
+  auto* cloth = UIManager::GetUI<PanelStaffCloth>();
+  ASSERT_NE(cloth, nullptr);
+  ASSERT_TRUE(cloth->items[1]->GetNode()->ActiveSelf()) << "Lily has a second outfit";
+  EXPECT_TRUE(cloth->items[1]->lockObj->ActiveSelf());
+  Tap(cloth->items[1]->GetNode());
+  EXPECT_EQ(lily->ClothId(), lily->data.defaultCloth) << "a locked outfit is not worn";
+
+  DataManager::GetModle<Cloth>().data.Find(lily->data.cloth)->SetIsOwn(true);
+  cloth->OnShow(lily);
+  const int scoreBefore = DataManager::GetModle<Staff>().totalScore;
+  Tap(cloth->items[1]->GetNode());
+  EXPECT_EQ(lily->ClothId(), lily->data.cloth);
+  EXPECT_EQ(eng::Prefs::GetString("Staff_Clothfwy_fw1"), lily->data.cloth);
+  EXPECT_EQ(cloth->gou->Parent(), cloth->items[1]->GetNode());
+  EXPECT_NE(DataManager::GetModle<Staff>().totalScore, scoreBefore) << "the outfit's service counts at once";
+  EXPECT_EQ(d->serveText->GetText(), std::to_string(lily->Score()));
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// The staff screens' part of start-up: registers PanelStaff, StaffItem, PanelStaffDescribe,
+// PanelStaffCloth, ClothItem and HoldRepeat with the template registry.
+void RegisterStaffComponents();
