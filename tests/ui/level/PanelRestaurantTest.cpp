@@ -29,12 +29,14 @@
 #include "progress/redpoint/RedPointMgr.h"
 #include "sim/rooms/Backyard.h"
 #include "tests/ui/home/HomeFixture.h"
+#include "ui/decoration/DecorationComponents.h"
+#include "ui/decoration/PanelRenovation.h"
 #include "ui/home/RestaurantLevel.h"
 #include "ui/level/LevelComponents.h"
 #include "ui/level/LevelCondition.h"
 #include "ui/level/PanelRestaurant.h"
 #include "ui/shop/ShopHooks.h"
-#include "ui/staff/StaffShop.h"
+#include "ui/staff/StaffComponents.h"
 
 namespace {
 
@@ -42,8 +44,10 @@ class LevelWindow : public test::HomeGame {
  protected:
   LevelWindow() {
     RegisterLevelComponents();
+    RegisterStaffComponents();  // the screens the Improve buttons open
+    RegisterDecorationComponents();
     RedPointMgr::ResetForTests();
-    }
+  }
   ~LevelWindow() override {
     RedPointMgr::ResetForTests();
     ShopHooks::ResetForTests();
@@ -299,26 +303,36 @@ TEST_F(LevelWindow, ImproveClosesTheWindowForTheScreenThatRaisesThatScore) {
     const std::string target = LevelCondition::PromoteWindow(type);
     // The purchase screens come with their own issues; until one is in the game, nothing opens.
     EXPECT_EQ(UIManager::GetUI(target) != nullptr, ResPath::Entries().count(target) > 0) << target;
+    if (type == ConditionType::Facility) {
+      if (auto* renovation = UIManager::GetUI<PanelRenovation>()) {
+        EXPECT_EQ(renovation->curRoom, Room::OutDoor) << "on the door front's decorations";
+      }
+    }
     if (UIWindowBase* opened = UIManager::GetUI(target)) UIManager::CloseUIWindow(opened, true);
   }
 }
 
-// A new player one hire short of the second star: hiring the first waiter lights the home
-// screen's level dot; the player opens the restaurant window from it and raises the level.
+// A new player one hire short of the second star hires the first waiter in the staff window:
+// the home screen's level dot lights; the player opens the restaurant window from it and
+// raises the level.
 TEST_F(LevelWindow, HiringTheMissingWaiterThenTappingLevelAndUpgradeRaisesTheRestaurant) {
   Start();
   const RestaurantData& next = Levels().data[1];
   ASSERT_GE(DataManager::GetModle<DecorationPart>().totalScore, next.facilityScore);
   ASSERT_GE(DataManager::GetModle<Dish>().totalScore, next.foodScore);
   ASSERT_LT(DataManager::GetModle<Staff>().totalScore, next.serveScore) << "one hire short";
-  RunScript("wait 1.1\n");
-  EXPECT_FALSE(HomeLevelDot()->ActiveSelf());
-
   StaffHindle* waiter = DataManager::GetModle<Staff>().data.Find("fwy_fw1");
   ASSERT_NE(waiter, nullptr);
   PlayerInfo::Inst().CoinDeal(waiter->Price(), Currency::Coin);
-  ASSERT_EQ(StaffShop::Upgrade(waiter), StaffDeal::Done);
-  EXPECT_TRUE(HomeLevelDot()->ActiveSelf()) << "lit by the hire itself";
+  EXPECT_EQ(RunScript("wait 1.1\n"), "");
+  EXPECT_FALSE(HomeLevelDot()->ActiveSelf());
+
+  EXPECT_EQ(RunScript("tap PanelHome/Staff\nwait 0.5\ntap PanelStaff/fwy_fw1\nwait 0.5\n"
+                      "tap PanelStaffDescribe/Upgrade\nwait 0.3\ntap PanelStaffDescribe/Quit\nwait 0.3\n"
+                      "tap PanelStaff/Quit\nwait 0.3\n"),
+            "");
+  ASSERT_TRUE(waiter->IsUnlock()) << "hired in the staff window";
+  EXPECT_TRUE(HomeLevelDot()->ActiveSelf()) << "lit by the hire";
 
   EXPECT_EQ(RunScript("tap PanelHome/Level\nwait 0.3\nexpect-active PanelRestaurant/Upgrade\n"
                       "tap PanelRestaurant/Upgrade\nwait 1.3\nexpect-text PanelRestaurant/LevelName " +
