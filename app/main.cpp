@@ -250,6 +250,7 @@ int main(int argc, char** argv) {
   RegisterHomeComponents();
   InstallHomeHooks();
   RegisterStaffComponents();
+  InstallStaffHooks();
   RegisterDecorationComponents();
   InstallDecorationHooks();
   RegisterRedPointComponents();

@@ -14,6 +14,7 @@
 #include "framework/panels/PanelLoading.h"
 #include "framework/panels/PanelOpen.h"
 #include "framework/sound/BtnSound.h"
+#include "framework/tips/SaveNotice.h"
 #include "framework/tips/TipItem.h"
 #include "framework/tips/Tips.h"
 #include "framework/ui/ScrollHelper.h"
@@ -85,6 +86,10 @@ void RegisterFrameworkComponents() {
   });
 
   r.Register<Tips>("Tips", [](Tips& t, eng::TemplateProps& p) { p.GetNode("spawn", t.spawn); });
+  r.Register<SaveNotice>("SaveNotice", [](SaveNotice& n, eng::TemplateProps& p) {
+    p.GetNode("banner", n.banner);
+    p.GetComponent<eng::Text>("text", n.text);
+  });
   r.Register<TipItem>(TipItem::ClassName, [](TipItem& t, eng::TemplateProps& p) {
     p.GetComponent<eng::Text>("tipText", t.tipText);
     p.GetComponent<eng::CanvasGroup>("canvasGroup", t.canvasGroup);

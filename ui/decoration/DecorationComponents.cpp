@@ -11,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIRegistry.h"
+#include "progress/tasks/D_Task.h"
 #include "sim/tables/ActorHooks.h"
 #include "ui/decoration/DecorationItem.h"
 #include "ui/decoration/DecorationPartItem.h"
@@ -70,4 +71,11 @@ void OpenSlot(DecorationPartHindle* slot) {
     list->ShowDecoration(slot->IsUnlock() ? slot->Decoration() : slot->data.decorationes[0]);
 }
 
-void InstallDecorationHooks() { ActorHooks::Inst().openDecoration = [](DecorationPartHindle* slot) { OpenSlot(slot); }; }
+void InstallDecorationHooks() {
+  ActorHooks::Inst().openDecoration = [](DecorationPartHindle* slot) { OpenSlot(slot); };
+  // A task's "Go": the renovation list at the decoration (the door front for none).
+  D_Task::Hooks().openDecoration = [](const std::string& id) {
+    auto* list = UIManager::OpenUIWindow<PanelRenovation>();
+    if (list && !id.empty()) list->ShowDecoration(id);
+  };
+}

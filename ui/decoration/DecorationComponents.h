@@ -4,7 +4,7 @@
 // template registry.
 void RegisterDecorationComponents();
 // A tapped piece of furniture opens its decoration (or, fully furnished, the renovation list
-// at its slot).
+// at its slot); a task's "Go" opens the renovation list at its decoration.
 void InstallDecorationHooks();
 // What a tapped piece opens: the decoration window on the slot's next decoration, or the
 // renovation list at the slot's current one once every candidate is owned.

@@ -3,7 +3,9 @@
 #include "engine/interact/LoopScrollRect.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UIRegistry.h"
+#include "progress/tasks/D_Task.h"
 #include "ui/shop/HoldRepeat.h"
 #include "ui/shop/ShopProps.h"
 #include "ui/staff/ClothItem.h"
@@ -76,4 +78,11 @@ void RegisterStaffComponents() {
     Node(p, "gou", w.gou);
     Node(p, "staffParent", w.staffParent);
   });
+}
+
+void InstallStaffHooks() {
+  D_Task::Hooks().openStaff = [](const std::string& id) {
+    auto* list = UIManager::OpenUIWindow<PanelStaff>();
+    if (list && !id.empty()) list->ShowStaff(id);
+  };
 }

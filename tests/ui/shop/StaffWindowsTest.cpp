@@ -11,6 +11,7 @@
 #include "engine/interact/LoopScrollRect.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
+#include "progress/tasks/D_Task.h"
 #include "sim/staff/StaffMgr.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/shop/HoldRepeat.h"
@@ -195,6 +196,23 @@ TEST_F(StaffWindows, AnOutfitChosenDressesTheWorkerAndALockedOneCannotBeChosen) 
   EXPECT_EQ(cloth->gou->Parent(), cloth->items[1]->GetNode());
   EXPECT_NE(DataManager::GetModle<Staff>().totalScore, scoreBefore) << "the outfit's service counts at once";
   EXPECT_EQ(d->serveText->GetText(), std::to_string(lily->Score()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaffWindows, ATaskGoOpensTheListAtItsMember) {
+  StartShop();
+  InstallStaffHooks();
+  D_Task::Hooks().openStaff("fwy_qj2");
+  Seconds(2);
+  auto* list = UIManager::GetUI<PanelStaff>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->items.count("fwy_qj2")) << "scrolled to the member";
+  EXPECT_TRUE(list->items.at("fwy_qj2")->outLine->ActiveSelf()) << "and outlined";
+  EXPECT_TRUE(list->targetId.empty()) << "the highlight is not carried to later cells";
+  D_Task::Hooks() = TaskHooks{};
 }
 
 }  // namespace

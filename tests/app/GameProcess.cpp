@@ -1,0 +1,85 @@
+#include "tests/app/GameProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace test {
+
+GameProcess::GameProcess(const std::vector<std::string>& args, long fileSizeLimit) {
+  char pattern[] = "/tmp/ic-game-err-XXXXXX";
+  const int errFd = mkstemp(pattern);
+  errFile_ = pattern;
+  pid_ = fork();
+  if (pid_ == 0) {
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 1);
+    dup2(errFd, 2);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (fileSizeLimit > 0) {
+      signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the game
+      rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::vector<char*> argv;
+    std::string program = "./idle-canteen";
+    argv.push_back(program.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(errFd);
+}
+
+GameProcess::~GameProcess() {
+  if (!done_) {
+    Kill();
+    Wait();
+  }
+  unlink(errFile_.c_str());
+}
+
+void GameProcess::Kill() {
+  if (pid_ > 0 && !done_) kill(pid_, SIGKILL);
+}
+
+GameRun GameProcess::Wait(double timeoutSeconds) {
+  if (done_) return result_;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  int status = 0;
+  for (;;) {
+    const pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == pid_) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  done_ = true;
+  result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::ifstream in(errFile_);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  result_.err = ss.str();
+  return result_;
+}
+
+GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds, long fileSizeLimit) {
+  GameProcess game(args, fileSizeLimit);
+  return game.Wait(timeoutSeconds);
+}
+
+}  // namespace test

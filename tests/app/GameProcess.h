@@ -1,0 +1,39 @@
+#pragma once
+// Starts the game program (bin/idle-canteen, beside the test) as a child process.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct GameRun {
+  int exitCode = -1;  // 128 + signal when killed
+  std::string err;    // what it wrote on stderr
+};
+
+class GameProcess {
+ public:
+  // Starts the game with `args`; stdout is dropped, stderr kept for Wait().
+  // `fileSizeLimit` > 0 caps the size of any file it writes (a full disk).
+  explicit GameProcess(const std::vector<std::string>& args, long fileSizeLimit = 0);
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  void Kill();
+  // Waits for the end (killing it after `timeoutSeconds`).
+  GameRun Wait(double timeoutSeconds = 120);
+
+ private:
+  pid_t pid_ = -1;
+  std::string errFile_;
+  bool done_ = false;
+  GameRun result_;
+};
+
+// Runs the game to its end.
+GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds = 120, long fileSizeLimit = 0);
+
+}  // namespace test

@@ -1,0 +1,90 @@
+// How the game program starts and ends: refused options, one copy per save, failing saves.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/store/SaveLock.h"
+#include "engine/store/SqlitePrefBackend.h"
+#include "tests/app/GameProcess.h"
+#include "tests/engine/store/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+int Lines(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(Launch, OptionsThatCannotRunAreRefusedWithAReason) {
+  TempDir dir;
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--headless", "--game-seconds", "inf"}, "--game-seconds needs a number of seconds"},
+      {{"--headless", "--game-seconds", "nan"}, "--game-seconds needs a number of seconds"},
+      {{"--headless", "--game-seconds", "1e12"}, "--game-seconds needs a number of seconds"},
+      {{"--headless", "--game-seconds", "-5"}, "--game-seconds needs a number of seconds"},
+      {{"--quit-after", "inf"}, "--quit-after needs a number of seconds"},
+      {{"--headless", "--script", dir.Path()}, "--script needs a script file, not the folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const test::GameRun run = test::RunGame(c.args, 30);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+  // A sound value runs.
+  EXPECT_EQ(test::RunGame({"--headless", "--game-seconds", "1"}, 60).exitCode, 0);
+}
+
+TEST(Launch, ASecondCopyOnTheSameSaveSaysSoInOneLineAndExitsNonZero) {
+  TempDir dir;
+  const std::string data = dir / "save";
+  test::GameProcess first({"--headless", "--data-dir", data, "--game-seconds", "300000"});
+  // Wait until the first copy holds the folder.
+  bool held = false;
+  for (int i = 0; i < 2000 && !held; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    eng::SaveLock::Result r{};
+    std::string error;
+    held = fs::exists(data) && !eng::SaveLock::Acquire(data, r, error) && r == eng::SaveLock::Result::Busy;
+  }
+  ASSERT_TRUE(held);
+  const test::GameRun second = test::RunGame({"--headless", "--data-dir", data, "--game-seconds", "5"}, 60);
+  EXPECT_EQ(second.exitCode, 3);
+  EXPECT_EQ(Lines(second.err, "the game is already running on this save"), 1) << second.err;
+  EXPECT_EQ(Lines(second.err, "\n"), 1) << second.err;
+  first.Kill();
+  EXPECT_EQ(first.Wait().exitCode, 128 + SIGKILL);
+  // The kill freed the folder.
+  EXPECT_EQ(test::RunGame({"--headless", "--data-dir", data, "--game-seconds", "5"}, 60).exitCode, 0);
+}
+
+TEST(Launch, AHeadlessRunWhoseSavesFailSaysWhyAndExitsNonZero) {
+  enum class Fault { FolderInPlaceOfTheFile, FullDisk };
+  for (Fault fault : {Fault::FolderInPlaceOfTheFile, Fault::FullDisk}) {
+    SCOPED_TRACE(fault == Fault::FullDisk ? "full disk" : "folder in place of the file");
+    TempDir dir;
+    const std::string data = dir / "save";
+    long limit = 0;
+    if (fault == Fault::FolderInPlaceOfTheFile) {
+      fs::create_directories(fs::path(data) / eng::SqlitePrefBackend::kFileName);
+    } else {
+      limit = 12 * 1024;  // the log and the store cannot grow past 12 KB
+    }
+    const test::GameRun run = test::RunGame({"--headless", "--data-dir", data, "--game-seconds", "120"}, 120, limit);
+    EXPECT_EQ(run.exitCode, 4) << run.err;
+    EXPECT_NE(run.err.find("progress could not be saved"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
