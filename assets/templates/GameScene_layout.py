@@ -349,13 +349,20 @@ def hall():
             n += 1
     spots = []
     for k, (x, y) in enumerate(RUBBISH, 1):
-        comps = [image("rubbish%d" % (1 + (k - 1) % 3)), {"type": "Button", "pressScale": 1}]
+        # The tap area is the spot itself; its glow is drawn behind the litter, the broom
+        # beside it, sweeping.
+        comps = [image("white", color="#00000000"), {"type": "Button", "pressScale": 1}]
         if ACTORS:
             b = "%s/Rubbish/Rubbish%d/" % (STRIP_PATH, k)
-            comps.append({"type": "Rubbish", "icon": b[:-1], "border": b + "Border", "animator": b + "Sweep"})
+            comps.append({"type": "Rubbish", "icon": b + "Icon", "border": b + "Border", "animator": b + "Sweep"})
+        kind = 1 + (k - 1) % 3
         spots.append(node("Rubbish%d" % k, (x, y), (110, 90), comps, [
-            node("Border", size=(120, 100), comps=[image("rubbish%d_border" % (1 + (k - 1) % 3), raycastTarget=False)]),
-            node("Sweep", (0, 40), (120, 120), [image("prop/broom", raycastTarget=False)], active=False),
+            node("Border", size=(120, 100), comps=[image("rubbish%d_border" % kind, raycastTarget=False)]),
+            node("Icon", size=(110, 90), comps=[image("rubbish%d" % kind, raycastTarget=False)]),
+            node("Sweep", (46, 46), (110, 110), [image("prop/broom", raycastTarget=False),
+                                                {"type": "Animator", "clips": [
+                                                    {"name": "sweep", "kind": "sway", "amplitude": 18, "period": 0.5}]}],
+                 active=False),
         ]))
     base = 180  # where the wall meets the floor
     wall_items = [

@@ -97,7 +97,9 @@ void ConvertLocked(Clip& c, const DeviceFormat& to) {
     c.deviceData.clear();
     return;
   }
-  c.deviceData.resize(static_cast<size_t>(cvt.len_cvt));
+  // The converter needs its worst case (len_mult, up to 16x) to work in; the clip keeps only
+  // what it made, or most of every clip's memory is slack.
+  std::vector<uint8_t>(c.deviceData.begin(), c.deviceData.begin() + cvt.len_cvt).swap(c.deviceData);
 }
 
 // Main thread, device open.

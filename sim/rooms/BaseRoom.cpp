@@ -154,26 +154,26 @@ bool BaseRoom::HasMoyu() {
 
 void BaseRoom::OnTipUpdate() {
   RoomMgr* mgr = RoomMgr::Inst;
-  if (!mgr) return;
-  const bool show = HasMoyu();
-  auto set = [mgr, show](Room r, int slot) {
-    if (BaseRoom* target = mgr->GetRoom(r)) target->ShowPopo(slot, show);
-  };
-  // Each of the other rooms gets the bubble on its side that points towards this one.
-  switch (room) {
-    case Room::OutDoor:
-      set(Room::HouseIn, 1), set(Room::kitchen, 0), set(Room::Backyard, 0);
-      break;
-    case Room::HouseIn:
-      set(Room::kitchen, 0), set(Room::OutDoor, 0), set(Room::Backyard, 0);
-      break;
-    case Room::kitchen:
-      set(Room::HouseIn, 0), set(Room::OutDoor, 0), set(Room::Backyard, 0);
-      break;
-    case Room::Backyard:
-      set(Room::kitchen, 1), set(Room::HouseIn, 0), set(Room::OutDoor, 0);
-      break;
-    case Room::None:
-      break;
+  if (!mgr || room == Room::None) return;
+  const bool self = HasMoyu();
+  // Each of the other rooms shows the bubble on the side that points towards this one (the
+  // rooms stand in a row in the order of their numbers; slot 0 is the left edge, 1 the
+  // right) while this room, or another one on that side of it, needs the player.
+  for (Room other : {Room::OutDoor, Room::HouseIn, Room::kitchen, Room::Backyard}) {
+    if (other == room) continue;
+    BaseRoom* target = mgr->GetRoom(other);
+    if (!target) continue;
+    const int slot = PopoSlotTowards(other, room);
+    bool show = self;
+    for (Room q : {Room::OutDoor, Room::HouseIn, Room::kitchen, Room::Backyard}) {
+      if (show) break;
+      if (q == other || q == room || PopoSlotTowards(other, q) != slot) continue;
+      if (BaseRoom* r = mgr->GetRoom(q)) show = r->HasMoyu();
+    }
+    target->ShowPopo(slot, show);
   }
+}
+
+int BaseRoom::PopoSlotTowards(Room from, Room to) {
+  return static_cast<int>(to) < static_cast<int>(from) ? 0 : 1;
 }

@@ -52,6 +52,8 @@ class BaseRoom : public eng::Component {
   void SetPos(float x, float time);
   void UpdateArrow();
   void ShowPopo(int popoIndex, bool isShow);
+  // The bubble slot of room `from` that points the way to room `to`.
+  static int PopoSlotTowards(Room from, Room to);
   bool IsOpen() const { return open_; }
   // The furniture pieces a decoration slot type maps to (none for unknown types).
   virtual std::vector<Ornament*> Furniture(int type);

@@ -10,8 +10,12 @@ class Node;
 }
 
 struct RoomHooks {
+  // The framework's floating tip with the text of a language key.
+  static void ShowLocalizedTip(const std::string& key);
+
   // A short floating tip with a text key ("dpdjts": the side games open at a higher level).
-  std::function<void(const std::string& key)> showTip;
+  // The game's tip layer by default; tests put their own in.
+  std::function<void(const std::string& key)> showTip = ShowLocalizedTip;
   // The door front's side games.
   std::function<void()> openBallon;
   std::function<void()> openMaze;

@@ -4,10 +4,14 @@
 
 #include "engine/core/Node.h"
 #include "engine/interact/ScrollRect.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/tips/Tips.h"
 #include "sim/rooms/BaseRoom.h"
 #include "sim/rooms/RoomActors.h"
 
 RoomMgr* RoomMgr::Inst = nullptr;
+
+void RoomHooks::ShowLocalizedTip(const std::string& key) { Tips::ShowTips(LanguageManager::GetText(key)); }
 
 RoomHooks& RoomMgr::Hooks() {
   static RoomHooks hooks;

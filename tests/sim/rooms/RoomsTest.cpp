@@ -26,6 +26,7 @@
 #include "sim/paths/PathOutMgr.h"
 #include "sim/rooms/Backyard.h"
 #include "sim/rooms/BaseRoom.h"
+#include "sim/rooms/Kitchen.h"
 #include "sim/rooms/OutDoor.h"
 #include "sim/rooms/RoomMgr.h"
 #include "sim/tables/ActorComponents.h"
@@ -155,6 +156,46 @@ TEST_F(Rooms, SideGamesOpenFromLevelIndexTwo) {
   EXPECT_TRUE(door->maze->GetComponent<eng::Animator>()->Enabled());
   door->ballon->GetComponent<eng::Button>()->Click();  // the image is the button
   EXPECT_EQ(ballon, 1);
+}
+
+// A room that needs the player lights, in every other room, the idle bubble on the side of
+// the screen that leads to it: the rooms stand in a row, door front, hall, kitchen, backyard.
+TEST_F(Rooms, IdleBubblesPointTheWayToTheRoomThatNeedsThePlayer) {
+  bool reap = false;
+  RoomMgr::Hooks().anyPlotReadyToReap = [&] { return reap; };
+  RoomMgr* mgr = Build();
+  auto* kitchen = static_cast<Kitchen*>(mgr->GetRoom(Room::kitchen));
+  BaseRoom* yard = mgr->GetRoom(Room::Backyard);
+  // Where room `r` shows its bubbles now: -1 left of the screen's middle, 1 right, 0 none.
+  auto side = [&](Room r) {
+    int shown = 0;
+    const float middle = mgr->GetRoom(r)->GetNode()->WorldPosition().x;
+    for (eng::Node* popo : mgr->GetRoom(r)->moyuObjs) {
+      if (!popo || !popo->ActiveSelf()) continue;
+      shown += popo->WorldPosition().x < middle ? -1 : 1;
+    }
+    return shown;
+  };
+  struct Case {
+    const char* what;
+    bool chef, ripe;
+    int door, hall, kitchenSide, yardSide;
+  } cases[] = {
+      {"the chef figure waits in the kitchen", true, false, 1, 1, 0, -1},
+      {"a crop is ripe in the backyard too", true, true, 1, 1, 1, -1},
+      {"only the crop: the kitchen's bubble goes", false, true, 1, 1, 1, 0},
+      {"nothing waits", false, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    kitchen->chef->SetActive(c.chef);
+    reap = c.ripe;
+    kitchen->OnTipUpdate();
+    yard->OnTipUpdate();
+    EXPECT_EQ(side(Room::OutDoor), c.door) << c.what;
+    EXPECT_EQ(side(Room::HouseIn), c.hall) << c.what;
+    EXPECT_EQ(side(Room::kitchen), c.kitchenSide) << c.what;
+    EXPECT_EQ(side(Room::Backyard), c.yardSide) << c.what;
+  }
 }
 
 TEST_F(Rooms, PlantingChargesRecoverWhileAwayUpToTheCap) {

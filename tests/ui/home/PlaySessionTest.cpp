@@ -10,6 +10,8 @@
 #include "sim/rooms/BaseRoom.h"
 #include "sim/rubbish/CoinCollect.h"
 #include "sim/stats/SimStats.h"
+#include "framework/tips/TipItem.h"
+#include "framework/tips/Tips.h"
 #include "tests/ui/home/HomeFixture.h"
 
 namespace {
@@ -116,6 +118,30 @@ TEST_F(PlaySession, ABillAndRubbishTappedPayCoinsOntoTheBalance) {
       << "to the coin balance";
   EXPECT_TRUE(run->StepUntil([] { return CoinCollect::Inst->Running() == 0; }, 25 * 3)) << "and land";
   EXPECT_EQ(TextOf("coinText"), DataTool::FormatCurrency(PlayerInfo::Inst().Coin(), 2));
+}
+
+}  // namespace
+
+namespace {
+
+// A new restaurant's balloon and maze at the door front are not open yet: a tap tells why,
+// in the player's language, through the game's own tip layer.
+TEST_F(PlaySession, LockedSideGamesAtTheDoorShowWhyInATip) {
+  Start();
+  Tap(Child("Select"));
+  Tap(Child("menkou"));
+  Seconds(1.0);
+  for (const char* game : {"Ballon", "Maze"}) {
+    // Each stands at one end of the street: scrolled into view first.
+    RoomMgr::Inst->SetCurRoomPos(std::string(game) == "Ballon" ? 540.0f : -540.0f, 0);
+    run->Step();
+    const size_t before = Tips::Inst()->Items().size();
+    Tap(ShownUnder(Room(Room::OutDoor), game));
+    ASSERT_EQ(Tips::Inst()->Items().size(), before + 1) << game << ": a tip shows";
+    TipItem* tip = Tips::Inst()->Items().back().Get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->tipText->GetText(), LanguageManager::GetText("dpdjts")) << game;
+  }
 }
 
 }  // namespace
