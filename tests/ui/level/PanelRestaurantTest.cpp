@@ -32,6 +32,7 @@
 #include "ui/decoration/DecorationComponents.h"
 #include "ui/decoration/PanelRenovation.h"
 #include "ui/home/RestaurantLevel.h"
+#include "ui/menu/MenuComponents.h"
 #include "ui/level/LevelComponents.h"
 #include "ui/level/LevelCondition.h"
 #include "ui/level/PanelRestaurant.h"
@@ -46,6 +47,7 @@ class LevelWindow : public test::HomeGame {
     RegisterLevelComponents();
     RegisterStaffComponents();  // the screens the Improve buttons open
     RegisterDecorationComponents();
+    RegisterMenuComponents();
     RedPointMgr::ResetForTests();
   }
   ~LevelWindow() override {
