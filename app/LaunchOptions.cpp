@@ -48,6 +48,12 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       out.headless = true;
     } else if (a == "--software") {
       out.software = true;
+    } else if (a == "--gl") {
+      out.gl = true;
+    } else if (a == "--stats") {
+      out.stats = true;
+    } else if (a == "--frame-log") {
+      if (!value(out.frameLog)) return false;
     } else if (a == "--fullscreen") {
       out.fullscreen = true;
     } else if (a == "--window-size") {
@@ -93,6 +99,10 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       error = "unknown option " + std::string(a);
       return false;
     }
+  }
+  if (out.gl && out.software) {
+    error = "options --gl and --software ask for different renderers: give one";
+    return false;
   }
   if (!out.scriptFile.empty()) {
     std::error_code ec;

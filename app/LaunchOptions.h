@@ -27,6 +27,12 @@ struct LaunchOptions {
   bool fullscreen = false;
   // Window: draw with the software renderer (no GL driver loaded; less memory, slower frames).
   bool software = false;
+  // Window: keep a GL driver that draws on the CPU (by default the software renderer replaces it).
+  bool gl = false;
+  // Window: frames a second, frame time and memory in a corner (F3 toggles it).
+  bool stats = false;
+  // Window: each frame's interval and work time, one line a frame.
+  std::string frameLog;
   // How the desktop answers a rewarded video: "card" (a countdown card), "watch", "fail", "silent".
   std::string ads = "card";
 

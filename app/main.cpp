@@ -1,5 +1,8 @@
 // Idle Canteen: launcher options and wiring, nothing else.
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameMeter.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/RealtimeRunner.h"
 #include "engine/display/MessageWindow.h"
@@ -29,6 +33,7 @@
 #include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Presentation.h"
+#include "engine/widgets/StatsOverlay.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/app/WindowSettings.h"
 #include "platform/ads/AdsComponents.h"
@@ -47,6 +52,7 @@
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/menu/MenuComponents.h"
 #include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
 
@@ -61,13 +67,19 @@ constexpr double kHeadlessFrame = 0.04;
 // controller and commits the store.
 class AppEvents final : public eng::PlatformEvents {
  public:
-  explicit AppEvents(eng::EventSystem& input) : input_(input) {}
+  AppEvents(eng::Engine& engine, eng::EventSystem& input) : engine_(engine), input_(input) {}
   void OnPointerDown(int id, float x, float y) override { input_.OnPointerDown(id, x, y); }
   void OnPointerMove(int id, float x, float y) override { input_.OnPointerMove(id, x, y); }
   void OnPointerUp(int id, float x, float y) override { input_.OnPointerUp(id, x, y); }
   void OnWheel(float dx, float dy, float x, float y) override { input_.OnWheel(dx, dy, x, y); }
   void OnTextInput(std::string_view utf8) override { input_.OnTextInput(utf8); }
-  void OnKeyDown(eng::Key key) override { input_.OnKeyDown(key); }
+  void OnKeyDown(eng::Key key) override {
+    if (key == eng::Key::F3) {
+      eng::StatsOverlay::Toggle(engine_);
+      return;
+    }
+    input_.OnKeyDown(key);
+  }
   void OnResize() override { input_.OnResize(); }
   void OnPause(bool paused) override {
     input_.OnPause(paused);
@@ -76,6 +88,7 @@ class AppEvents final : public eng::PlatformEvents {
   }
 
  private:
+  eng::Engine& engine_;
   eng::EventSystem& input_;
 };
 
@@ -124,7 +137,7 @@ int RunGame(const LaunchOptions& options) {
   if (options.headless) virtualClock.emplace(eng::DateTime::Now());
   eng::Engine engine;
   engine.AfterFrameHooks().Add([] { eng::Prefs::Tick(); });
-  AppEvents events(eng::EventSystem::Of(engine));
+  AppEvents events(engine, eng::EventSystem::Of(engine));
 
   std::string error;
   if (options.headless) {
@@ -142,11 +155,17 @@ int RunGame(const LaunchOptions& options) {
     }
     if (options.fullscreen) window.fullscreen = true;
     window.forceSoftware = options.software;
+    window.keepSoftwareGl = options.gl;
     if (!eng::Presentation::OpenWindow(engine, window, error)) {
       std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
       return 1;
     }
     eng::Screen::Of(engine).SetListener(&events);
+    if (options.stats) eng::StatsOverlay::Show(engine, true);
+    if (!options.frameLog.empty() && !eng::FrameMeter::Of(engine).SetLog(options.frameLog, error)) {
+      std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
+      return 2;
+    }
     eng::EventSystem::Of(engine).SendTextInputTo(eng::Screen::Of(engine));  // typing reaches text fields
     eng::Audio::LoadRecipes();
     eng::Audio::OpenDevice();
@@ -218,6 +237,13 @@ int RunGame(const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
   g_started = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+  // Sprites are composed in large temporary bitmaps (megabytes each, a burst of them when a
+  // screen opens). glibc raises its mmap threshold after freeing the first ones, so the rest
+  // land on the heap and stay resident after they are freed; a fixed threshold gives every one
+  // of them back at once.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   LaunchOptions options;
   std::string error;
   if (!ParseLaunchOptions(argc, argv, options, error)) {
@@ -250,6 +276,8 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterMenuComponents();
+  InstallMenuHooks();
   RegisterStaffComponents();
   InstallStaffHooks();
   RegisterDecorationComponents();

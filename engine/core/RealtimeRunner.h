@@ -1,7 +1,8 @@
 #pragma once
-// Drives an engine in real time: measures each frame with a monotonic clock and sleeps to
-// keep the engine's target frame rate. The window plugs in through the engine's input and
-// render hooks and ends the run with Engine::RequestQuit().
+// Drives an engine in real time: measures each frame with a monotonic clock (into the engine's
+// FrameMeter) and sleeps to keep the engine's target frame rate on a fixed schedule. The window
+// plugs in through the engine's input and render hooks and ends the run with
+// Engine::RequestQuit().
 #include <functional>
 
 namespace eng {

@@ -32,6 +32,10 @@ struct WindowOptions {
   // Xvfb's llvmpipe, at roughly twice the frame time). Chosen here only, never from the
   // environment, so the launcher and tests decide it.
   bool forceSoftware = false;
+  // A GL driver that rasterises on the CPU (Mesa's llvmpipe and the like) costs about 100 MB
+  // more than the software renderer and draws no faster, so it is replaced by the software
+  // renderer (logged once) unless this asks to keep it.
+  bool keepSoftwareGl = false;
 };
 
 class Display {

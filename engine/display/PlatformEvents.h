@@ -7,7 +7,7 @@
 namespace eng {
 
 // Keys an input field or the launcher cares about; everything else is not reported.
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab, Back };
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab, Back, F3 };
 
 // Pointer ids: 0 is the mouse (left button), 1.. are touch fingers in order of arrival.
 class PlatformEvents {

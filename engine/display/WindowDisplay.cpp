@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/display/PlatformEvents.h"
@@ -24,6 +26,7 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_END: key = Key::End; return true;
     case SDLK_TAB: key = Key::Tab; return true;
     case SDLK_AC_BACK: key = Key::Back; return true;
+    case SDLK_F3: key = Key::F3; return true;
     default: return false;
   }
 }
@@ -41,9 +44,59 @@ bool OnSomeScreen(int x, int y, int w, int h) {
   return false;
 }
 
+// The GL_RENDERER text of the context the renderer made current; empty when it has none.
+std::string CurrentGlRenderer() {
+  if (!SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// A GL driver can only draw on a GPU through a device node; without one, Mesa draws on the CPU.
+// Known before the driver is loaded, which alone costs some 70 MB and a tenth of a second.
+bool GpuDeviceNodePresent() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;
+#endif
+}
+
+SDL_Window* CreateWindow(const WindowOptions& options) {
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (options.x && options.y && OnSomeScreen(*options.x, *options.y, options.width, options.height)) {
+    x = *options.x;
+    y = *options.y;
+  }
+  return SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
+}
+
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options, std::string& error) {
+bool WindowDisplay::IsSoftwareGl(std::string_view glRenderer) {
+  std::string lower(glRenderer);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "lavapipe",
+                          "microsoft basic render"})
+    if (lower.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& asked, std::string& error) {
+  WindowOptions options = asked;
+  if (!options.forceSoftware && !options.keepSoftwareGl && !GpuDeviceNodePresent()) {
+    Log::Info("no GPU device (/dev/dri, /dev/nvidiactl): GL would draw on the CPU, so the software renderer draws (--gl keeps GL)");
+    options.forceSoftware = true;
+  }
   // A software-only run should not load the GL driver just to present the window's surface.
   // The hint is process-wide, so a later hardware window gets SDL's default back.
   if (options.forceSoftware)
@@ -55,14 +108,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
     return nullptr;
   }
   std::unique_ptr<WindowDisplay> d(new WindowDisplay());
-  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (options.x && options.y && OnSomeScreen(*options.x, *options.y, options.width, options.height)) {
-    x = *options.x;
-    y = *options.y;
-  }
-  d->window_ = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
+  d->window_ = CreateWindow(options);
   if (!d->window_) {
     error = std::string("could not open a window: ") + SDL_GetError();
     return nullptr;  // the destructor quits the video system again
@@ -71,6 +117,21 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& options,
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     d->renderer_ = SDL_CreateRenderer(d->window_, -1, rflags);
+    const std::string gl = d->renderer_ ? CurrentGlRenderer() : std::string();
+    if (!options.keepSoftwareGl && IsSoftwareGl(gl)) {
+      // A new window without GL: the driver's libraries leave the process with the old one.
+      Log::Info("the GL driver (" + gl +
+                ") draws on the CPU: drawing with the software renderer instead (--gl keeps GL)");
+      SDL_DestroyRenderer(d->renderer_);
+      d->renderer_ = nullptr;
+      SDL_DestroyWindow(d->window_);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      d->window_ = CreateWindow(options);
+      if (!d->window_) {
+        error = std::string("could not open a window: ") + SDL_GetError();
+        return nullptr;
+      }
+    }
   }
   if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer_) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/display/Display.h"
 
@@ -25,6 +26,9 @@ class WindowDisplay final : public Display {
 
   // Re-reads the drawable size (after a resize, or when a test resizes the window).
   void RefreshViewport();
+
+  // True for the GL_RENDERER text of a driver that draws on the CPU.
+  static bool IsSoftwareGl(std::string_view glRenderer);
 
   // Full screen on the window's display, or back to its window; F11 switches.
   void SetFullscreen(bool on);

@@ -7,6 +7,8 @@
 
 #include "engine/base/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameMeter.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/display/NullDisplay.h"
 #include "engine/display/Screen.h"
 #include "engine/display/SurfaceDisplay.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderContext.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/StatsOverlay.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiRenderer.h"
 
@@ -177,3 +180,41 @@ TEST(Fonts, AMissingFontNamesItsDebianPackage) {
 }
 
 }  // namespace
+
+TEST(WindowDisplay, TellsGlDriversThatDrawOnTheCpu) {
+  struct Case {
+    const char* glRenderer;
+    bool cpu;
+  };
+  for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                        Case{"Software Rasterizer", true}, Case{"Mesa X11 swrast", true},
+                        Case{"Google SwiftShader", true}, Case{"Microsoft Basic Render Driver", true},
+                        Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                        Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+                        Case{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, Case{"virgl", false}, Case{"", false}})
+    EXPECT_EQ(eng::WindowDisplay::IsSoftwareGl(c.glRenderer), c.cpu) << c.glRenderer;
+}
+
+TEST(StatsOverlay, ShowsInACornerOverEverythingWithoutTakingTaps) {
+  eng::Engine engine;
+  eng::Scene& scene = engine.GetScene();
+  eng::HeadlessRunner run(engine);
+  EXPECT_EQ(eng::StatsOverlay::Line(59.96, 2.44, 5.1, 47.6), "60.0 fps  2.4 ms (worst 5.1)  48 MB");
+  EXPECT_FALSE(eng::StatsOverlay::Showing(engine));
+  eng::StatsOverlay::Toggle(engine);  // F3
+  ASSERT_TRUE(eng::StatsOverlay::Showing(engine));
+  for (int i = 0; i < 30; ++i) eng::FrameMeter::Of(engine).Record(1.0 / 60, 0.002);
+  run.Step();
+  auto* text = scene.Find("StatsOverlay/Panel/Text")->GetComponent<eng::Text>();
+  EXPECT_NE(text->GetText().find("60.0 fps  2.0 ms"), std::string::npos) << text->GetText();
+  EXPECT_FALSE(text->RaycastTarget());
+
+  scene.UnloadScene("Next");  // a scene change keeps it
+  run.Step();
+  EXPECT_TRUE(eng::StatsOverlay::Showing(engine));
+  eng::StatsOverlay::Toggle(engine);
+  EXPECT_FALSE(eng::StatsOverlay::Showing(engine));
+  eng::StatsOverlay::Show(engine, true);
+  EXPECT_TRUE(eng::StatsOverlay::Showing(engine));
+  EXPECT_EQ(scene.RootCount(), 1u) << "shown again, not made again";
+}

@@ -13,6 +13,7 @@
 #include "ui/home/HomeComponents.h"
 #include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
+#include "ui/menu/MenuComponents.h"
 
 inline void RegisterEveryLayersComponents() {
   RegisterAdsComponents();
@@ -24,6 +25,7 @@ inline void RegisterEveryLayersComponents() {
   RegisterDecorationComponents();
   RegisterTaskComponents();
   RegisterLevelComponents();
+  RegisterMenuComponents();
   RegisterAchievementComponents();
   RegisterFarmComponents();
 }
