@@ -569,6 +569,36 @@ def seed_panel():
                 active=False)
 
 
+# The thief's patrol between the plots, his way in and out (off the view's left edge), and
+# the seed vendor's three places: the way in, the way out and his stall by the fence.
+THIEF_PATH = [(-200, -95), (200, -95), (420, -330), (-420, -330)]
+THIEF_SPAWN = (-760, -95)
+SALE_PATH = [(-760, 175), (760, 175), (250, 175)]
+
+
+def backyard_visitors():
+    """The thief and the seed vendor: plain figures the farm brings to life."""
+    def figure(name, sprite, clips, kids, pos):
+        return node(name, pos, (160, 260),
+                    [image(sprite), {"type": "Button", "pressScale": 0.95}, {"type": "Animator", "clips": clips}],
+                    kids, pivot=[0.5, 0.0], scale=FIGURE_SCALE, active=False)
+    thief = figure("Thief", "visitor_thief", [
+        {"name": "walk", "kind": "bob", "unless": "run", "amplitude": 6},
+        {"name": "run", "kind": "wiggle", "bool": "run", "amplitude": 8, "period": 0.25},
+        {"name": "steal", "kind": "squash", "trigger": "steal", "duration": 0.4}],
+        [node("Finger", (90, 60), (110, 110), [image("farm/finger", raycastTarget=False),
+                                              {"type": "Animator", "clips": [{"name": "tap", "kind": "pulse"}]}])],
+        THIEF_SPAWN)
+    sale_man = figure("SaleMan", "visitor_saleman", [{"name": "walk", "kind": "bob", "bool": "walk"}],
+                      [node("Cart", (230, 0), (260, 200), [image("farm/cart", raycastTarget=False)], pivot=[0.5, 0.0]),
+                       node("Time", (0, 300), (200, 60), [text("01:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
+                                                               outlineWidth=3)], active=False)],
+                      SALE_PATH[2])
+    points = lambda name, pts: node(name, children=[node("Point%d" % (i + 1), p, (10, 10)) for i, p in enumerate(pts)])
+    return [points("ThiefPath", THIEF_PATH), node("ThiefSpawn", THIEF_SPAWN, (10, 10)),
+            points("SalePath", SALE_PATH), sale_man, thief]
+
+
 def backyard():
     lands = []
     for k in range(6):
@@ -579,7 +609,7 @@ def backyard():
         node("Fence", (0, 170), (STRIP, 40), [flat("#C8864B")]),
         node("Tree", (820, -60), (360, 420), [image("farm/tree", preserveAspect=True)]),
         node("Lands", children=lands),
-    ]
+    ] + backyard_visitors()
     comp = {"type": "Backyard", "room": "Backyard"}
     chrome = room_chrome("Kitchen", "", "BtnKitchen", None) + [seed_panel()]
     return room("Backyard", comp, strip, chrome, init_pos=0)
