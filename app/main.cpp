@@ -51,6 +51,7 @@
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
 #include "ui/home/HomeComponents.h"
+#include "ui/menu/MenuComponents.h"
 #include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
 
@@ -274,6 +275,8 @@ int main(int argc, char** argv) {
   RegisterGameSceneComponents();
   RegisterHomeComponents();
   InstallHomeHooks();
+  RegisterMenuComponents();
+  InstallMenuHooks();
   RegisterStaffComponents();
   InstallStaffHooks();
   RegisterDecorationComponents();

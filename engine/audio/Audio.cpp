@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/SoundSynth.h"
@@ -234,22 +238,53 @@ const std::vector<int16_t>* Audio::ClipSamples(const std::string& name) {
   return c ? &c->samples : nullptr;
 }
 
+namespace {
+// The sound libraries under SDL (alsa-lib above all) print a screen of errors of their own
+// when the machine has no sound card. While the device is opened those lines go nowhere;
+// the game says in one line of its log whether it plays silently.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+    if (devNull >= 0) close(devNull);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+}  // namespace
+
 bool Audio::OpenDevice() {
   AudioState& s = State();
   if (s.open) return true;
+  std::optional<QuietStderr> quiet(std::in_place);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    quiet.reset();
     if (!s.triedOpen)
       Log::Info(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
     s.triedOpen = true;
     return false;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    quiet.reset();
     if (!s.triedOpen)
       Log::Info(std::string("audio: no sound device, playing silently (") + Mix_GetError() + ")");
     s.triedOpen = true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  quiet.reset();
   s.triedOpen = true;
   // A preparation for no device only synthesised; the conversions follow the device's format.
   StopPreparing();

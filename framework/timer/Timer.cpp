@@ -34,7 +34,7 @@ void Timer::Init() {
 TimerEventPtr Timer::AddTimer(double spaceTime, bool isIgnoreTimeScale, int repeatCount,
                               const std::string& timerName, TimerCallBack callBack, TimerArgs objs) {
   auto t = std::make_shared<TimerEvent>();
-  t->m_timerSpace = static_cast<float>(spaceTime);
+  t->m_timerSpace = spaceTime;
   t->m_isIgnoreTimeScale = isIgnoreTimeScale;
   t->m_repeatCount = repeatCount;
   t->m_timerName = timerName.empty() ? std::to_string(State().nextNumber) : timerName;

@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 
 void TimerEvent::Update(double scaledDelta, double unscaledDelta) {
-  m_timer += static_cast<float>(m_isIgnoreTimeScale ? unscaledDelta : scaledDelta);
-  if (m_timer >= m_timerSpace) m_isDone = true;
+  m_timer += m_isIgnoreTimeScale ? unscaledDelta : scaledDelta;
+  // The routines' slack: 60 frames of 1/60 s make a whole second, not a hair less.
+  if (m_timer + eng::kTimeEpsilon >= m_timerSpace) m_isDone = true;
 }
 
 bool TimerEvent::TimerComplete() {

@@ -23,8 +23,8 @@ class TimerEvent {
   bool m_isIgnoreTimeScale = false;
   TimerCallBack m_callBack;
   TimerArgs m_objs;
-  float m_timerSpace = 0;  // interval, seconds
-  float m_timer = 0;       // accumulated since the last firing
+  double m_timerSpace = 0;  // interval, seconds
+  double m_timer = 0;       // accumulated since the last firing
   bool m_isDone = false;
   bool m_isStop = false;  // pooled-reuse flag; the update does not read it
 

@@ -28,7 +28,8 @@ struct ActorHooks {
   std::function<void(const std::string& id, int index)> showGuide;
 
   // The dish-unlock window for a dish the guests ordered; `onBought` continues the order
-  // once the dish is owned. Empty: the tap takes the order as a waiter would.
+  // once the dish is owned. Empty: nothing opens and the order waits, as when the window
+  // is closed without buying.
   std::function<void(DishHindle* dish, std::function<void()> onBought)> openDishUnlock;
   // The bill window for a table the player tapped; it credits `amount`. Empty: the amount
   // is credited at once.

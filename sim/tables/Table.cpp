@@ -174,20 +174,33 @@ void Table::Order(bool isWaiter) {
   if (!isWaiter) {
     bool locked = false;
     DishHindle* dish = BubbleDish(*order, locked);
-    // Without the unlock window the tap takes the order as a waiter would (the bill is
-    // halved for the dish not owned): a player with no waiter must never find a table
-    // stuck on an order nobody can take.
-    if (auto& open = ActorHooks::Inst().openDishUnlock; locked && open) {
-      // The window may stay open while a waiter takes the order: continue only if this
-      // very order still waits.
-      open(dish, [self = eng::Weak<Table>(this), serial = orderSerial_] {
-        Table* t = self.Get();
-        if (t && t->state == State::Order && t->orderSerial_ == serial) t->StartCooking();
-      });
+    if (locked) {
+      // Once the unlock window was offered for this order and the guests have waited the
+      // minute a waiter waits for, the player's tap serves it as a waiter would (the bill is
+      // halved): a restaurant without waiters never keeps a table on an order nobody takes.
+      if (unlockOffered_ == orderSerial_ && LockedDishesWaited()) {
+        StartCooking();
+        return;
+      }
+      unlockOffered_ = orderSerial_;
+      if (auto& open = ActorHooks::Inst().openDishUnlock) {
+        // The window may stay open while a waiter takes the order: continue only if this
+        // very order still waits.
+        open(dish, [self = eng::Weak<Table>(this), serial = orderSerial_] {
+          Table* t = self.Get();
+          if (t && t->state == State::Order && t->orderSerial_ == serial) t->StartCooking();
+        });
+      }
       return;
     }
   }
   StartCooking();
+}
+
+bool Table::LockedDishesWaited() const {
+  for (const auto& [dish, portions] : order->orders)
+    if (!dish->IsUnlock() && !dish->IsWaitMin) return false;
+  return true;
 }
 
 void Table::StartCooking() {

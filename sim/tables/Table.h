@@ -77,7 +77,9 @@ class Table : public eng::Component {
   void GuestSit(GuestGroup* group, Guest* guest1);
   void SetState(State s);
   // Starts cooking. From the player's tap (isWaiter false) an order with a dish the
-  // player does not own opens the dish-unlock window instead, when there is one.
+  // player does not own opens the dish-unlock window instead; a tap after the window was
+  // offered for this order, once its dishes not owned have waited their minute, cooks it
+  // as a waiter would.
   void Order(bool isWaiter);
   // The meal is served: eating starts.
   void MealFood();
@@ -112,5 +114,7 @@ class Table : public eng::Component {
   void ShowOrderBubble();
   eng::Routine WaitMinute(DishHindle* dish);
   bool setUp_ = false;
-  int orderSerial_ = 0;  // tells a continued order from a later group's
+  bool LockedDishesWaited() const;
+  int orderSerial_ = 0;    // tells a continued order from a later group's
+  int unlockOffered_ = 0;  // the order serial the unlock window was last offered for
 };

@@ -14,7 +14,8 @@
 
 namespace test {
 
-GameProcess::GameProcess(const std::vector<std::string>& args, long fileSizeLimit) {
+GameProcess::GameProcess(const std::vector<std::string>& args, long fileSizeLimit,
+                         const std::vector<std::string>& env) {
   char pattern[] = "/tmp/ic-game-err-XXXXXX";
   const int errFd = mkstemp(pattern);
   errFile_ = pattern;
@@ -25,6 +26,10 @@ GameProcess::GameProcess(const std::vector<std::string>& args, long fileSizeLimi
     dup2(errFd, 2);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const std::string& e : env) {
+      const auto eq = e.find('=');
+      setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+    }
     if (fileSizeLimit > 0) {
       signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the game
       rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
@@ -77,8 +82,9 @@ GameRun GameProcess::Wait(double timeoutSeconds) {
   return result_;
 }
 
-GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds, long fileSizeLimit) {
-  GameProcess game(args, fileSizeLimit);
+GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds, long fileSizeLimit,
+                const std::vector<std::string>& env) {
+  GameProcess game(args, fileSizeLimit, env);
   return game.Wait(timeoutSeconds);
 }
 

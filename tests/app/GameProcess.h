@@ -15,8 +15,10 @@ struct GameRun {
 class GameProcess {
  public:
   // Starts the game with `args`; stdout is dropped, stderr kept for Wait().
-  // `fileSizeLimit` > 0 caps the size of any file it writes (a full disk).
-  explicit GameProcess(const std::vector<std::string>& args, long fileSizeLimit = 0);
+  // `fileSizeLimit` > 0 caps the size of any file it writes (a full disk). It runs with the
+  // offscreen video and the dummy audio driver unless `env` ("NAME=value") says otherwise.
+  explicit GameProcess(const std::vector<std::string>& args, long fileSizeLimit = 0,
+                       const std::vector<std::string>& env = {});
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
@@ -34,6 +36,7 @@ class GameProcess {
 };
 
 // Runs the game to its end.
-GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds = 120, long fileSizeLimit = 0);
+GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds = 120, long fileSizeLimit = 0,
+                const std::vector<std::string>& env = {});
 
 }  // namespace test

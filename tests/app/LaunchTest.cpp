@@ -87,4 +87,15 @@ TEST(Launch, AHeadlessRunWhoseSavesFailSaysWhyAndExitsNonZero) {
   }
 }
 
+TEST(Launch, WithoutASoundCardTheGameSaysSoInOneLineAndPlaysSilently) {
+  TempDir dir;
+  // The real sound libraries, pointed at a card that does not exist.
+  const test::GameRun run = test::RunGame({"--software", "--data-dir", dir / "save", "--quit-after", "1"}, 60, 0,
+                                          {"SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:7,0", "ALSA_CARD=7"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Lines(run.err, "ALSA lib"), 0) << run.err;
+  EXPECT_LE(Lines(run.err, "[info] audio:"), 1) << run.err;
+  EXPECT_EQ(Lines(run.err, "[error]"), 0) << run.err;
+}
+
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/store/Prefs.h"
 #include "platform/ads/SDK_AD_Manager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
+#include "progress/redpoint/RedPointMgr.h"
 #include "sim/tables/ActorHooks.h"
-#include "ui/menu/MenuHooks.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ void AfterDishChange(TaskType task, AchievementType achievement) {
   const ActorHooks& actors = ActorHooks::Inst();
   if (actors.completeTask) actors.completeTask(task);
   if (actors.updateProgress) actors.updateProgress(achievement);
-  if (auto& dot = MenuHooks::Inst().levelRedPoint) dot();
+  // The food score may now reach the next star.
+  RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Level);
 }
 
 int RestaurantLevelIndex() {

@@ -1,6 +1,6 @@
 #pragma once
-// The dish screens' calls into parts of the game built after them (the shortfall window and
-// the red dots). Those parts fill in their entry when they initialise; an entry left empty
+// The dish screens' calls into parts of the game built after them (the shortfall window).
+// Those parts fill in their entry when they initialise; an entry left empty
 // answers as its comment says. This is the one place to look for them; the task chain and
 // the achievements are reached through ActorHooks (completeTask, updateProgress).
 #include <functional>
@@ -21,10 +21,4 @@ struct MenuHooks {
       std::function<void(Currency currency, int price, std::function<void()> complete, UIWindowBase* caller)>;
   ShortfallWindow showTip;
   ShortfallWindow showTipNew;
-
-  // Red dots to re-evaluate: the restaurant level's after a dish was bought or upgraded (the
-  // food score may now reach the next star), the recipe shop's after it was opened. Empty:
-  // nothing.
-  std::function<void()> levelRedPoint;
-  std::function<void()> shopRedPoint;
 };

@@ -12,6 +12,7 @@
 #include "ui/home/HomeComponents.h"
 #include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
+#include "ui/menu/MenuComponents.h"
 
 inline void RegisterEveryLayersComponents() {
   RegisterAdsComponents();
@@ -23,5 +24,6 @@ inline void RegisterEveryLayersComponents() {
   RegisterDecorationComponents();
   RegisterTaskComponents();
   RegisterLevelComponents();
+  RegisterMenuComponents();
   RegisterAchievementComponents();
 }

@@ -51,6 +51,26 @@ TEST_F(TimerTest, RepeatCountsFireThatManyTimesOneIntervalApart) {
   }
 }
 
+// At 60 frames a second the frame times do not add up exactly; a timer still fires on the
+// frame its time is reached, as a routine's wait does.
+TEST_F(TimerTest, AtSixtyFramesASecondATimerFiresOnTheFrameItsTimeIsReached) {
+  const struct {
+    double seconds;
+    int frame;  // the frame it fires on
+  } cases[] = {{1.0, 60}, {0.1, 6}, {1.5, 90}, {2.0, 120}, {10.0, 600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    int firedOn = 0, frame = 0;
+    Timer::DelayCallBack(c.seconds, [&] { firedOn = frame; });
+    run().SetFrameSeconds(1.0 / 60);
+    while (firedOn == 0 && frame < 2 * c.frame) {
+      ++frame;
+      run().Step(1);
+    }
+    EXPECT_EQ(firedOn, c.frame);
+  }
+}
+
 TEST_F(TimerTest, NegativeRepeatFiresUntilDestroyed) {
   int n = 0;
   TimerEventPtr t = Timer::AddTimer(0.5, false, -1, "forever", [&](const TimerArgs&) { ++n; });

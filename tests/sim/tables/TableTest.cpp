@@ -245,14 +245,30 @@ TEST_F(TableTest, ALockedDishWaitsAMinuteForAWaiterAndOpensTheUnlockWindowOnATap
   EXPECT_EQ(t->state, State::Cooking);
 }
 
-TEST_F(TableTest, WithoutTheUnlockWindowATapCooksAnOrderWithALockedDish) {
+TEST_F(TableTest, AnUnlockOfferTurnedDownLeavesTheOrderToTheMinuteRuleThenATapServesIt) {
   // A player with no waiter would otherwise never get the table back.
   Table* t = first();
   ASSERT_TRUE(DrawLockedOrder(t)) << "no order with a locked dish drawn";
-  ActorHooks::Inst().openDishUnlock = nullptr;
-  Click(0);
+  int offers = 0;
+  ActorHooks::Inst().openDishUnlock = [&](DishHindle*, std::function<void()>) { ++offers; };
+  Click(0);  // offered, and closed without buying
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(t->state, State::Order);
+  kit->Run(30);
+  Click(0);  // the guests have not waited their minute: offered again
+  EXPECT_EQ(offers, 2);
+  EXPECT_EQ(t->state, State::Order);
+  kit->Run(31);
+  Click(0);  // now the tap takes the order as a waiter would
+  EXPECT_EQ(offers, 2);
   EXPECT_EQ(t->state, State::Cooking);
   EXPECT_GT(t->timer, 0.0f);
+
+  // A later order with the same dish is offered once more before a tap serves it.
+  ASSERT_TRUE(DrawLockedOrder(t));
+  Click(0);
+  EXPECT_EQ(offers, 3);
+  EXPECT_EQ(t->state, State::Order);
 }
 
 TEST_F(TableTest, CookingCutToNothingIsReadyOnTheNextFrame) {

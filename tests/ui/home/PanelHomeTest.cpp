@@ -230,9 +230,9 @@ TEST_F(HomeGame, ButtonsTipInsteadOfOpeningWhenThereIsNothingToOpen) {
 
   // A window of a later version: one line, nothing opened, nothing hidden.
   eng::LogCapture log;
-  home->GetButton("Shop")->Click();
+  home->GetButton("Setting")->Click();
   EXPECT_EQ(log.Entries().size(), 1u);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "PanelShop"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "PanelSetting"));
   EXPECT_EQ(UIManager::ShowUICount(), 1);
   for (const char* sideGame : {"Farm", "Rope", "Game1", "Game2"})
     EXPECT_FALSE(Shown(sideGame)) << sideGame << ": nothing to open, so no button";

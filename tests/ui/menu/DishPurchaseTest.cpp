@@ -88,7 +88,6 @@ TEST_F(DishPurchaseTest, ABoughtRecipeIsOwnedStoredScoredOrderedAndBilled) {
   ActorHooks::Inst().updateProgress = [&](AchievementType t) {
     calls.push_back("achievement " + std::to_string(int(t)));
   };
-  MenuHooks::Inst().levelRedPoint = [&] { calls.push_back("level dot"); };
   const int scoreBefore = Dishes().totalScore;
   const int64_t balance = player().Balance(dish.data.unlockCurrency);
   const DishPurchase::Outcome out = DishPurchase::Buy(dish);
@@ -99,8 +98,7 @@ TEST_F(DishPurchaseTest, ABoughtRecipeIsOwnedStoredScoredOrderedAndBilled) {
   EXPECT_EQ(StoredLevel("my_dzxlp"), 0);
   EXPECT_EQ(Dishes().totalScore, scoreBefore + dish.data.scores[0]);
   EXPECT_EQ(calls, (std::vector<std::string>{"task " + std::to_string(int(TaskType::BuyDish)),
-                                             "achievement " + std::to_string(int(AchievementType::UnlockDish)),
-                                             "level dot"}));
+                                             "achievement " + std::to_string(int(AchievementType::UnlockDish))}));
   EXPECT_EQ(DishPurchase::Buy(dish).result, Result::NotForSale) << "a recipe is bought once";
 
   // Guests now order it: the menu they draw from holds it.
@@ -122,7 +120,7 @@ TEST_F(DishPurchaseTest, ARefusedPurchaseChangesNothingAndTellsNobody) {
   player().SetMoney(dish.data.unlockPrice - 1);
   int told = 0;
   ActorHooks::Inst().completeTask = [&](TaskType) { ++told; };
-  MenuHooks::Inst().levelRedPoint = [&] { ++told; };
+  ActorHooks::Inst().updateProgress = [&](AchievementType) { ++told; };
   const DishPurchase::Outcome out = DishPurchase::Buy(dish);
   EXPECT_EQ(out.result, Result::Short);
   EXPECT_EQ(out.price, dish.data.unlockPrice);

@@ -32,6 +32,10 @@ class StaffWindows : public test::ShopGame {
   }
   PanelStaffDescribe* OpenDetail(const std::string& id) {
     PanelStaff* list = UIManager::GetUI<PanelStaff>();
+    if (!list) {
+      ADD_FAILURE() << "the staff list is not open";
+      return nullptr;
+    }
     list->ShowStaff(id);
     Seconds(2);
     eng::Node* cell = list->GetNode()->FindDeep(id);
@@ -213,6 +217,35 @@ TEST_F(StaffWindows, ATaskGoOpensTheListAtItsMember) {
   EXPECT_TRUE(list->items.at("fwy_qj2")->outLine->ActiveSelf()) << "and outlined";
   EXPECT_TRUE(list->targetId.empty()) << "the highlight is not carried to later cells";
   D_Task::Hooks() = TaskHooks{};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaffWindows, AMemberWhoJoinsByVideoIsHiredOnlyWhenTheVideoIsWatched) {
+  StartShop();
+  StaffHindle* rosa = Row("fwy_fw3");
+  const int64_t coins = PlayerInfo::Inst().Coin();
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "failed");
+    // The ads bridge answers, then tells the controller (as MobileAdManager does).
+    ScriptMain::Hooks().showRewardAd = [watched](std::function<void(bool)> done) {
+      done(watched);
+      ScriptMain::Inst->VideoAdDone(watched, false);
+    };
+    ASSERT_NE(UIManager::OpenUIWindow<PanelStaff>(), nullptr);
+    PanelStaffDescribe* d = OpenDetail("fwy_fw3");
+    ASSERT_NE(d, nullptr);
+    Tap(d->GetObject("Upgrade"));
+    Seconds(0.5);
+    EXPECT_EQ(rosa->Level(), watched ? 0 : -1);
+    EXPECT_EQ(StaffMgr::Inst->staffDic.at("fwy_fw3")->GetNode()->ActiveSelf(), watched);
+    EXPECT_EQ(PlayerInfo::Inst().Coin(), coins) << "no coins either way";
+    UIManager::CloseUIWindow(d, false);
+    UIManager::CloseUIWindow(UIManager::GetUI<PanelStaff>(), false);
+    run->Step();
+  }
 }
 
 }  // namespace
