@@ -94,6 +94,7 @@ class AppEvents final : public eng::PlatformEvents {
 // Exit codes beside 0 (done), 1 (failed to run) and 2 (bad options).
 constexpr int kExitSaveBusy = 3;    // another copy of the game runs on this save
 constexpr int kExitSaveFailed = 4;  // the last save did not reach the disk
+constexpr int kExitStartFailed = 5; // a broken table: the game could not start
 
 // The saved game and the log live in the data folder, held by this process alone while it
 // runs. A headless run without --data-dir keeps its store in memory, so a simulation never
@@ -209,7 +210,7 @@ int RunGame(const LaunchOptions& options) {
                            : script                ? LaunchOptions::kScriptGameSeconds
                                                    : LaunchOptions::kDefaultGameSeconds;
     const auto frames = static_cast<int64_t>(seconds / kHeadlessFrame + 0.5);
-    run.StepUntil([&] { return script && script->Finished(); }, frames);
+    run.StepUntil([&] { return (script && script->Finished()) || !ScriptMain::StartFailure().empty(); }, frames);
   } else {
     eng::RealtimeRunner(engine).Run(options.quitAfterSeconds);
     if (auto* window = dynamic_cast<eng::WindowDisplay*>(&eng::Screen::Of(engine).GetDisplay()))
@@ -218,7 +219,10 @@ int RunGame(const LaunchOptions& options) {
   // However the run ends (the window closed, the script's quit, the time up), the game
   // leaves as a phone app goes to the background: the pause stamps and a checkpoint.
   events.OnPause(true);
-  if (script) {
+  if (!ScriptMain::StartFailure().empty()) {
+    std::fprintf(stderr, "idle-canteen: the game cannot start: %s\n", ScriptMain::StartFailure().c_str());
+    code = kExitStartFailed;
+  } else if (script) {
     if (!script->Finished()) {
       std::fprintf(stderr, "idle-canteen: %s: the game ended before the script\n",
                    options.scriptFile.c_str());

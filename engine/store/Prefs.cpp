@@ -50,6 +50,12 @@ PrefBackend& Prefs::Backend() {
 
 void Prefs::Install(std::unique_ptr<PrefBackend> backend) {
   Slot() = backend ? std::move(backend) : std::make_unique<MemoryPrefBackend>();
+  HeldFlag() = false;
+}
+
+bool& Prefs::HeldFlag() {
+  static bool held = false;
+  return held;
 }
 
 }  // namespace eng

@@ -30,6 +30,8 @@ class PrefBackend {
   virtual bool Checkpoint() { return Flush(); }
   // Why saving fails at the moment, in a few words; empty while saving works.
   virtual std::string Problem() const { return {}; }
+  // Forgets every write not yet committed: reads give the stored values again.
+  virtual void DiscardPending() {}
 };
 
 // Keeps everything in memory; the default backend until a file store is installed.
@@ -59,13 +61,25 @@ class Prefs {
     return Backend().GetString(key, defaultValue);
   }
   static void SetString(const std::string& key, const std::string& value) { Backend().SetString(key, value); }
-  static bool Save() { return Backend().Flush(); }
-  static void Tick() { Backend().Tick(); }
-  static bool Close() { return Backend().Close(); }
-  static bool Checkpoint() { return Backend().Checkpoint(); }
+  static bool Save() { return Held() || Backend().Flush(); }
+  static void Tick() {
+    if (!Held()) Backend().Tick();
+  }
+  // A clean quit; writes still held are dropped, not stored.
+  static bool Close() {
+    if (Held()) Backend().DiscardPending();
+    return Backend().Close();
+  }
+  static bool Checkpoint() { return Held() || Backend().Checkpoint(); }
+  // While held, writes stay in memory and nothing reaches storage: a start-up that may still
+  // fail holds them, and drops them (DiscardPending) when it does.
+  static void HoldWrites(bool hold) { HeldFlag() = hold; }
+  static bool Held() { return HeldFlag(); }
+  static void DiscardPending() { Backend().DiscardPending(); }
   static std::string Problem() { return Backend().Problem(); }
 
   static PrefBackend& Backend();
+  static bool& HeldFlag();
   // Replaces the backend (the old one is destroyed); nullptr installs a fresh memory store.
   static void Install(std::unique_ptr<PrefBackend> backend);
   // A fresh, empty memory store: the one reset used by tests.

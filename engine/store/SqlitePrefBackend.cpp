@@ -126,6 +126,18 @@ void SqlitePrefBackend::Tick() {
   Commit();
 }
 
+void SqlitePrefBackend::DiscardPending() {
+  if (dirty_.empty()) return;
+  dirty_.clear();
+  values_.clear();
+  if (db_) {
+    LoadRows(db_, /*keepDirty=*/false);
+  } else {
+    loaded_ = false;
+    LoadReadOnly();
+  }
+}
+
 bool SqlitePrefBackend::Checkpoint() {
   lastCheckpoint_ = std::chrono::steady_clock::now();
   if (!Commit()) return false;

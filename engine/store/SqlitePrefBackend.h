@@ -62,6 +62,7 @@ class SqlitePrefBackend final : public PrefBackend {
   // Commits, folds the write-ahead log into the main file and refreshes the backup copy.
   bool Checkpoint() override;
   std::string Problem() const override { return failing_ ? problem_ : std::string(); }
+  void DiscardPending() override;
 
   // How often Tick() checkpoints (one minute; shorter in tests).
   void SetCheckpointInterval(std::chrono::milliseconds interval) { checkpointInterval_ = interval; }

@@ -138,6 +138,9 @@ void UIManager::DestroyObject(UIWindowBase* ui, bool isRecycle) {
 
 UIWindowBase* UIManager::CreateUIWindow(const std::string& UIName) {
   Init();
+  // Copies of this window parked by a close-all are never opened again (a torn-down window
+  // is not set up twice): the new instance replaces them, so visits leave no copies behind.
+  PoolManager::PoolClean(UIName);
   eng::Node* node = PoolManager::CreateObject(UIName, nullptr, true);
   if (!node) return nullptr;
   UIWindowBase* ui = node->GetComponent<UIWindowBase>();

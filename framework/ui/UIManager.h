@@ -62,7 +62,8 @@ class UIManager {
   static void CloseAllUI(bool isPlayAnim);
 
   // Tears down every shown window except the last shown instance of the kept classes;
-  // recycled windows are parked in the object pool (never reused by a later open).
+  // recycled windows are parked in the object pool until a later open of that window makes
+  // a new instance and drops them.
   static void CloseAllUIWindowExcept(bool isRecycle, const std::vector<std::string>& keep);
   template <class T>
   static void CloseAllUIWindowExcept(bool isRecycle) {

@@ -4,6 +4,10 @@
 
 #include "data/common/GameEnums.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/template/Template.h"
+#include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
 #include "framework/app/SceneMgr.h"
 #include "framework/panels/PanelLaunch.h"
 #include "framework/panels/PanelLoading.h"
@@ -75,5 +79,26 @@ void CloseLoadingLater(double realSeconds) {
 }
 
 void ShowTips(const std::string& text) { Tips::ShowTips(text); }
+
+}  // namespace ControllerCalls
+
+namespace ControllerCalls {
+
+void ShowStartError(const std::string& why) {
+  eng::Engine* engine = eng::Engine::Current();
+  if (!engine) return;
+  // The text table may be the broken one: then the message is given in English.
+  std::string line = LanguageManager::GetText("start_failed");
+  if (line.empty() || line == "start_failed") line = "The game cannot start: a table is broken. {0}";
+  const auto at = line.find("{0}");
+  if (at != std::string::npos) line.replace(at, 3, why);
+  try {
+    eng::Node* screen = eng::Template::Instantiate(engine->GetScene(), "StartError");
+    eng::Node* message = screen->Find("Card/Message");
+    if (auto* text = message ? message->GetComponent<eng::Text>() : nullptr) text->SetText(line);
+  } catch (const std::exception& e) {
+    eng::Log::Error(std::string("cannot show the start error: ") + e.what());
+  }
+}
 
 }  // namespace ControllerCalls

@@ -30,4 +30,6 @@ void OpenLoading();
 void CloseLoading();
 void CloseLoadingLater(double realSeconds);
 void ShowTips(const std::string& text);
+// The error screen of a start that failed (template "StartError"), over everything.
+void ShowStartError(const std::string& why);
 }  // namespace ControllerCalls

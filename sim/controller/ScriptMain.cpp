@@ -30,6 +30,7 @@ ScriptMainHooks& ScriptMain::Hooks() {
 
 void ScriptMain::ResetForTests() {
   Inst = nullptr;
+  StartFailureText().clear();
   isUpdate = false;
   Hooks() = ScriptMainHooks{};
 }
@@ -61,13 +62,22 @@ void ScriptMain::SetIsGuideComplete(bool complete) {
 void ScriptMain::Awake() { Inst = this; }
 
 void ScriptMain::Start() {
-  // 1–3: the tutorial is not part of this start; analytics; texts, catalogues, framework.
-  SetIsGuideComplete(true);
+  // 1–3: analytics; texts, catalogues, framework. Until the tables have loaded nothing is
+  // stored: a start that fails on a broken table leaves the save as it was.
+  eng::Prefs::HoldWrites(true);
   SDK_GA_Manager::Inst().Init();
-  LanguageManager::SetSceneLanguage(language);
-  LanguageManager::Init();
-  AdLevelManager::Init();
-  DataManager::Init();
+  try {
+    LanguageManager::SetSceneLanguage(language);
+    LanguageManager::Init();
+    AdLevelManager::Init();
+    DataManager::Init();
+  } catch (const std::exception& e) {
+    FailStart(e.what());
+    return;
+  }
+  eng::Prefs::HoldWrites(false);
+  // The tutorial is not part of this start.
+  SetIsGuideComplete(true);
   if (ApplicationManager* app = ApplicationManager::Instance())
     app->AppLaunch();
   else
@@ -120,6 +130,18 @@ void ScriptMain::Start() {
   SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::SINGIN);
 }
 
+void ScriptMain::FailStart(const std::string& why) {
+  StartFailureText() = why;
+  eng::Log::Error("the game cannot start: " + why);
+  eng::Prefs::DiscardPending();  // still held: nothing of this run is stored
+  ControllerCalls::ShowStartError(why);
+}
+
+std::string& ScriptMain::StartFailureText() {
+  static std::string text;
+  return text;
+}
+
 void ScriptMain::OnEnterSuccess() {
   // The sound service asks the loaded record, not the store, on every play.
   ControllerCalls::InitSound(
@@ -161,6 +183,7 @@ bool ScriptMain::RubbishGuidePassed() const {
 }
 
 void ScriptMain::Update() {
+  if (!StartFailure().empty()) return;
   const float dt = static_cast<float>(eng::Time::DeltaTime());
   timer1 += dt;
   if (timer1 >= 60.0f) {
@@ -262,6 +285,7 @@ std::vector<GameScene::CSignInAward> ScriptMain::CreateAwardsList(int signedDays
 // ---- pause -------------------------------------------------------------------------------
 
 void ScriptMain::OnApplicationPause(bool pause) {
+  if (!StartFailure().empty()) return;
   if (pause) {
     SetOutAppTime(eng::DateTime::Now());
     SetKillAppTime(eng::DateTime::Now());

@@ -53,8 +53,11 @@ class ScriptMain : public GameScene {
   static inline bool isUpdate = false;
   // Calls into the layers above; see ScriptMainHooks.h.
   static ScriptMainHooks& Hooks();
-  // Clears Inst, isUpdate and the hooks (tests).
+  // Clears Inst, isUpdate, the start failure and the hooks (tests).
   static void ResetForTests();
+  // Why the start failed (a broken table: its file and row), empty when it did not. After
+  // a failed start the game shows an error screen and stores nothing.
+  static const std::string& StartFailure() { return StartFailureText(); }
 
   // Scene values.
   eng::Node* soundRoot = nullptr;
@@ -116,6 +119,8 @@ class ScriptMain : public GameScene {
 
  private:
   void OnEnterSuccess();
+  void FailStart(const std::string& why);
+  static std::string& StartFailureText();
   void CountOfflineAward();
   void UpdateAchievementTime();
   void CloseLoading();

@@ -13,6 +13,14 @@
 #include <thread>
 
 namespace test {
+namespace {
+std::string& Program() {
+  static std::string program = "./idle-canteen";
+  return program;
+}
+}  // namespace
+
+void SetGameProgram(const std::string& path) { Program() = path; }
 
 GameProcess::GameProcess(const std::vector<std::string>& args, long fileSizeLimit,
                          const std::vector<std::string>& env) {
@@ -36,7 +44,7 @@ GameProcess::GameProcess(const std::vector<std::string>& args, long fileSizeLimi
       setrlimit(RLIMIT_FSIZE, &limit);
     }
     std::vector<char*> argv;
-    std::string program = "./idle-canteen";
+    std::string program = Program();
     argv.push_back(program.data());
     std::vector<std::string> copy = args;
     for (std::string& a : copy) argv.push_back(a.data());

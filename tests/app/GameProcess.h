@@ -7,6 +7,9 @@
 
 namespace test {
 
+// The program started: bin/idle-canteen beside the test unless set (a copy beside other assets).
+void SetGameProgram(const std::string& path);
+
 struct GameRun {
   int exitCode = -1;  // 128 + signal when killed
   std::string err;    // what it wrote on stderr

@@ -1,4 +1,5 @@
 // The window manager on scratch windows that record their hooks, under the shipped UI root.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -154,9 +155,37 @@ TEST_F(UIManagerTest, CloseAllExceptKeepsTheHomeScreenAndParksTheOthers) {
   eng::LogCapture log;
   UIManager::CloseLastUI(UIType::Normal);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "元素为空！！"));
-  // A later open makes a new instance rather than taking a parked one.
+  // A later open makes a new instance rather than taking a parked one, and drops that one.
+  eng::Weak<UIWindowBase> parked = others[0];
   Shop* fresh = UIManager::OpenUIWindow<Shop>();
   EXPECT_NE(fresh, others[0]);
+  EXPECT_EQ(PoolManager::GetRecyclePool().count(kShop), 0u);
+  run().Step(1);
+  EXPECT_FALSE(parked);
+}
+
+// Going home from a window and back, a thousand times, leaves as many windows alive as one visit.
+TEST_F(UIManagerTest, AThousandVisitsThroughCloseAllLeaveNoCopiesBehind) {
+  UIManager::OpenUIWindow<Home>();
+  auto liveWindows = [&] {
+    size_t n = 0;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+      if (node->GetComponent<UIWindowBase>()) ++n;
+      for (size_t i = 0; i < node->ChildCount(); ++i) walk(node->Child(i));
+    };
+    for (size_t i = 0; i < scene().RootCount(); ++i) walk(scene().Root(i));
+    return n;
+  };
+  size_t afterFirst = 0;
+  for (int visit = 0; visit < 1000; ++visit) {
+    UIManager::OpenUIWindow<Shop>();
+    UIManager::OpenUIWindow<Bag>();
+    UIManager::CloseAllUIWindowExcept<Home>(true);
+    run().Step(1);
+    if (visit == 0) afterFirst = liveWindows();
+  }
+  EXPECT_EQ(liveWindows(), afterFirst);
+  EXPECT_LE(afterFirst, 3u);  // the home screen and at most one parked copy of each
 }
 
 TEST_F(UIManagerTest, CloseAllExceptTwoKeepsBoth) {
