@@ -44,6 +44,7 @@
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
+#include "sidegames/farm/FarmComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -294,6 +295,8 @@ int main(int argc, char** argv) {
   InstallTaskChain();
   RegisterAchievementComponents();
   InstallAchievements();
+  RegisterFarmComponents();
+  InstallFarmHooks();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

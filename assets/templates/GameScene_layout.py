@@ -504,23 +504,82 @@ def kitchen():
 # ---------------------------------------------------------------------------------------------
 # Backyard
 
+# Six plots in two rows in front of the fence, clear of the home screen's bars.
+LAND_X = (-360, 0, 360)
+LAND_Y = (40, -210)
+LAND_SIZE = (300, 190)
+SEED_KINDS = 8  # seed items in the chooser, one per crop row
+SEED_PANEL_ORDER = 150
+
+
+def land(k, x, y):
+    """A crop plot: the crop picture, one object per state (those with a Button take the
+    plot's taps in their state) and the growth bar. The farm gives the plots, the seed items,
+    the thief and the seed vendor their components when it starts (plain nodes here)."""
+    w, h = LAND_SIZE
+    tap = lambda: [image("white", color="#00000000"), {"type": "Button", "pressScale": 0.96}]
+    bob = {"type": "Animator", "clips": [{"name": "ripe", "kind": "bob", "amplitude": 10}]}
+    kids = [
+        node("Seeding", size=(w + 30, h + 30), comps=[image("farm/plot", color="#FFD77A99", raycastTarget=False)],
+             active=False),
+        node("Icon", (0, 55), (160, 160), [image("crop_0_life_0", raycastTarget=False)], active=False),
+        node("Seed", size=(w, h), comps=tap(),
+             children=[node("Hint", (0, 10), (96, 96), [image("farm/sow_hint", raycastTarget=False)])]),
+        node("Grow", size=(w, h), active=False),
+        node("Reap", size=(w, h), comps=tap(), active=False,
+             children=[node("Bubble", (0, 190), (110, 110), [image("ui/bubble", raycastTarget=False), bob],
+                            [node("Coin", (0, 6), (70, 70), [image("coin", raycastTarget=False)])])]),
+        node("Pest", size=(w, h), comps=tap(), active=False,
+             children=[node("Bugs", (0, 70), (130, 130), [image("farm/pest", raycastTarget=False), bob])]),
+        node("Gold", size=(w, h), comps=tap(), active=False,
+             children=[node("Shine", (0, 160), (150, 150), [image("farm/gold", raycastTarget=False)]),
+                       node("GoldIcon", (0, 160), (100, 100), [image("icon_goldbean_1", raycastTarget=False), bob])]),
+        node("Slider", (0, -h / 2 - 10), (230, 40), [image("ui/bar_back", imageType="sliced", raycastTarget=False)],
+             [node("Fill", size=(222, 32), comps=[image("ui/bar_fill", imageType="filled", fillMethod="horizontal",
+                                                        fillAmount=0, raycastTarget=False)]),
+              node("Time", size=(220, 40), comps=[text("", 28, "#FFF4DC", outlineColor="#5C3A2E", outlineWidth=3)])],
+             active=False),
+    ]
+    return node("Land%d" % k, (x, y), LAND_SIZE, [image("farm/plot", raycastTarget=False)], kids)
+
+
+def seed_panel():
+    """The seed chooser: a catcher over the whole room (a tap outside the frame cancels) and
+    the frame the backyard places beside the chosen plot."""
+    items = []
+    for i in range(SEED_KINDS):
+        col, row = i % 4, i // 4
+        comps = [image("white", color="#00000000"), {"type": "Button", "pressScale": 0.92}]
+        items.append(node("SeedItem%d" % (i + 1), (-225 + 150 * col, 40 - 170 * row), (140, 160), comps, [
+            node("Icon", (0, 8), (120, 120), [image("crop_%d_seed" % i, raycastTarget=False)]),
+            node("Count", (42, -58), (70, 44), [image("ui/red_dot", raycastTarget=False)],
+                 [node("Num", size=(60, 40), comps=[text("0", 28, "#FFFFFF", bestFit=True, minSize=16)])]),
+        ]))
+    frame = node("SeedSelect", size=(660, 470), comps=[image("ui/panel", imageType="sliced")], children=[
+        node("Title", (0, 190), (480, 60), [text("", 38, bestFit=True, minSize=22), localized("ui_seed_choose")]),
+        node("Close", (270, 185), (90, 90), [image("icon_redcross"), {"type": "Button", "pressScale": 0.9}]),
+        node("Items", (0, -20), children=items),
+    ])
+    # Modal: drawn over the home screen (the UI root draws at 100), under the tips.
+    return node("SeedPanel", comps=[sorted_canvas(SEED_PANEL_ORDER), image("white", color="#00000033"),
+                                    {"type": "Button", "pressScale": 1}], children=[frame], stretch=True,
+                active=False)
+
+
 def backyard():
     lands = []
     for k in range(6):
-        x = -420 + (k % 3) * 420
-        y = -200 - (k // 3) * 300
-        lands.append(node("Land%d" % (k + 1), (x, y), (320, 220), [image("farm/plot")]))
+        lands.append(land(k + 1, LAND_X[k % 3], LAND_Y[k // 3]))
     strip = [
         node("Sky", (0, 560), (STRIP, 800), [flat("#A8D5A2")]),
         node("Grass", (0, -400), (STRIP, 1120), [flat("#7BB661")]),
         node("Fence", (0, 170), (STRIP, 40), [flat("#C8864B")]),
         node("Tree", (820, -60), (360, 420), [image("farm/tree", preserveAspect=True)]),
         node("Lands", children=lands),
-        node("SeedPanel", (0, -100), (900, 300), [image("ui/panel", imageType="sliced")],
-             [node("SeedSelect", size=(300, 200), comps=[image("ui/bubble")])], active=False),
     ]
     comp = {"type": "Backyard", "room": "Backyard"}
-    return room("Backyard", comp, strip, room_chrome("Kitchen", "", "BtnKitchen", None), init_pos=0)
+    chrome = room_chrome("Kitchen", "", "BtnKitchen", None) + [seed_panel()]
+    return room("Backyard", comp, strip, chrome, init_pos=0)
 
 
 # ---------------------------------------------------------------------------------------------

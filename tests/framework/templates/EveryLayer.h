@@ -6,6 +6,7 @@
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
+#include "sidegames/farm/FarmComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -26,4 +27,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterLevelComponents();
   RegisterMenuComponents();
   RegisterAchievementComponents();
+  RegisterFarmComponents();
 }
