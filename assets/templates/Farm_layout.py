@@ -67,6 +67,44 @@ def panel_seed_time():
                  children)
 
 
+def seed_cell(k):
+    """One seed of the cart: picture, name, growing time, worth, price and Buy; "Sold" over it."""
+    coin = node("PriceBack", pos=[0, -130], size=[240, 56], comps=[image("home/currency_pill", imageType="sliced")],
+                children=[node("Coin", pos=[-92, 0], size=[50, 50], comps=[image("coin")]),
+                          value("Price", (22, 0), (170, 50), size=32, color=WHITE, bold=True, outline=INK, width=3)])
+    sale = node("Sale", size=[280, 420], children=[
+        coin,
+        button("Buy", (0, -200), (230, 90), "ui_seedstore_buy", font=36),
+    ])
+    sold = node("Sold", pos=[0, -170], size=[250, 110], active=False,
+                comps=[image("ui/panel", imageType="sliced", color="#A89F91")],
+                children=[keyed("Label", "ui_seedstore_sold", (0, 0), (230, 90), size=40, color=WHITE, bold=True,
+                                outline=INK, width=3, bestFit=True, minSize=22)])
+    x = -300 + 300 * ((k - 1) % 3)
+    y = 190 - 500 * ((k - 1) // 3)
+    return node("SeedItem%d" % k, pos=[x, y], size=[280, 480],
+                comps=[{"type": "SeedItem"}, image("ui/panel", imageType="sliced", color="#FBE9C6")], children=[
+                    node("Icon", pos=[0, 150], size=[120, 120], comps=[image("crop_0_seed")]),
+                    value("Name", (0, 60), (260, 50), size=30, color=COCOA, bold=True, bestFit=True, minSize=18),
+                    value("Time", (0, 10), (260, 44), size=26, color=BROWN, bestFit=True, minSize=16),
+                    value("Worth", (0, -40), (260, 44), size=26, color=BROWN, bestFit=True, minSize=16),
+                    sale, sold,
+                ])
+
+
+def panel_seed_store():
+    h = 1300
+    top = h / 2
+    children = [
+        keyed("Title", "ui_seedstore_title", (0, top - 80), (700, 80), size=54, color=COCOA, bold=True, bestFit=True,
+              minSize=30),
+        close_cross("Quit", pos=(430, top - 50)),
+        node("Seeds", pos=[0, -10], size=[900, 1000], children=[seed_cell(k) for k in range(1, 7)]),
+    ]
+    return modal("PanelSeedStore", {"type": "PanelSeedStore", "UIType": "PopUp", "collectChildren": True}, (980, h),
+                 children)
+
+
 def write(name, tree):
     with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
@@ -76,3 +114,4 @@ def write(name, tree):
 if __name__ == "__main__":
     write("PanelFramHome", panel_fram_home())
     write("PanelSeedTime", panel_seed_time())
+    write("PanelSeedStore", panel_seed_store())

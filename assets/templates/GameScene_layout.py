@@ -156,20 +156,23 @@ def path_point(i, j, pos, sort):
 
 
 # Hall: aisle rows j = 0, 2, 4 run the whole width; rows 1 and 3 hold only the gaps between
-# tables, so the search cannot walk through a table. Row 5 is the cashiers' two spots behind
-# the counter, each reached only from the aisle cell below it.
-HALL_Y = {5: 150, 4: 110, 3: -40, 2: -190, 1: -330, 0: -470}
+# tables, so the search cannot walk through a table. Row 6 is the way behind the counter with
+# the cashiers' two spots; it is reached only by the step (6,5) past the counter's right end,
+# so a cashier walks round the counter, never through it.
+HALL_Y = {6: 150, 5: 130, 4: 110, 3: -40, 2: -190, 1: -330, 0: -470}
 CASHIER_COLS = [2, 4]
-HALL_GAPS = {5: CASHIER_COLS, 3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
+BEHIND_COUNTER_COLS = [2, 3, 4, 5, 6]
+COUNTER_STEP_COL = 6  # right of the counter's end
+HALL_GAPS = {6: BEHIND_COUNTER_COLS, 5: [COUNTER_STEP_COL], 3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
 # Lower rows draw above upper ones: a walker in front of a table covers it, one behind it is
 # covered. A table row draws with the gaps between its tables (the first row, the second
 # row's serve row) or just below the aisle behind it (the third row).
-HALL_SORT = {5: 5, 4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
+HALL_SORT = {6: 5, 5: 5, 4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
 COUNTER_ORDER = 10  # over the cashiers behind it; walkers in the aisle draw over it
 
 
 def hall_cells():
-    for j in (5, 4, 3, 2, 1, 0):
+    for j in (6, 5, 4, 3, 2, 1, 0):
         cols = HALL_GAPS.get(j, range(COLS + 1))
         for i in cols:
             yield i, j
@@ -324,8 +327,8 @@ HALL_STAFF = [
     ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), HALL_Y[4])),
     ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), HALL_Y[4])),
     ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), HALL_Y[4])),
-    ("Cashier1", "fwy_sy1", "Cashier", (col_x(CASHIER_COLS[0]), HALL_Y[5])),
-    ("Cashier2", "fwy_sy2", "Cashier", (col_x(CASHIER_COLS[1]), HALL_Y[5])),
+    ("Cashier1", "fwy_sy1", "Cashier", (col_x(CASHIER_COLS[0]), HALL_Y[6])),
+    ("Cashier2", "fwy_sy2", "Cashier", (col_x(CASHIER_COLS[1]), HALL_Y[6])),
     ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), HALL_Y[2])),
     ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), HALL_Y[0])),
 ]
@@ -338,7 +341,7 @@ RUBBISH = [(0, -245), (-180, 140), (180, 140), (540, -245), (0, -500), (-540, -2
 
 def hall():
     grid = [path_point(i, j, (col_x(i), HALL_Y[j]), HALL_SORT[j]) for i, j in hall_cells()]
-    path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 5],
+    path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 6],
                  "goOutPoint": STRIP_PATH + "/PathHouse/Point 0-2",
                  "takePoint": STRIP_PATH + "/PathHouse/Point 21-4"}
     tables = [table_common(n + 1, i) for n, i in enumerate(COMMON_COLS)]
@@ -566,6 +569,36 @@ def seed_panel():
                 active=False)
 
 
+# The thief's patrol between the plots, his way in and out (off the view's left edge), and
+# the seed vendor's three places: the way in, the way out and his stall by the fence.
+THIEF_PATH = [(-200, -95), (200, -95), (420, -330), (-420, -330)]
+THIEF_SPAWN = (-760, -95)
+SALE_PATH = [(-760, 175), (760, 175), (250, 175)]
+
+
+def backyard_visitors():
+    """The thief and the seed vendor: plain figures the farm brings to life."""
+    def figure(name, sprite, clips, kids, pos):
+        return node(name, pos, (160, 260),
+                    [image(sprite), {"type": "Button", "pressScale": 0.95}, {"type": "Animator", "clips": clips}],
+                    kids, pivot=[0.5, 0.0], scale=FIGURE_SCALE, active=False)
+    thief = figure("Thief", "visitor_thief", [
+        {"name": "walk", "kind": "bob", "unless": "run", "amplitude": 6},
+        {"name": "run", "kind": "wiggle", "bool": "run", "amplitude": 8, "period": 0.25},
+        {"name": "steal", "kind": "squash", "trigger": "steal", "duration": 0.4}],
+        [node("Finger", (90, 60), (110, 110), [image("farm/finger", raycastTarget=False),
+                                              {"type": "Animator", "clips": [{"name": "tap", "kind": "pulse"}]}])],
+        THIEF_SPAWN)
+    sale_man = figure("SaleMan", "visitor_saleman", [{"name": "walk", "kind": "bob", "bool": "walk"}],
+                      [node("Cart", (230, 0), (260, 200), [image("farm/cart", raycastTarget=False)], pivot=[0.5, 0.0]),
+                       node("Time", (0, 300), (200, 60), [text("01:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
+                                                               outlineWidth=3)], active=False)],
+                      SALE_PATH[2])
+    points = lambda name, pts: node(name, children=[node("Point%d" % (i + 1), p, (10, 10)) for i, p in enumerate(pts)])
+    return [points("ThiefPath", THIEF_PATH), node("ThiefSpawn", THIEF_SPAWN, (10, 10)),
+            points("SalePath", SALE_PATH), sale_man, thief]
+
+
 def backyard():
     lands = []
     for k in range(6):
@@ -576,7 +609,7 @@ def backyard():
         node("Fence", (0, 170), (STRIP, 40), [flat("#C8864B")]),
         node("Tree", (820, -60), (360, 420), [image("farm/tree", preserveAspect=True)]),
         node("Lands", children=lands),
-    ]
+    ] + backyard_visitors()
     comp = {"type": "Backyard", "room": "Backyard"}
     chrome = room_chrome("Kitchen", "", "BtnKitchen", None) + [seed_panel()]
     return room("Backyard", comp, strip, chrome, init_pos=0)

@@ -13,6 +13,8 @@
 #include "sidegames/farm/Crop.h"
 #include "sidegames/farm/CropItem.h"
 #include "sidegames/farm/Land.h"
+#include "sidegames/farm/SaleMan.h"
+#include "sidegames/farm/Thief.h"
 #include "sim/rooms/Backyard.h"
 
 Farm* Farm::Inst = nullptr;
@@ -71,6 +73,14 @@ void Farm::OnInit() {
       seedItems.push_back(Ensure<CropItem>(n));
     }
   for (size_t i = 0; i < seedItems.size(); ++i) seedItems[i]->OnInit(static_cast<int>(i), this);
+  if (eng::Node* n = GetNode()->FindDeep("Thief")) {
+    thief = Ensure<Thief>(n);
+    thief->Bind(this);
+  }
+  if (eng::Node* n = GetNode()->FindDeep("SaleMan")) {
+    saleMan = Ensure<SaleMan>(n);
+    saleMan->Bind(this);
+  }
 }
 
 bool Farm::IsUnlock() const { return backyard ? backyard->isUnlock : true; }

@@ -14,6 +14,8 @@ class Backyard;
 class CropHindle;
 class CropItem;
 class Land;
+class SaleMan;
+class Thief;
 
 class Farm : public eng::Component {
  public:
@@ -26,6 +28,8 @@ class Farm : public eng::Component {
   eng::Node* seedPanel = nullptr;
   eng::Node* seedSelect = nullptr;
   Land* selectLand = nullptr;
+  SaleMan* saleMan = nullptr;  // on the room's "SaleMan" node
+  Thief* thief = nullptr;      // on the room's "Thief" node
 
   // The farm of a backyard node (made on first call), started.
   static Farm* Attach(eng::Node* backyardNode);

@@ -9,7 +9,11 @@
 #include "sidegames/farm/Farm.h"
 #include "sidegames/farm/Land.h"
 #include "sidegames/farm/PanelFramHome.h"
+#include "sidegames/farm/PanelSeedStore.h"
 #include "sidegames/farm/PanelSeedTime.h"
+#include "sidegames/farm/SaleMan.h"
+#include "sidegames/farm/SeedItem.h"
+#include "sidegames/farm/Thief.h"
 #include "sim/rooms/RoomHooks.h"
 #include "sim/rooms/RoomMgr.h"
 
@@ -20,6 +24,10 @@ void RegisterFarmComponents() {
   r.Register<Farm>("Farm");
   RegisterWindow<PanelFramHome>();
   RegisterWindow<PanelSeedTime>();
+  RegisterWindow<PanelSeedStore>();
+  r.Register<SeedItem>("SeedItem");
+  r.Register<Thief>("Thief");
+  r.Register<SaleMan>("SaleMan");
 }
 
 void InstallFarmHooks() {
@@ -30,6 +38,14 @@ void InstallFarmHooks() {
   h.anyPlotWithCrop = [] { return Farm::Inst && Farm::Inst->HasCropLand(); };
   h.refreshSeedItems = [] {
     if (Farm::Inst) Farm::Inst->RefreshSeedItems();
+  };
+  h.thiefShowing = [] { return Farm::Inst && Farm::Inst->thief && Farm::Inst->thief->IsShow(); };
+  h.thiefWaiting = [] { return Farm::Inst && Farm::Inst->thief && Farm::Inst->thief->IsCouldRun(); };
+  h.thiefShow = [] {
+    if (Farm::Inst && Farm::Inst->thief) Farm::Inst->thief->OnShow();
+  };
+  h.saleManEntering = [](bool isTarget) {
+    if (Farm::Inst && Farm::Inst->saleMan && Farm::Inst->IsUnlock()) Farm::Inst->saleMan->OnEntering(isTarget);
   };
   h.openFarmWindow = [] { UIManager::OpenUIWindow<PanelFramHome>(); };
   h.closeFarmWindow = [] {

@@ -35,6 +35,9 @@ class FarmGame : public RewardGame {
     return Play(mode);
   }
   Farm& farm() { return *Farm::Inst; }
+  Backyard& yard() { return *Farm::Inst->backyard; }
+  // Keeps the thief away for this game (tests of growing alone).
+  void HoldTheThief() { yard().thiefTimer = -1e9f; }
   Land& land(int i) { return *Farm::Inst->lands.at(static_cast<size_t>(i)); }
   CropHindle& crop(int id) { return *DataManager::GetModle<Crop>().Find(id); }
   std::string IconOf(int i) { return land(i).icon->Sprite(); }

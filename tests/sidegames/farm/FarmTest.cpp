@@ -21,6 +21,7 @@ class Farming : public FarmGame {};
 TEST_F(Farming, A600SecondCropSeedlingHalfGrownFromHalfTimeRipeAtZeroThenPaysItsAward) {
   ASSERT_NE(PlayFarm(), nullptr);
   ASSERT_EQ(farm().lands.size(), 6u);
+  HoldTheThief();
   CropHindle& tomato = crop(3);
   ASSERT_EQ(tomato.data.ripeTime, 600);
   land(0).Seed(&tomato);
