@@ -10,6 +10,7 @@
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
+#include "ui/guide/GuideComponents.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
@@ -28,4 +29,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterMenuComponents();
   RegisterAchievementComponents();
   RegisterFarmComponents();
+  RegisterGuideComponents();
 }
