@@ -46,6 +46,7 @@
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
+#include "sidegames/farm/FarmComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -300,6 +301,8 @@ int main(int argc, char** argv) {
   InstallSignIn();
   RegisterOnlineComponents();
   InstallOnlineAward();
+  RegisterFarmComponents();
+  InstallFarmHooks();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

@@ -156,20 +156,23 @@ def path_point(i, j, pos, sort):
 
 
 # Hall: aisle rows j = 0, 2, 4 run the whole width; rows 1 and 3 hold only the gaps between
-# tables, so the search cannot walk through a table. Row 5 is the cashiers' two spots behind
-# the counter, each reached only from the aisle cell below it.
-HALL_Y = {5: 150, 4: 110, 3: -40, 2: -190, 1: -330, 0: -470}
+# tables, so the search cannot walk through a table. Row 6 is the way behind the counter with
+# the cashiers' two spots; it is reached only by the step (6,5) past the counter's right end,
+# so a cashier walks round the counter, never through it.
+HALL_Y = {6: 150, 5: 130, 4: 110, 3: -40, 2: -190, 1: -330, 0: -470}
 CASHIER_COLS = [2, 4]
-HALL_GAPS = {5: CASHIER_COLS, 3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
+BEHIND_COUNTER_COLS = [2, 3, 4, 5, 6]
+COUNTER_STEP_COL = 6  # right of the counter's end
+HALL_GAPS = {6: BEHIND_COUNTER_COLS, 5: [COUNTER_STEP_COL], 3: [0, 4, 8, 12, 16, 20, 24], 1: [0, 6, 12, 18, 24]}
 # Lower rows draw above upper ones: a walker in front of a table covers it, one behind it is
 # covered. A table row draws with the gaps between its tables (the first row, the second
 # row's serve row) or just below the aisle behind it (the third row).
-HALL_SORT = {5: 5, 4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
+HALL_SORT = {6: 5, 5: 5, 4: 10, 3: 20, 2: 30, 1: 40, 0: 50}
 COUNTER_ORDER = 10  # over the cashiers behind it; walkers in the aisle draw over it
 
 
 def hall_cells():
-    for j in (5, 4, 3, 2, 1, 0):
+    for j in (6, 5, 4, 3, 2, 1, 0):
         cols = HALL_GAPS.get(j, range(COLS + 1))
         for i in cols:
             yield i, j
@@ -324,8 +327,8 @@ HALL_STAFF = [
     ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), HALL_Y[4])),
     ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), HALL_Y[4])),
     ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), HALL_Y[4])),
-    ("Cashier1", "fwy_sy1", "Cashier", (col_x(CASHIER_COLS[0]), HALL_Y[5])),
-    ("Cashier2", "fwy_sy2", "Cashier", (col_x(CASHIER_COLS[1]), HALL_Y[5])),
+    ("Cashier1", "fwy_sy1", "Cashier", (col_x(CASHIER_COLS[0]), HALL_Y[6])),
+    ("Cashier2", "fwy_sy2", "Cashier", (col_x(CASHIER_COLS[1]), HALL_Y[6])),
     ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), HALL_Y[2])),
     ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), HALL_Y[0])),
 ]
@@ -338,7 +341,7 @@ RUBBISH = [(0, -245), (-180, 140), (180, 140), (540, -245), (0, -500), (-540, -2
 
 def hall():
     grid = [path_point(i, j, (col_x(i), HALL_Y[j]), HALL_SORT[j]) for i, j in hall_cells()]
-    path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 5],
+    path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 6],
                  "goOutPoint": STRIP_PATH + "/PathHouse/Point 0-2",
                  "takePoint": STRIP_PATH + "/PathHouse/Point 21-4"}
     tables = [table_common(n + 1, i) for n, i in enumerate(COMMON_COLS)]
@@ -504,23 +507,112 @@ def kitchen():
 # ---------------------------------------------------------------------------------------------
 # Backyard
 
+# Six plots in two rows in front of the fence, clear of the home screen's bars.
+LAND_X = (-360, 0, 360)
+LAND_Y = (40, -210)
+LAND_SIZE = (300, 190)
+SEED_KINDS = 8  # seed items in the chooser, one per crop row
+SEED_PANEL_ORDER = 150
+
+
+def land(k, x, y):
+    """A crop plot: the crop picture, one object per state (those with a Button take the
+    plot's taps in their state) and the growth bar. The farm gives the plots, the seed items,
+    the thief and the seed vendor their components when it starts (plain nodes here)."""
+    w, h = LAND_SIZE
+    tap = lambda: [image("white", color="#00000000"), {"type": "Button", "pressScale": 0.96}]
+    bob = {"type": "Animator", "clips": [{"name": "ripe", "kind": "bob", "amplitude": 10}]}
+    kids = [
+        node("Seeding", size=(w + 30, h + 30), comps=[image("farm/plot", color="#FFD77A99", raycastTarget=False)],
+             active=False),
+        node("Icon", (0, 55), (160, 160), [image("crop_0_life_0", raycastTarget=False)], active=False),
+        node("Seed", size=(w, h), comps=tap(),
+             children=[node("Hint", (0, 10), (96, 96), [image("farm/sow_hint", raycastTarget=False)])]),
+        node("Grow", size=(w, h), active=False),
+        node("Reap", size=(w, h), comps=tap(), active=False,
+             children=[node("Bubble", (0, 190), (110, 110), [image("ui/bubble", raycastTarget=False), bob],
+                            [node("Coin", (0, 6), (70, 70), [image("coin", raycastTarget=False)])])]),
+        node("Pest", size=(w, h), comps=tap(), active=False,
+             children=[node("Bugs", (0, 70), (130, 130), [image("farm/pest", raycastTarget=False), bob])]),
+        node("Gold", size=(w, h), comps=tap(), active=False,
+             children=[node("Shine", (0, 160), (150, 150), [image("farm/gold", raycastTarget=False)]),
+                       node("GoldIcon", (0, 160), (100, 100), [image("icon_goldbean_1", raycastTarget=False), bob])]),
+        node("Slider", (0, -h / 2 - 10), (230, 40), [image("ui/bar_back", imageType="sliced", raycastTarget=False)],
+             [node("Fill", size=(222, 32), comps=[image("ui/bar_fill", imageType="filled", fillMethod="horizontal",
+                                                        fillAmount=0, raycastTarget=False)]),
+              node("Time", size=(220, 40), comps=[text("", 28, "#FFF4DC", outlineColor="#5C3A2E", outlineWidth=3)])],
+             active=False),
+    ]
+    return node("Land%d" % k, (x, y), LAND_SIZE, [image("farm/plot", raycastTarget=False)], kids)
+
+
+def seed_panel():
+    """The seed chooser: a catcher over the whole room (a tap outside the frame cancels) and
+    the frame the backyard places beside the chosen plot."""
+    items = []
+    for i in range(SEED_KINDS):
+        col, row = i % 4, i // 4
+        comps = [image("white", color="#00000000"), {"type": "Button", "pressScale": 0.92}]
+        items.append(node("SeedItem%d" % (i + 1), (-225 + 150 * col, 40 - 170 * row), (140, 160), comps, [
+            node("Icon", (0, 8), (120, 120), [image("crop_%d_seed" % i, raycastTarget=False)]),
+            node("Count", (42, -58), (70, 44), [image("ui/red_dot", raycastTarget=False)],
+                 [node("Num", size=(60, 40), comps=[text("0", 28, "#FFFFFF", bestFit=True, minSize=16)])]),
+        ]))
+    frame = node("SeedSelect", size=(660, 470), comps=[image("ui/panel", imageType="sliced")], children=[
+        node("Title", (0, 190), (480, 60), [text("", 38, bestFit=True, minSize=22), localized("ui_seed_choose")]),
+        node("Close", (270, 185), (90, 90), [image("icon_redcross"), {"type": "Button", "pressScale": 0.9}]),
+        node("Items", (0, -20), children=items),
+    ])
+    # Modal: drawn over the home screen (the UI root draws at 100), under the tips.
+    return node("SeedPanel", comps=[sorted_canvas(SEED_PANEL_ORDER), image("white", color="#00000033"),
+                                    {"type": "Button", "pressScale": 1}], children=[frame], stretch=True,
+                active=False)
+
+
+# The thief's patrol between the plots, his way in and out (off the view's left edge), and
+# the seed vendor's three places: the way in, the way out and his stall by the fence.
+THIEF_PATH = [(-200, -95), (200, -95), (420, -330), (-420, -330)]
+THIEF_SPAWN = (-760, -95)
+SALE_PATH = [(-760, 175), (760, 175), (250, 175)]
+
+
+def backyard_visitors():
+    """The thief and the seed vendor: plain figures the farm brings to life."""
+    def figure(name, sprite, clips, kids, pos):
+        return node(name, pos, (160, 260),
+                    [image(sprite), {"type": "Button", "pressScale": 0.95}, {"type": "Animator", "clips": clips}],
+                    kids, pivot=[0.5, 0.0], scale=FIGURE_SCALE, active=False)
+    thief = figure("Thief", "visitor_thief", [
+        {"name": "walk", "kind": "bob", "unless": "run", "amplitude": 6},
+        {"name": "run", "kind": "wiggle", "bool": "run", "amplitude": 8, "period": 0.25},
+        {"name": "steal", "kind": "squash", "trigger": "steal", "duration": 0.4}],
+        [node("Finger", (90, 60), (110, 110), [image("farm/finger", raycastTarget=False),
+                                              {"type": "Animator", "clips": [{"name": "tap", "kind": "pulse"}]}])],
+        THIEF_SPAWN)
+    sale_man = figure("SaleMan", "visitor_saleman", [{"name": "walk", "kind": "bob", "bool": "walk"}],
+                      [node("Cart", (230, 0), (260, 200), [image("farm/cart", raycastTarget=False)], pivot=[0.5, 0.0]),
+                       node("Time", (0, 300), (200, 60), [text("01:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
+                                                               outlineWidth=3)], active=False)],
+                      SALE_PATH[2])
+    points = lambda name, pts: node(name, children=[node("Point%d" % (i + 1), p, (10, 10)) for i, p in enumerate(pts)])
+    return [points("ThiefPath", THIEF_PATH), node("ThiefSpawn", THIEF_SPAWN, (10, 10)),
+            points("SalePath", SALE_PATH), sale_man, thief]
+
+
 def backyard():
     lands = []
     for k in range(6):
-        x = -420 + (k % 3) * 420
-        y = -200 - (k // 3) * 300
-        lands.append(node("Land%d" % (k + 1), (x, y), (320, 220), [image("farm/plot")]))
+        lands.append(land(k + 1, LAND_X[k % 3], LAND_Y[k // 3]))
     strip = [
         node("Sky", (0, 560), (STRIP, 800), [flat("#A8D5A2")]),
         node("Grass", (0, -400), (STRIP, 1120), [flat("#7BB661")]),
         node("Fence", (0, 170), (STRIP, 40), [flat("#C8864B")]),
         node("Tree", (820, -60), (360, 420), [image("farm/tree", preserveAspect=True)]),
         node("Lands", children=lands),
-        node("SeedPanel", (0, -100), (900, 300), [image("ui/panel", imageType="sliced")],
-             [node("SeedSelect", size=(300, 200), comps=[image("ui/bubble")])], active=False),
-    ]
+    ] + backyard_visitors()
     comp = {"type": "Backyard", "room": "Backyard"}
-    return room("Backyard", comp, strip, room_chrome("Kitchen", "", "BtnKitchen", None), init_pos=0)
+    chrome = room_chrome("Kitchen", "", "BtnKitchen", None) + [seed_panel()]
+    return room("Backyard", comp, strip, chrome, init_pos=0)
 
 
 # ---------------------------------------------------------------------------------------------

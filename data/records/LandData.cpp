@@ -12,6 +12,11 @@ std::string LandData::ToJson() const {
   nlohmann::ordered_json j;
   j["seedType"] = seedType;
   j["ripeTimeStr"] = ripeTimeStr;
+  // Written once the crop has ripened: a growing plot keeps the plain two-field form.
+  if (ripeState != 0) {
+    j["ripeState"] = ripeState;
+    j["random"] = random;
+  }
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
@@ -20,6 +25,8 @@ LandData LandData::FromJson(const std::string& text) {
   RecordJson in(text, "farm plot");
   in.Int("seedType", r.seedType);
   in.String("ripeTimeStr", r.ripeTimeStr);
+  in.Int("ripeState", r.ripeState);
+  in.Int("random", r.random);
   if (!in.Ok()) {
     in.Warn(text);
     return LandData();

@@ -30,6 +30,21 @@ enum class RowRule {
   SkipEmptyRow,          // entirely empty rows are passed over; the sheet's end ends it
 };
 
+// Where the table of `sheet` ends at row `end` (0-based): that is an error when anything
+// is filled below it, since those rows would be dropped without a word.
+void CheckNothingAfter(const xlsx::Sheet& sheet, const SheetPlace& place, std::size_t end, std::size_t columns,
+                       const char* why) {
+  for (std::size_t r = end; r < sheet.RowCount(); ++r) {
+    SheetRow row(sheet.rows[r], place, r);
+    if (E::IsNullRow(row, columns)) continue;
+    const std::string at = place.file + ", sheet " + std::to_string(place.sheet) + " \"" + place.sheetName + "\"";
+    if (r == end)
+      throw ImportError(at + ", row " + std::to_string(end + 1) + ": " + why + " ends the table here, but the row is not empty");
+    throw ImportError(at + ", row " + std::to_string(end + 1) + ": " + why + " ends the table early: row " +
+                      std::to_string(r + 1) + " below it is filled (remove the gap or the rows below)");
+  }
+}
+
 // Row 0 is the header; rows are read from 1 on, in order.
 template <class T, class ReadRow>
 std::vector<T> ReadRows(const xlsx::Sheet& sheet, const SheetPlace& place, RowRule rule,
@@ -38,9 +53,15 @@ std::vector<T> ReadRows(const xlsx::Sheet& sheet, const SheetPlace& place, RowRu
   const std::size_t columns = sheet.ColumnCount();
   for (std::size_t r = 1; r < sheet.RowCount(); ++r) {
     SheetRow row(sheet.rows[r], place, r);
-    if (rule == RowRule::StopAtEmptyFirstCell && row.Cell(0).empty()) break;
+    if (rule == RowRule::StopAtEmptyFirstCell && row.Cell(0).empty()) {
+      CheckNothingAfter(sheet, place, r, columns, "an empty cell A");
+      break;
+    }
     if (E::IsNullRow(row, columns)) {
-      if (rule == RowRule::StopAtEmptyRow) break;
+      if (rule == RowRule::StopAtEmptyRow) {
+        CheckNothingAfter(sheet, place, r, columns, "an empty row");
+        break;
+      }
       if (rule == RowRule::SkipEmptyRow) continue;
     }
     out.push_back(readRow(row));

@@ -21,7 +21,7 @@ class SheetRow {
   const std::string& Cell(std::size_t column) const;
   std::size_t Size() const { return cells_->size(); }
   std::size_t Index() const { return row_; }
-  // "Config-EN.xlsx, sheet 1 "Dish", row 3, column 5 (cell F4)".
+  // "Config-EN.xlsx, sheet 1 "Dish", row 4, cell F4" (row and cell as a spreadsheet shows them).
   std::string Where(std::size_t column) const;
   // Where(column) followed by the cell text.
   std::string WhereWithText(std::size_t column) const;

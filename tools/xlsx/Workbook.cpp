@@ -31,6 +31,18 @@ pugi::xml_node Child(const pugi::xml_node& node, std::string_view name) {
   return {};
 }
 
+// A sheet longer than this is refused (no table of the game has a thousand rows).
+constexpr std::size_t kMaxSheetRows = 100000;
+
+// The texts a spreadsheet shows for a formula that failed.
+bool IsErrorText(const std::string& text) {
+  static const char* const kErrors[] = {"#VALUE!", "#REF!", "#DIV/0!", "#N/A", "#NAME?", "#NUM!", "#NULL!"};
+  if (text.empty() || text[0] != '#') return false;
+  for (const char* e : kErrors)
+    if (text == e) return true;
+  return false;
+}
+
 pugi::xml_document Parse(const ZipArchive& zip, const std::string& part) {
   std::string text = zip.Read(part);
   pugi::xml_document doc;
@@ -239,6 +251,8 @@ Sheet Workbook::ReadSheet(std::size_t index) const {
       rowIndex = static_cast<std::size_t>(number - 1);
     }
     nextRow = rowIndex + 1;
+    if (rowIndex >= kMaxSheetRows)
+      throw XlsxError(where + ": more than " + std::to_string(kMaxSheetRows) + " rows; no table is that long");
 
     std::size_t nextColumn = 0;
     for (pugi::xml_node cell : row.children()) {
@@ -271,9 +285,15 @@ Sheet Workbook::ReadSheet(std::size_t index) const {
         text = v.empty() ? "" : (v == "0" ? "FALSE" : "TRUE");
       } else if (type == "str") {
         text = DecodeEscapes(OwnText(value));
+      } else if (type == "e") {
+        throw XlsxError(where + ", cell " + CellRef{rowIndex, column}.ToString() + ": the cell holds the error " +
+                        OwnText(value) + "; mend the formula or the value");
       } else {
-        text = OwnText(value);  // numbers, dates, errors: the stored text as it is
+        text = OwnText(value);  // numbers and dates: the stored text as it is
       }
+      if (IsErrorText(text))
+        throw XlsxError(where + ", cell " + CellRef{rowIndex, column}.ToString() + ": the cell holds the error " +
+                        text + "; mend the formula or the value");
       // Empty cells are not stored: the sheet ends at its last filled cell.
       if (!text.empty()) sheet.Set(rowIndex, column, std::move(text));
     }

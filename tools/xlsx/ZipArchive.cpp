@@ -6,8 +6,8 @@
 
 namespace xlsx {
 namespace {
-// Guards against a damaged or hostile archive claiming a huge entry.
-constexpr unsigned long long kMaxEntryBytes = 512ull * 1024 * 1024;
+// No table of the game comes near this; a larger part is a mistake or a hostile file.
+constexpr unsigned long long kMaxEntryBytes = 50ull * 1024 * 1024;
 constexpr int kIgnoreCase = 2;
 }  // namespace
 
@@ -31,7 +31,9 @@ std::string ZipArchive::Read(const std::string& entry) const {
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     throw XlsxError(path_ + ": cannot read the header of part " + entry);
-  if (info.uncompressed_size > kMaxEntryBytes) throw XlsxError(path_ + ": part " + entry + " is too large");
+  if (info.uncompressed_size > kMaxEntryBytes)
+    throw XlsxError(path_ + ": part " + entry + " is " + std::to_string(info.uncompressed_size >> 20) +
+                    " MB uncompressed, more than the 50 MB a workbook part may hold");
   if (unzOpenCurrentFile(handle_) != UNZ_OK) throw XlsxError(path_ + ": cannot open part " + entry);
   std::string data;
   data.reserve(static_cast<std::size_t>(info.uncompressed_size));
@@ -42,6 +44,8 @@ std::string ZipArchive::Read(const std::string& entry) const {
     if (data.size() > kMaxEntryBytes) break;
   }
   int closed = unzCloseCurrentFile(handle_);
+  if (data.size() > kMaxEntryBytes)
+    throw XlsxError(path_ + ": part " + entry + " holds more than the 50 MB a workbook part may hold");
   if (got < 0 || closed != UNZ_OK || data.size() != info.uncompressed_size)
     throw XlsxError(path_ + ": part " + entry + " is damaged");
   return data;

@@ -13,7 +13,7 @@
 #include "framework/pool/ResPath.h"
 #include "framework/ui/UIManager.h"
 #include "platform/ads/MobileAdManager.h"
-#include "ui/home/PanelHome.h"
+#include "ui/decoration/PanelRenovation.h"
 #include "ui/level/PanelRestaurant.h"
 
 void LevelCondition::Awake() {
@@ -96,7 +96,5 @@ void LevelCondition::Btn_Promote() {
     return;
   }
   UIWindowBase* w = UIManager::OpenUIWindow(name);
-  // The renovation window starts on the door front's decorations, as from the home screen.
-  if (w && conditionType == ConditionType::Facility)
-    if (auto& opened = PanelHome::Hooks().renovationOpened) opened(w);
+  if (auto* renovation = dynamic_cast<PanelRenovation*>(w)) renovation->CreateDecoration(Room::OutDoor);
 }

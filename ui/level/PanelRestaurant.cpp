@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "data/models/DataManager.h"
 #include "data/models/Restaurant.h"
@@ -36,12 +37,19 @@ void PanelRestaurant::OnInit() {
 void PanelRestaurant::OnOpen() {
   if (MobileAdManager* ads = MobileAdManager::Instance) ads->ShowBannerAd(true);
   restaurantData = DataManager::HasModle<Restaurant>() ? &DataManager::GetModle<Restaurant>() : nullptr;
+  EndEffects();
   UIWindowBase::OnOpen();
   ShowUpdate();
 }
 
 void PanelRestaurant::OnClose() {
   if (MobileAdManager* ads = MobileAdManager::Instance) ads->HideBannerAd(true);
+  // Closed during the star-up: the routine stops with the window, the level still rises.
+  if (IsUpgrading()) {
+    StopRoutine(std::exchange(levelUp_, {}));
+    EndEffects();
+    RaiseLevel();
+  }
   UIWindowBase::OnClose();
 }
 
@@ -90,10 +98,14 @@ eng::Routine PanelRestaurant::LevelUp() {
   for (const auto& p : particles)
     if (eng::ParticleBurst* burst = p.Get()) burst->Play();
   co_await eng::Wait(kParticleSeconds);
-  if (eng::Node* d = dissolve.Get()) d->SetActive(false);
-  if (eng::Animator* a = anim.Get()) a->SetEnabled(false);
+  EndEffects();
   levelUp_ = {};
   RaiseLevel();
+}
+
+void PanelRestaurant::EndEffects() {
+  if (eng::Node* d = dissolve.Get()) d->SetActive(false);
+  if (eng::Animator* a = anim.Get()) a->SetEnabled(false);
 }
 
 void PanelRestaurant::RaiseLevel() {

@@ -55,7 +55,7 @@ class PanelRestaurant : public UIWindowBase {
   void Btn_Upgrade();
   // The name field's edit ended: take the name, or refuse it with a tip and put the old one back.
   void InputEnd(const std::string& text);
-  bool IsUpgrading() const { return static_cast<bool>(levelUp_); }
+  bool IsUpgrading() const { return IsRoutineRunning(levelUp_); }
 
   // "12h", "5%" as the window shows them.
   static std::string OfflineText(int hours);
@@ -63,6 +63,8 @@ class PanelRestaurant : public UIWindowBase {
 
  private:
   eng::Routine LevelUp();
+  // The glow and the badge's pulse off.
+  void EndEffects();
   // Raises the level one step, if the demands are still met, and tells everyone who shows it.
   void RaiseLevel();
 

@@ -124,6 +124,14 @@ TEST(FarmPlotRecord, FreshPlotIsEmptyAndPlantedPlotRoundTrips) {
   LandData back = LandData::FromJson(planted.ToJson());
   EXPECT_EQ(back.seedType, 2);
   EXPECT_EQ(back.ripeTime().Ticks(), planted.ripeTime().Ticks());
+  EXPECT_EQ(back.ripeState, 0);
+
+  // A ripened plot keeps how it turned out (gold beans of level 3 here).
+  planted.ripeState = 4;
+  planted.random = 3;
+  LandData ripe = LandData::FromJson(planted.ToJson());
+  EXPECT_EQ(ripe.ripeState, 4);
+  EXPECT_EQ(ripe.random, 3);
 }
 
 }  // namespace

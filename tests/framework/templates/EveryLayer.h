@@ -8,6 +8,7 @@
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
+#include "sidegames/farm/FarmComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -30,4 +31,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterAchievementComponents();
   RegisterSignInComponents();
   RegisterOnlineComponents();
+  RegisterFarmComponents();
 }

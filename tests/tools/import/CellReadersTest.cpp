@@ -41,8 +41,8 @@ TEST(CellReadersTest, NumbersParseStrictlyOrWarnAndGiveZero) {
   eng::LogCapture log;
   EXPECT_EQ(ExcelExtensions::ToUint(row, 0), 0u);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
-                           "to uint array error -> row is empty (Config.xlsx, sheet 4 \"Staff\", row 3, "
-                           "column 0 (cell A4): \"-1\")"));
+                           "to uint array error -> row is empty (Config.xlsx, sheet 4 \"Staff\", row 4, "
+                           "cell A4: \"-1\")"));
   EXPECT_EQ(ExcelExtensions::ToUint(row, 1), 4000000000u);
   EXPECT_TRUE(ExcelExtensions::ToBool(row, 0, "-1"));
   EXPECT_FALSE(ExcelExtensions::ToBool(row, 0, "-1 "));

@@ -29,39 +29,52 @@ std::string ImportMessage(const std::function<void()>& action) {
 }  // namespace
 
 TEST(RowRulesTest, EachTableEndsWhereItsRuleSays) {
+  // Rows read from a sheet of: full, empty, full, full; and of: full, column A empty, full.
+  // 0: the gap is an error naming it (the rows below would be lost).
   struct Case {
     std::string table;
-    std::size_t afterEmptyRow;     // rows: full, empty, full, full
-    std::size_t afterEmptyColumn;  // rows: full, column 0 empty, full
+    std::size_t afterEmptyRow;
+    std::size_t afterEmptyColumn;
   };
   const std::vector<Case> cases = {// skip entirely empty rows
                                    {"Restaurant", 3, 3},
                                    {"Decoration", 3, 3},
                                    {"DecorationPart", 3, 3},
                                    // stop at an entirely empty row
-                                   {"Dish", 1, 3},
-                                   {"Staff", 1, 3},
-                                   {"OnLineAward", 1, 3},
-                                   {"PayAward", 1, 3},
-                                   {"Cloth", 1, 3},
-                                   {"SignIn", 1, 3},
-                                   // stop at an empty column 0
-                                   {"Selection", 1, 1},
-                                   {"Achievement", 1, 1},
-                                   {"Task", 1, 1},
-                                   {"Guest", 1, 1},
-                                   {"Crop", 1, 1},
-                                   {"Language", 1, 1},
-                                   {"AdLevel", 1, 1}};
+                                   {"Dish", 0, 3},
+                                   {"Staff", 0, 3},
+                                   {"OnLineAward", 0, 3},
+                                   {"PayAward", 0, 3},
+                                   {"Cloth", 0, 3},
+                                   {"SignIn", 0, 3},
+                                   // stop at an empty column A
+                                   {"Selection", 0, 0},
+                                   {"Achievement", 0, 0},
+                                   {"Task", 0, 0},
+                                   {"Guest", 0, 0},
+                                   {"Crop", 0, 0},
+                                   {"Language", 0, 0},
+                                   {"AdLevel", 0, 0}};
   testsupport::TempDir dir;
   eng::LogCapture log;
+  auto rowsOrGap = [&](const std::string& file, const std::string& table, const char* gapRow) -> std::size_t {
+    std::size_t n = 0;
+    const std::string message = ImportMessage([&] { n = fixture::CountRows(dir.File(file), table); });
+    if (message == "no error") return n;
+    EXPECT_NE(message.find(std::string(", row ") + gapRow + ": "), std::string::npos) << message;
+    return 0;
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
     std::size_t sheets = c.table == "Language" || c.table == "AdLevel" ? 1 : 15;
     xlsx::Row full = FullRow(c.table);
     FixtureBook(sheets).Table(c.table, {full, {}, full, full}).Write(dir.File("a.xlsx"));
-    EXPECT_EQ(fixture::CountRows(dir.File("a.xlsx"), c.table), c.afterEmptyRow) << c.table;
+    EXPECT_EQ(rowsOrGap("a.xlsx", c.table, "3"), c.afterEmptyRow);
     FixtureBook(sheets).Table(c.table, {full, WithoutFirstCell(full), full}).Write(dir.File("b.xlsx"));
-    EXPECT_EQ(fixture::CountRows(dir.File("b.xlsx"), c.table), c.afterEmptyColumn) << c.table;
+    EXPECT_EQ(rowsOrGap("b.xlsx", c.table, "3"), c.afterEmptyColumn);
+    // Empty rows at the very end are no gap.
+    FixtureBook(sheets).Table(c.table, {full, full, {}, {}}).Write(dir.File("c.xlsx"));
+    EXPECT_EQ(rowsOrGap("c.xlsx", c.table, "-"), 2u);
   }
 }
 
@@ -92,7 +105,7 @@ TEST(RowRulesTest, UnparsableNumberWarnsAndReadsAsZero) {
   EXPECT_EQ(dishes[0].soldPrice[0], 0);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, " ToInt array error -> row is empty"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, " ToFloat array error -> row is empty"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "sheet 1 \"Dish\", row 1, column 6 (cell G2): \"two\""));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "sheet 1 \"Dish\", row 2, cell G2: \"two\""));
 }
 
 TEST(RowRulesTest, BadListsFailTheTableNamingTheCell) {
@@ -104,11 +117,11 @@ TEST(RowRulesTest, BadListsFailTheTableNamingTheCell) {
   };
   const std::vector<Case> cases = {
       {"Guest", 2, "1,x",
-       "sheet 5 \"Guest\", row 2, column 2 (cell C3): \"1,x\": list element \"x\" is not an integer"},
+       "sheet 5 \"Guest\", row 3, cell C3: \"1,x\": list element \"x\" is not an integer"},
       {"Guest", 2, "1,,3", "list element \"\" is not an integer"},
       {"Guest", 2, "2", "needs the least and the most dishes"},
       {"Restaurant", 12, "1,abc",
-       "sheet 0 \"Restaurant\", row 2, column 12 (cell M3): \"1,abc\": list element \"abc\" is not a number"},
+       "sheet 0 \"Restaurant\", row 3, cell M3: \"1,abc\": list element \"abc\" is not a number"},
       {"Staff", 6, "1;800", "list element \"1;800\" is not an integer"},
       {"Staff", 6, "1", "needs the obtain type and the price"},
       {"Staff", 6, "", "needs the obtain type and the price"},
@@ -130,7 +143,7 @@ TEST(RowRulesTest, BadListsFailTheTableNamingTheCell) {
     std::string message = ImportMessage([&] { fixture::CountRows(dir.File("e.xlsx"), c.table); });
     EXPECT_NE(message.find(c.message), std::string::npos) << c.table << " \"" << c.cell << "\": " << message;
     EXPECT_NE(message.find(dir.File("e.xlsx")), std::string::npos) << message;
-    EXPECT_NE(message.find("row 2"), std::string::npos) << message;
+    EXPECT_NE(message.find("row 3"), std::string::npos) << message;  // the second row under the header
   }
 }
 

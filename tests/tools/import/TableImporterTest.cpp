@@ -98,7 +98,7 @@ TEST(TableImporterTest, AnErrorWritesNothingAndNamesTheCell) {
   EXPECT_EQ(FilesBelow(dir.Path() / "assets"), std::vector<std::string>{"Data/EN/Dish.json"});
   EXPECT_EQ(testsupport::ReadFile(dir.Path() / "assets/Data/EN/Dish.json"), "old");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "Config-VN.xlsx, sheet 5 \"Guest\", row 2, column 2 (cell C3): \"1,many\""));
+                           "Config-VN.xlsx, sheet 5 \"Guest\", row 3, cell C3: \"1,many\""));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "nothing was written"));
 
   fs::remove(dir.Path() / "design/AdLevel.xlsx");
@@ -148,15 +148,57 @@ TEST(TableImporterTest, ReadsTextsAsSpreadsheetProgramsStoreThem) {
       R"(><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
       R"(<row r="2"><c t="inlineStr"><is><t>gg_sb</t></is></c><c t="s"><v>1</v></c><c t="s"><v>3</v></c><c s="4"/></row>)"
       R"(<row r="3"><c r="A3" s="4"/><c r="B3" t="s"><v>2</v></c><c r="C3" s="4"/></row>)"
-      R"(<row r="4"><c r="A4" t="inlineStr"><is><t>late</t></is></c></row></sheetData></worksheet>)";
+      R"(<row r="4"><c r="A4" s="4"/></row></sheetData></worksheet>)";
   testsupport::WriteZip(
       dir.File("Language.xlsx"),
       testsupport::WorkbookPackage(workbook, rels,
                                    {{"xl/sharedStrings.xml", strings}, {"xl/worksheets/sheet1.xml", sheet}}));
   auto texts = ExcelRead::GetExcelData<LanguageData>(dir.File("Language.xlsx"), "Language");
-  ASSERT_EQ(texts.size(), 1u);  // row 3 has only styled empty cells in column 0: the table ends
+  ASSERT_EQ(texts.size(), 1u);  // rows 3 and 4 hold only styled empty cells: the table ends
   EXPECT_EQ(texts[0].key, "gg_sb");
   EXPECT_EQ(texts[0].sChinese, "广告失败");
   EXPECT_EQ(texts[0].sEnglish, "Ad failed");
   EXPECT_EQ(texts[0].sVietnamese, "");
+}
+
+// What a spreadsheet program leaves in a cell whose formula failed, and a sheet no table
+// could need: refused, naming the workbook, sheet and cell, and nothing is written.
+TEST(TableImporterTest, ErrorCellsAndOversizedSheetsAreRefusedWithTheirPlace) {
+  TempDir dir;
+  const std::string ns = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
+  const std::string workbook =
+      "<workbook " + ns +
+      R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Texts" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+  const std::string rels =
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)";
+  const std::string header = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>key</t></is></c></row>)";
+  const struct {
+    const char* name;
+    std::string row;  // row 2 of the sheet, or the rows after the header
+    const char* says;
+  } cases[] = {
+      {"error-typed cell", R"(<row r="2"><c r="A2" t="inlineStr"><is><t>k</t></is></c><c r="C2" t="e"><v>#REF!</v></c></row>)",
+       "Texts\", cell C2: the cell holds the error #REF!"},
+      {"error text", R"(<row r="2"><c r="A2" t="inlineStr"><is><t>k</t></is></c><c r="B2" t="str"><v>#VALUE!</v></c></row>)",
+       "Texts\", cell B2: the cell holds the error #VALUE!"},
+      {"too many rows", R"(<row r="100001"><c r="A100001" t="inlineStr"><is><t>k</t></is></c></row>)",
+       "more than 100000 rows"},
+      {"a part past 50 MB", "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + std::string(51u << 20, 'x') +
+                                "</t></is></c></row>",
+       "more than the 50 MB a workbook part may hold"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string sheet = "<worksheet " + ns + "><sheetData>" + header + c.row + "</sheetData></worksheet>";
+    testsupport::WriteZip(dir.File("Language.xlsx"),
+                          testsupport::WorkbookPackage(workbook, rels, {{"xl/worksheets/sheet1.xml", sheet}}));
+    std::string message = "no error";
+    try {
+      ExcelRead::GetExcelData<LanguageData>(dir.File("Language.xlsx"), "Language");
+    } catch (const std::exception& e) {
+      message = e.what();
+    }
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    EXPECT_NE(message.find("Language.xlsx"), std::string::npos) << message;
+  }
 }

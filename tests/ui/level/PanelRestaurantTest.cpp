@@ -22,18 +22,22 @@
 #include "engine/interact/InputField.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/pool/ResPath.h"
 #include "framework/tips/TipItem.h"
 #include "framework/tips/Tips.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/redpoint/RedPointMgr.h"
 #include "sim/rooms/Backyard.h"
 #include "tests/ui/home/HomeFixture.h"
+#include "ui/decoration/DecorationComponents.h"
+#include "ui/decoration/PanelRenovation.h"
 #include "ui/home/RestaurantLevel.h"
+#include "ui/menu/MenuComponents.h"
 #include "ui/level/LevelComponents.h"
 #include "ui/level/LevelCondition.h"
 #include "ui/level/PanelRestaurant.h"
 #include "ui/shop/ShopHooks.h"
-#include "ui/staff/StaffShop.h"
+#include "ui/staff/StaffComponents.h"
 
 namespace {
 
@@ -41,8 +45,11 @@ class LevelWindow : public test::HomeGame {
  protected:
   LevelWindow() {
     RegisterLevelComponents();
+    RegisterStaffComponents();  // the screens the Improve buttons open
+    RegisterDecorationComponents();
+    RegisterMenuComponents();
     RedPointMgr::ResetForTests();
-    }
+  }
   ~LevelWindow() override {
     RedPointMgr::ResetForTests();
     ShopHooks::ResetForTests();
@@ -229,6 +236,24 @@ TEST_F(LevelWindow, PressesRaiseOneLevelPerSequenceAndNeverPastTheTop) {
       << "the conditions show the top row itself";
 }
 
+TEST_F(LevelWindow, QuitDuringTheStarUpStillRaisesTheLevelAndTheNextPressWorks) {
+  Start();
+  MaxScores();
+  PanelRestaurant* w = Open();
+  w->GetButton("Upgrade")->Click();
+  run->RunSeconds(0.3);
+  EXPECT_EQ(RunScript("tap PanelRestaurant/Quit\nwait 0.2\n"), "");
+  EXPECT_EQ(Levels().Level(), 1) << "the level rises with the window closed";
+  EXPECT_EQ(LitStars(*home->restaurantLevel.Get()), 2);
+
+  w = Open();
+  EXPECT_FALSE(w->dissolve.Get()->ActiveSelf());
+  EXPECT_FALSE(w->IsUpgrading());
+  w->GetButton("Upgrade")->Click();
+  run->RunSeconds(1.2);
+  EXPECT_EQ(Levels().Level(), 2);
+}
+
 TEST_F(LevelWindow, RenamingTakesLettersOfEveryScriptAndRefusesTheRestWithATip) {
   Start();
   PanelRestaurant* w = Open();
@@ -266,22 +291,50 @@ TEST_F(LevelWindow, RenamingTakesLettersOfEveryScriptAndRefusesTheRestWithATip) 
   EXPECT_EQ(eng::Prefs::GetString("G_PlayerName", "?"), "福来食坊");
 }
 
-// A new player one hire short of the second star: hiring the first waiter lights the home
-// screen's level dot; the player opens the restaurant window from it and raises the level.
+TEST_F(LevelWindow, ImproveClosesTheWindowForTheScreenThatRaisesThatScore) {
+  Start();
+  SetScores(0, 0, 0);
+  for (ConditionType type : {ConditionType::Facility, ConditionType::Serve, ConditionType::Food}) {
+    PanelRestaurant* w = Open();
+    ASSERT_NE(w, nullptr);
+    LevelCondition* c = Condition(w, type);
+    ASSERT_TRUE(c->promote.Get()->ActiveSelf());
+    c->promote.Get()->GetComponent<eng::Button>()->Click();
+    run->Step();
+    EXPECT_EQ(UIManager::GetUI<PanelRestaurant>(), nullptr);
+    const std::string target = LevelCondition::PromoteWindow(type);
+    // The purchase screens come with their own issues; until one is in the game, nothing opens.
+    EXPECT_EQ(UIManager::GetUI(target) != nullptr, ResPath::Entries().count(target) > 0) << target;
+    if (type == ConditionType::Facility) {
+      if (auto* renovation = UIManager::GetUI<PanelRenovation>()) {
+        EXPECT_EQ(renovation->curRoom, Room::OutDoor) << "on the door front's decorations";
+      }
+    }
+    if (UIWindowBase* opened = UIManager::GetUI(target)) UIManager::CloseUIWindow(opened, true);
+  }
+}
+
+// A new player one hire short of the second star hires the first waiter in the staff window:
+// the home screen's level dot lights; the player opens the restaurant window from it and
+// raises the level.
 TEST_F(LevelWindow, HiringTheMissingWaiterThenTappingLevelAndUpgradeRaisesTheRestaurant) {
   Start();
   const RestaurantData& next = Levels().data[1];
   ASSERT_GE(DataManager::GetModle<DecorationPart>().totalScore, next.facilityScore);
   ASSERT_GE(DataManager::GetModle<Dish>().totalScore, next.foodScore);
   ASSERT_LT(DataManager::GetModle<Staff>().totalScore, next.serveScore) << "one hire short";
-  RunScript("wait 1.1\n");
-  EXPECT_FALSE(HomeLevelDot()->ActiveSelf());
-
   StaffHindle* waiter = DataManager::GetModle<Staff>().data.Find("fwy_fw1");
   ASSERT_NE(waiter, nullptr);
   PlayerInfo::Inst().CoinDeal(waiter->Price(), Currency::Coin);
-  ASSERT_EQ(StaffShop::Upgrade(waiter), StaffDeal::Done);
-  EXPECT_TRUE(HomeLevelDot()->ActiveSelf()) << "lit by the hire itself";
+  EXPECT_EQ(RunScript("wait 1.1\n"), "");
+  EXPECT_FALSE(HomeLevelDot()->ActiveSelf());
+
+  EXPECT_EQ(RunScript("tap PanelHome/Staff\nwait 0.5\ntap PanelStaff/fwy_fw1\nwait 0.5\n"
+                      "tap PanelStaffDescribe/Upgrade\nwait 0.3\ntap PanelStaffDescribe/Quit\nwait 0.3\n"
+                      "tap PanelStaff/Quit\nwait 0.3\n"),
+            "");
+  ASSERT_TRUE(waiter->IsUnlock()) << "hired in the staff window";
+  EXPECT_TRUE(HomeLevelDot()->ActiveSelf()) << "lit by the hire";
 
   EXPECT_EQ(RunScript("tap PanelHome/Level\nwait 0.3\nexpect-active PanelRestaurant/Upgrade\n"
                       "tap PanelRestaurant/Upgrade\nwait 1.3\nexpect-text PanelRestaurant/LevelName " +

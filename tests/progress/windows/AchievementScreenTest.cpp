@@ -1,0 +1,136 @@
+// The seven-day challenge window: the tabs, claiming, the doubled claim after a video, and
+// the half-hourly ranking from its notice to its prize.
+#include <gtest/gtest.h>
+
+#include "data/models/Restaurant.h"
+#include "platform/ads/DesktopRewardAd.h"
+#include "platform/ads/MobileAdManager.h"
+#include "progress/achievement/AchievementItem.h"
+#include "progress/achievement/D_Selection.h"
+#include "progress/achievement/PanelAchievement.h"
+#include "progress/achievement/SelectionClock.h"
+#include "progress/achievement/TextScrolling.h"
+#include "tests/progress/windows/ProgressGame.h"
+
+namespace {
+
+using test::ProgressGame;
+
+class AchievementScreen : public ProgressGame {
+ protected:
+  // The game with the desktop's stand-in for rewarded videos answering `mode`.
+  void StartWith(DesktopAdMode mode) {
+    auto made = std::make_unique<eng::Engine>();
+    auto* ads = made->GetScene().CreateNode("MobileAdManager")->AddComponent<MobileAdManager>();
+    ads->SetBridge(std::make_unique<DesktopRewardAd>(*ads, mode));
+    Start(false, std::move(made));
+  }
+  void Open() {
+    DataManager::GetModle<Restaurant>().SetLevel(1);  // level number 2
+    ASSERT_EQ(RunScript("tap PanelHome/Achievement\nexpect-active PanelAchievement/List\n"), "");
+    window = UIManager::GetUI<PanelAchievement>();
+    ASSERT_NE(window, nullptr);
+  }
+  AchievementItem* Cell(int index) {
+    eng::Node* content = window->GetObject("List")->FindChild("Content");
+    for (size_t i = 0; i < content->ChildCount(); ++i) {
+      auto* item = content->Child(i)->GetComponent<AchievementItem>();
+      if (item && content->Child(i)->ActiveSelf() && item->Row() == window->Rows()[static_cast<size_t>(index)])
+        return item;
+    }
+    return nullptr;
+  }
+  PanelAchievement* window = nullptr;
+};
+
+TEST_F(AchievementScreen, AReachedRowIsClaimedOnceAndTheDoubleClaimPaysTwiceAfterAVideo) {
+  StartWith(DesktopAdMode::Watch);
+  // Two kinds reached: tables served (first row: 30) and recipes bought.
+  for (int i = 0; i < 30; ++i) ActorHooks::Inst().CompleteService();
+  D_Achievement& goals = DataManager::GetModle<D_Achievement>();
+  Open();
+  ASSERT_FALSE(window->Rows().empty());
+  AchievementHindle* first = window->Rows()[0];
+  ASSERT_TRUE(goals.IsReached(*first)) << "the claimable row is listed first";
+  ASSERT_NE(Cell(0), nullptr);
+  EXPECT_TRUE(Cell(0)->GetNode()->FindDeep("DoubleGet")->ActiveSelf());
+  const int64_t coins = PlayerInfo::Inst().Coin();
+  const int score = PlayerInfo::Inst().AchievementScore();
+
+  // The video plays to its end: twice the reward and twice the score.
+  EXPECT_EQ(RunScript("tap PanelAchievement/DoubleGet\nwait 8\n"), "");
+  EXPECT_TRUE(first->IsGet());
+  const int64_t paid = first->data.currency == Currency::Coin ? 2LL * first->data.currencyNum : 0;
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), coins + paid);
+  EXPECT_EQ(PlayerInfo::Inst().AchievementScore(), score + 2 * first->data.score);
+  EXPECT_EQ(eng::Prefs::GetInt("Achievement_IsGet" + std::to_string(first->data.id), 0), 1);
+  EXPECT_EQ(goals.GetCurrentNumber(AchievementType::ADsNum), 1) << "a video that paid counts";
+  // Claiming again pays nothing.
+  AchievementItem::ClaimRow(first, 1, window);
+  EXPECT_EQ(PlayerInfo::Inst().AchievementScore(), score + 2 * first->data.score);
+}
+
+TEST_F(AchievementScreen, AFailedVideoPaysNothingAndThePlainClaimStillWorks) {
+  for (DesktopAdMode mode : {DesktopAdMode::Fail, DesktopAdMode::Silent}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    StartWith(mode);
+    for (int i = 0; i < 30; ++i) ActorHooks::Inst().CompleteService();
+    Open();
+    AchievementHindle* first = window->Rows()[0];
+    const int64_t coins = PlayerInfo::Inst().Coin();
+    EXPECT_EQ(RunScript("tap PanelAchievement/DoubleGet\nwait 8\n"), "");
+    EXPECT_FALSE(first->IsGet());
+    EXPECT_EQ(PlayerInfo::Inst().Coin(), coins);
+    EXPECT_EQ(DataManager::GetModle<D_Achievement>().GetCurrentNumber(AchievementType::ADsNum), 0);
+    EXPECT_EQ(RunScript("tap PanelAchievement/Get\nwait 1\n"), "");
+    EXPECT_TRUE(first->IsGet());
+    EXPECT_EQ(PlayerInfo::Inst().Coin(), coins + (first->data.currency == Currency::Coin ? first->data.currencyNum : 0));
+    script.reset();  // it holds on to the engine
+    run.reset();
+    engine.reset();
+    test::ResetHomeGame();
+    Install();
+  }
+}
+
+TEST_F(AchievementScreen, AtTheHalfHourTheNoticeWaitsForOpenWindowsAndThePrizeIsPaidOnce) {
+  clock.clock.Set(eng::DateTime(2026, 3, 11, 10, 28, 0));
+  Start();
+  Open();
+  EXPECT_EQ(RunScript("tap PanelAchievement/Quit\nwait 0.5\n"), "");
+  // Another window is open when the half hour strikes: it is not shut.
+  UIWindowBase* task = UIManager::OpenUIWindow("PanelTask");
+  ASSERT_NE(task, nullptr);
+  Seconds(150);  // past 10:30
+  EXPECT_TRUE(UIManager::UIIsOpen("PanelTask"));
+  EXPECT_FALSE(UIManager::UIIsOpen(PanelAchievement::ClassName));
+  UIManager::CloseUIWindow(task, true);
+  Seconds(2);
+  ASSERT_TRUE(UIManager::UIIsOpen(PanelAchievement::ClassName)) << "the notice comes once nothing is open";
+  window = UIManager::GetUI<PanelAchievement>();
+  EXPECT_TRUE(window->GetObject("awarding1")->ActiveInHierarchy());
+
+  const SelectionData* band =
+      DataManager::GetModle<D_Selection>().GetSelectionData(PlayerInfo::Inst().AchievementScore());
+  const int64_t coins = PlayerInfo::Inst().Coin();
+  EXPECT_EQ(RunScript("tap PanelAchievement/See\n"
+                      "expect-active PanelAchievement/awarding2\n"
+                      "expect-text PanelAchievement/Evaluate " + band->evaluate + "\n"
+                      "tap PanelAchievement/bg/awarding2/Reward\n"
+                      "wait 1\n"),
+            "");
+  const int64_t prize = band->currency == Currency::Coin ? band->currencyNum : 0;
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), coins + prize);
+  const int rank = PlayerInfo::Inst().AchievementRank();
+  EXPECT_GE(rank, band->minRank);
+  EXPECT_LT(rank, band->maxRank);
+  // The result looked at again pays nothing more; the clock set back does not repeat it.
+  window->Btn_See();
+  window->Btn_Reward();
+  clock.clock.Set(eng::DateTime(2026, 3, 11, 10, 29, 0));
+  Seconds(90);
+  window->Btn_Reward();
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), coins + prize);
+}
+
+}  // namespace
