@@ -179,7 +179,7 @@ int GameScene::GetTomorrowSignInInfo() {
   if (cell >= SignInRound || cell < 0) cell = 0;
   const std::vector<CSignInAward> tomorrow = CreateAwardsList(signedDays + 1);
   if (cell < static_cast<int>(tomorrow.size())) return tomorrow[static_cast<size_t>(cell)].type;
-  return 0;
+  return cell;  // no rows known: the first week's ids 0..6
 }
 
 // ---- cooldown award ----------------------------------------------------------------------
