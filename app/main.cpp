@@ -41,8 +41,10 @@
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/online/OnlineComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
@@ -247,7 +249,7 @@ int main(int argc, char** argv) {
   // screen opens). glibc raises its mmap threshold after freeing the first ones, so the rest
   // land on the heap and stay resident after they are freed; a fixed threshold gives every one
   // of them back at once.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
   LaunchOptions options;
   std::string error;
@@ -296,6 +298,10 @@ int main(int argc, char** argv) {
   InstallTaskChain();
   RegisterAchievementComponents();
   InstallAchievements();
+  RegisterSignInComponents();
+  InstallSignIn();
+  RegisterOnlineComponents();
+  InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
   RegisterSideGameComponents();
