@@ -1,6 +1,7 @@
 #include "engine/widgets/DrawList.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -91,7 +92,11 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
   }
 }
 
-void DrawList::Draw(RenderContext& ctx) const {
+int DrawList::Draw(RenderContext& ctx, double prepareSeconds) const {
+  using Clock = std::chrono::steady_clock;
+  const auto prepareUntil =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(prepareSeconds));
+  int unprepared = 0;
   bool clipped = false;
   Rect clip;
   for (const DrawItem& item : items_) {
@@ -101,10 +106,19 @@ void DrawList::Draw(RenderContext& ctx) const {
       clipped = item.clipped;
       clip = item.clip;
     }
-    if (item.alpha <= 0.0f) continue;
+    if (item.alpha <= 0.0f) {
+      if (prepareSeconds <= 0.0) continue;
+      if (Clock::now() < prepareUntil) {
+        item.graphic->Draw(ctx, 0.0f);
+      } else {
+        ++unprepared;
+      }
+      continue;
+    }
     item.graphic->Draw(ctx, item.alpha);
   }
   if (clipped) ctx.ClearClips();
+  return unprepared;
 }
 
 }  // namespace eng

@@ -27,7 +27,11 @@ class DrawList {
   // changes (the renderer and the input system rebuild the list whenever they need it).
   void Build(const Scene& scene);
   const std::vector<DrawItem>& Items() const { return items_; }
-  void Draw(RenderContext& ctx) const;
+  // Draws the visible items. Items under a fully transparent group (a screen waiting behind
+  // another one to be revealed) are drawn at alpha 0 while `prepareSeconds` of this frame last:
+  // that makes their textures and draws nothing, so the frame that reveals them has no
+  // rasterising left to do. Returns the items still unprepared when the time ran out.
+  int Draw(RenderContext& ctx, double prepareSeconds = 0.0) const;
 
  private:
   struct State {

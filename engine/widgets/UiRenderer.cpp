@@ -46,7 +46,7 @@ void UiRenderer::DrawFrame() {
   if (!ctx) return;
   ctx->BeginFrame();
   list_.Build(engine_.GetScene());
-  list_.Draw(*ctx);
+  unprepared_ = list_.Draw(*ctx, prepareBudget_);
 }
 
 }  // namespace eng

@@ -31,12 +31,20 @@ class UiRenderer final : public EngineService {
   // The draw pass: what the screen runs between clearing and presenting.
   void DrawFrame();
 
+  // Time a frame may spend making the textures of widgets under a fully transparent group
+  // (see DrawList::Draw); 0 makes none ahead.
+  void SetPrepareBudget(double seconds) { prepareBudget_ = seconds; }
+  // Such widgets the last frame left unprepared.
+  int Unprepared() const { return unprepared_; }
+
  private:
   Engine& engine_;
   std::unique_ptr<RenderContext> ctx_;
   uint32_t displayGeneration_ = 0;
   DrawList list_;
   HookList::Id pass_ = 0;
+  double prepareBudget_ = 0.004;
+  int unprepared_ = 0;
   std::weak_ptr<bool> screenAlive_;
 };
 

@@ -406,14 +406,17 @@ void PanelHome::CloseButton(RoomBtn btn) {
 }
 
 void PanelHome::LayoutSideButtons() {
-  // The side buttons stack upwards in sibling order, so the newest sits on top.
-  eng::Node* column = GetObject("RoomBtns");
-  float y = 0;
-  for (size_t i = 0; i < column->ChildCount(); ++i) {
-    eng::Node* b = column->Child(i);
+  // The visitors' buttons line up leftwards from the right end of the top band, after the
+  // special-customer bell when it shows; the newest sits nearest the edge.
+  eng::Node* row = GetObject("RoomBtns");
+  eng::Node* customer = GetObject("Customer");
+  const float step = 116.0f;
+  float x = customer && customer->ActiveSelf() ? -step : 0.0f;
+  for (size_t i = row->ChildCount(); i-- > 0;) {
+    eng::Node* b = row->Child(i);
     if (!b->ActiveSelf()) continue;
-    b->SetAnchoredPosition({0, y});
-    y += b->SizeDelta().y + 24.0f;
+    b->SetAnchoredPosition({x, 0});
+    x -= step;
   }
 }
 
@@ -610,6 +613,7 @@ void PanelHome::SetCustomerState(CustomerState state) {
       break;
   }
   customerTick_ = InvokeRepeating([this] { CustomerTick(); }, 1.0, 1.0);
+  LayoutSideButtons();
 }
 
 void PanelHome::CustomerTick() {

@@ -4,7 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/UiRenderer.h"
 #include "tests/engine/render/RenderRig.h"
 
 namespace {
@@ -170,6 +172,37 @@ TEST_F(ImageTest, OverridePngReplacesTheRecipe) {
     eng::Vec2 size;
     ASSERT_TRUE(img->NativeSize(size));
     EXPECT_EQ(size, eng::Vec2(100, 100)) << "the recipe's size stays, so layouts do not move";
+  }
+}
+
+// A screen waiting at alpha 0 behind another (the home screen under the launch window) has its
+// art made ahead, so the frame that reveals it rasterises nothing; the budget bounds it.
+TEST_F(ImageTest, ArtUnderATransparentGroupIsMadeAheadWithinTheBudget) {
+  struct Case {
+    double budget;
+    bool madeAhead;
+  };
+  for (const Case c : {Case{0.004, true}, Case{0.0, false}}) {
+    rig::RenderRig rig;
+    eng::UiRenderer::Of(rig.engine).SetPrepareBudget(c.budget);
+    eng::Node* screen = rig.Canvas()->CreateChild("Waiting");
+    screen->SetSizeDelta({1080, 1920});
+    auto* cover = screen->AddComponent<eng::CanvasGroup>();
+    cover->SetAlpha(0);
+    for (const char* sprite : {"test/halves", "test/panel"}) {
+      eng::Node* n = screen->CreateChild(sprite);
+      n->SetSizeDelta({400, 400});
+      n->AddComponent<eng::Image>()->SetSprite(sprite);
+    }
+    rig::Frame f = rig.Step();
+    rig.Step();
+    const int64_t made = rig.Context().Stats().spriteRasterizations;
+    EXPECT_EQ(made, c.madeAhead ? 2 : 0) << "budget " << c.budget;
+    EXPECT_EQ(f.At(f.w / 2, f.h / 2) & 0xffffff, rig.Step().At(f.w / 2, f.h / 2) & 0xffffff)
+        << "nothing shows while it waits";
+    cover->SetAlpha(1);
+    f = rig.Step();
+    EXPECT_EQ(rig.Context().Stats().spriteRasterizations - made, c.madeAhead ? 0 : 2) << "budget " << c.budget;
   }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/models/DataManager.h"
+#include "sim/staff/Cashier.h"
 #include "data/models/DecorationPart.h"
 #include "data/models/Restaurant.h"
 #include "data/profile/PlayerInfo.h"
@@ -266,6 +268,51 @@ TEST_F(Rooms, TheWalkGridsConnectEveryWayPoint) {
 }  // namespace
 
 namespace {
+
+// A cashier goes home behind the bar counter round its end: no step of its way from the
+// hall's aisle crosses the counter's width between the aisle and the way behind it.
+TEST_F(Rooms, CashiersWalkRoundTheCounterNotThroughIt) {
+  Build();
+  PathHouseMgr* grid = PathHouseMgr::Inst;
+  ASSERT_NE(grid, nullptr);
+  grid->EnsureReady();
+  eng::Node* counter = nullptr;
+  for (PathPoint* p : grid->pathPoint)
+    if (!counter) counter = p->GetNode()->Parent()->Parent()->FindChild("barCounter");
+  ASSERT_NE(counter, nullptr);
+  ASSERT_EQ(counter->Parent(), grid->GetNode()->Parent());  // the points and the counter share a frame
+  const float left = counter->AnchoredPosition().x - counter->SizeDelta().x / 2;
+  const float right = counter->AnchoredPosition().x + counter->SizeDelta().x / 2;
+  const float front = counter->AnchoredPosition().y - counter->SizeDelta().y / 2;
+  auto x = [](PathPoint* p) { return p->GetNode()->AnchoredPosition().x; };
+  auto y = [](PathPoint* p) { return p->GetNode()->AnchoredPosition().y; };
+
+  std::vector<Cashier*> cashiers;
+  for (size_t i = 0; i < engine->GetScene().RootCount(); ++i)
+    engine->GetScene().Root(i)->GetComponentsInChildren(cashiers, true);
+  ASSERT_EQ(cashiers.size(), 2u);
+  for (Cashier* cashier : cashiers) {
+    SCOPED_TRACE(cashier->GetNode()->Name());
+    PathPoint* home = grid->GetClosestPoint(cashier->GetNode()->WorldPosition());
+    ASSERT_NE(home, nullptr);
+    EXPECT_GT(x(home), left);  // it does stand behind the counter
+    EXPECT_LT(x(home), right);
+    for (PathPoint* from : grid->pathPoint) {
+      if (y(from) >= front) continue;  // from the hall in front of the counter
+      const auto path = grid->GetPath(from->point, home->point);
+      ASSERT_FALSE(path.empty());
+      for (size_t i = 1; i < path.size(); ++i) {
+        // Row 4 is the aisle in front of the counter; a step between it and the rows behind
+        // is where a walker would go through.
+        const int a = path[i - 1]->point.y, b = path[i]->point.y;
+        if (a == b || std::max(a, b) < 5) continue;
+        EXPECT_TRUE((x(path[i]) < left || x(path[i]) > right) && (x(path[i - 1]) < left || x(path[i - 1]) > right))
+            << "steps from " << path[i - 1]->GetNode()->Name() << " to " << path[i]->GetNode()->Name()
+            << " through the counter";
+      }
+    }
+  }
+}
 
 TEST_F(Rooms, EveryDecorationSlotHasItsFurniture) {
   RoomMgr* mgr = Build();

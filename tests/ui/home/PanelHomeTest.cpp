@@ -201,16 +201,22 @@ TEST_F(HomeGame, GodOfWealthPreviewAtLevelThree) {
   EXPECT_EQ(home->caishenCount->GetText(), "x150") << "the preview is of the next collection";
 }
 
-TEST_F(HomeGame, VisitorButtonsStackWithTheNewestOnTop) {
+TEST_F(HomeGame, VisitorButtonsLineUpWithTheNewestNearestTheEdge) {
   Start();
   PlayerInfo::Inst().SetResidueSeedTime(0);
   home->ShowButton(PanelHome::RoomBtn::caishen);
   home->ShowButton(PanelHome::RoomBtn::thief);
   EXPECT_TRUE(Shown("caishen"));
-  EXPECT_GT(Child("thief")->AnchoredPosition().y, Child("caishen")->AnchoredPosition().y);
+  EXPECT_GT(Child("thief")->AnchoredPosition().x, Child("caishen")->AnchoredPosition().x);
   home->CloseButton(PanelHome::RoomBtn::caishen);
   EXPECT_FALSE(Shown("caishen"));
-  EXPECT_FLOAT_EQ(Child("thief")->AnchoredPosition().y, 0.0f) << "the rest close up";
+  EXPECT_FLOAT_EQ(Child("thief")->AnchoredPosition().x, 0.0f) << "the rest close up";
+  // The special-customer bell takes the place at the edge while it shows.
+  home->SetCustomerState(CustomerState::Showing);
+  const eng::Rect bell = Child("Customer")->WorldRect(), thief = Child("thief")->WorldRect();
+  EXPECT_LE(thief.Max().x, bell.Min().x);
+  home->SetCustomerState(CustomerState::Cooling);
+  EXPECT_FLOAT_EQ(Child("thief")->AnchoredPosition().x, 0.0f);
   RoomMgr::Inst->OpenRoom(Room::OutDoor);
   Tap(*engine, *run, Child("thief"));
   EXPECT_EQ(RoomMgr::Inst->curRoom, Room::Backyard);

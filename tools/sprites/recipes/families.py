@@ -311,6 +311,13 @@ def ui():
         bar(0, 0, 200, 40, a("cocoa", 75), outline="white", outlineWidth=4)]}
     out["Sprites/img_progress_eat"] = {"size": [200, 40], "slice": [20, 0, 20, 0], "layers": [
         bar(8, 8, 184, 24, ["mint", "leaf"])]}
+    # Cooking mark over a table whose order is in the kitchen: a pan inside a ring that
+    # fills as the cooking time runs (the ring is an Image filled radially).
+    out["table/cooking_back"] = {"size": 110, "layers": [
+        circle(55, 55, 52, "cream", outline="caramel", outlineWidth=5, shadow=True),
+        ring(9, 9, 92, 92, a("cocoa", 25), 12)]}
+    out["table/cooking_ring"] = {"size": 110, "layers": [ring(9, 9, 92, 92, ["butter", "orange"], 12)]}
+    out["table/cooking_pan"] = {"size": 70, "layers": [emoji_c("🍳", 35, 35, 66)]}
     out["icon_greencross"] = {"size": 64, "layers": check_mark("leaf")}
     out["icon_redcross"] = {"size": 64, "layers": cross_mark("tomato")}
     # Bill window backgrounds: the everyday receipt and the special-customer one.
