@@ -373,7 +373,7 @@ HALL_RISE = 580
 
 def hall_visitors():
     """The god of wealth and the inspector: hidden until they come in by the entrance."""
-    entrance = (col_x(0), HALL_Y[2])
+    entrance = (col_x(1), HALL_Y[2])  # by the door, whole inside the strip
     caishen = [image("visitor_caishen"), {"type": "Button", "pressScale": 0.95},
                {"type": "Animator", "clips": [{"name": "walk", "kind": "bob", "bool": "walk", "amplitude": 6},
                                               {"name": "saqian", "kind": "pulse", "bool": "saqian"}]}]
