@@ -41,8 +41,10 @@
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/online/OnlineComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sim/controller/GameSceneComponents.h"
@@ -295,6 +297,10 @@ int main(int argc, char** argv) {
   InstallTaskChain();
   RegisterAchievementComponents();
   InstallAchievements();
+  RegisterSignInComponents();
+  InstallSignIn();
+  RegisterOnlineComponents();
+  InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
 

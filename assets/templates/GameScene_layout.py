@@ -515,7 +515,10 @@ def door_front():
         ornament("window1", "deco_od_frontwindow_01", (-450, 140), (260, 240)),
         ornament("window2", "deco_od_frontwindow_01", (450, 140), (260, 240)),
         ornament("door", "deco_od_door_01", (0, 30), (240, 360)),
-        ornament("signBoard", "deco_od_sign_01", (0, 420), (520, 170)),
+        # The restaurant's name on the sign's bare plaque (the door front writes it).
+        ornament("signBoard", "deco_od_sign_01", (0, 420), (520, 170), children=[
+            node("Name", (0, -5), (270, 90), [text("", 56, "#FFC93C", bestFit=True, minSize=22,
+                                                 outlineColor="#5C3A2E", outlineWidth=4)])]),
         bench("Bench1", 1, col_x(BENCH_COLS[0])),
         bench("Bench2", 2, col_x(BENCH_COLS[1])),
         node("Ballon", (-860, -130), (220, 220), [image("ballon0"), {"type": "Button", "pressScale": 0.92},
