@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
   // screen opens). glibc raises its mmap threshold after freeing the first ones, so the rest
   // land on the heap and stay resident after they are freed; a fixed threshold gives every one
   // of them back at once.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
   LaunchOptions options;
   std::string error;

@@ -152,6 +152,7 @@ void PanelHome::CoverWhileLaunching() {
   eng::Engine* engine = GetScene() ? GetScene()->GetEngine() : nullptr;
   if (!group || !engine || revealHook_ || !UIManager::GetUI("PanelLaunch")) return;
   group->SetAlpha(0);
+  group->SetPrepareWhileHidden(true);  // its art is made while the launch bar runs
   // After the routines (the launch bar closes its window there), before drawing.
   eng::Weak<PanelHome> self = this;
   revealHook_ = engine->AnimationHooks().Add([self] {
@@ -161,7 +162,10 @@ void PanelHome::CoverWhileLaunching() {
 
 void PanelHome::RevealAfterLaunch() {
   if (UIManager::GetUI("PanelLaunch")) return;
-  if (auto* group = GetComponent<eng::CanvasGroup>()) group->SetAlpha(1);
+  if (auto* group = GetComponent<eng::CanvasGroup>()) {
+    group->SetAlpha(1);
+    group->SetPrepareWhileHidden(false);
+  }
   if (eng::Engine* engine = GetScene()->GetEngine())
     engine->AnimationHooks().Remove(std::exchange(revealHook_, 0));
 }
