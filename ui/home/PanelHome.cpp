@@ -37,6 +37,7 @@
 #include "ui/home/GainItem.h"
 #include "ui/home/OnlineAwardView.h"
 #include "ui/home/RestaurantLevel.h"
+#include "sim/visitors/Caishen.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ const char* PanelHome::AreaName(Room room) {
   return i >= 0 && i < 4 ? kAreaNames[i] : "";
 }
 
-int PanelHome::CaishenReward(int n, int levelNumber) {
-  const float m = n <= 10 ? 20.0f * static_cast<float>(n) : 100.0f;
-  return static_cast<int>(30.0f + m * 0.2f * static_cast<float>(levelNumber));
-}
+int PanelHome::CaishenReward(int n, int levelNumber) { return Caishen::Reward(n, levelNumber); }
 
 // ---- window life ------------------------------------------------------------------------
 
