@@ -21,6 +21,7 @@ PATHS = {
     "home_menu": (HOME + "/Bottom/Menu", "home screen: \"Menu\" button"),
     "home_renovation": (HOME + "/Bottom/Renovation", "home screen: \"Decor\" button"),
     "home_award": (HOME + "/Award", "home screen: online gift button"),
+    "online_get": (NORMAL + "/PanelOnLine/Get", "online gift window: \"Get\""),
     # windows
     "shop_buy0": (NORMAL + "/PanelShop/Frame/Item0/Buy",
                   "recipe shop: buy button of the first offer (while the tour runs, the tour's cheap recipe)"),
@@ -147,6 +148,8 @@ LEVEL = [
     step("Stay a while and free gifts ripen here. Your first one is ready!",
          "Ở lại chơi thêm sẽ có quà miễn phí ở đây. Món quà đầu tiên đã sẵn sàng!", show=["home_award"],
          note="showing it makes the first online gift ready"),
+    step("Tap the gift.", "Chạm vào món quà.", force="home_award"),
+    step("Tap Get to claim it.", "Chạm Nhận để lấy quà.", force="online_get"),
     step("That's the tour! The task bar shows what to do next. Have fun running your canteen!",
          "Xong phần hướng dẫn! Thanh nhiệm vụ sẽ cho biết việc tiếp theo. Chúc bạn điều hành quán vui vẻ!",
          note="finishing it shows the task bar"),

@@ -6,6 +6,7 @@
 
 #include "data/models/ModelHooks.h"
 #include "engine/widgets/Canvas.h"
+#include "progress/online/OnlineComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/guide/Guide.h"
@@ -33,6 +34,7 @@ class GuideGame : public ShopGame {
     RegisterLevelComponents();
     RegisterGuideComponents();
     RegisterTaskComponents();
+    RegisterOnlineComponents();
   }
   // Starts the game and runs until the launch bar has ended (the tour, or the simulation,
   // has begun).
@@ -52,6 +54,7 @@ class GuideGame : public ShopGame {
     InstallStaffHooks();
     InstallRewardHooks();
     InstallTaskChain();
+    InstallOnlineAward();
     InstallGuide();  // after the task chain, as the program does
     eng::Template::Instantiate(engine->GetScene(), "GameScene");
     InstallDecorationHooks();

@@ -1,5 +1,6 @@
 // A brand-new profile's tour from the first guest to the first level-up, every hand
 // followed; the first rubbish; and a finished tour never shown again after a restart.
+#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -25,9 +26,15 @@ TEST_F(GuideTour, ABrandNewPlayerFollowsEveryHandFromTheFirstGuestToTheFirstLeve
   EXPECT_FALSE(home->GetNode()->FindChild("PanelTask")->ActiveSelf()) << "no task bar during the tour";
 
   std::set<std::pair<std::string, int>> seen;
+  const double began = eng::Time::GameTime();
   ASSERT_TRUE(Follow([] { return Passed("Level"); }, seen)) << "stuck at " << Mgr().Current().first << " "
                                                             << Mgr().Current().second << ", Level at "
                                                             << Mgr().LastIndexOf("Level") << " coins " << PlayerInfo::Inst().Coin() << " guests " << OrderMgr::Inst->curGuest.size() << " update " << ScriptMain::isUpdate << " time " << eng::Time::GameTime();
+  // Serving by hand between the purchases, the whole tour fits the first ten minutes.
+  const double took = eng::Time::GameTime() - began;
+  EXPECT_LT(took, 600.0);
+  std::printf("the tour took %.0f s of game time; coins left %lld\n", took,
+              static_cast<long long>(PlayerInfo::Inst().Coin()));
   const int steps = static_cast<int>(Guide::Find()->Get("Level")->data.items.size());
   for (int i = 0; i < steps; ++i) EXPECT_TRUE(seen.count({"Level", i})) << "Level step " << i << " was shown";
 
