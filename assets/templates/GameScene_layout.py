@@ -376,6 +376,24 @@ HALL_LIFT = 100
 HALL_RISE = 580
 
 
+def hall_visitors():
+    """The god of wealth and the inspector: hidden until they come in by the entrance."""
+    entrance = (col_x(1), HALL_Y[2])  # by the door, whole inside the strip
+    caishen = [image("visitor_caishen"), {"type": "Button", "pressScale": 0.95},
+               {"type": "Animator", "clips": [{"name": "walk", "kind": "bob", "bool": "walk", "amplitude": 6},
+                                              {"name": "saqian", "kind": "pulse", "bool": "saqian"}]}]
+    checker = [image("visitor_checker", raycastTarget=False),
+               {"type": "Animator", "clips": [{"name": "walk", "kind": "bob", "bool": "walk", "amplitude": 6},
+                                              {"name": "work", "kind": "wiggle", "bool": "work"}]}]
+    if ACTORS:
+        caishen.append({"type": "Caishen"})
+        checker.append({"type": "Checker"})
+    # Active in the template: their components hide them when they wake (and only a woken
+    # component can be called on when the schedule brings them).
+    return [node("Caishen", entrance, (160, 260), caishen, pivot=[0.5, 0.0], scale=FIGURE_SCALE),
+            node("Checker", entrance, (160, 260), checker, pivot=[0.5, 0.0], scale=FIGURE_SCALE)]
+
+
 def hall():
     grid = [path_point(i, j, (col_x(i), HALL_Y[j]), HALL_SORT[j]) for i, j in hall_cells()]
     path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 6],
@@ -443,6 +461,7 @@ def hall():
         node("Tables", children=tables),
         guest_layer([node("GuestEntry", (col_x(0) / FIGURE_SCALE, HALL_Y[2] / FIGURE_SCALE), (10, 10))]),
         node("Staff", children=[staff(*s) for s in others]),
+        node("Visitors", children=hall_visitors()),
     ], HALL_LIFT)
     comp = {"type": "House", "room": "HouseIn"}
     return room("HouseIn", comp, strip, room_chrome("Door", "Kitchen", "BtnOutDoor", "BtnKitchen"), init_pos=540,

@@ -37,6 +37,7 @@
 #include "ui/home/GainItem.h"
 #include "ui/home/OnlineAwardView.h"
 #include "ui/home/RestaurantLevel.h"
+#include "sim/visitors/Caishen.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ const char* PanelHome::AreaName(Room room) {
   return i >= 0 && i < 4 ? kAreaNames[i] : "";
 }
 
-int PanelHome::CaishenReward(int n, int levelNumber) {
-  const float m = n <= 10 ? 20.0f * static_cast<float>(n) : 100.0f;
-  return static_cast<int>(30.0f + m * 0.2f * static_cast<float>(levelNumber));
-}
+int PanelHome::CaishenReward(int n, int levelNumber) { return Caishen::Reward(n, levelNumber); }
 
 // ---- window life ------------------------------------------------------------------------
 
@@ -154,6 +152,7 @@ void PanelHome::CoverWhileLaunching() {
   eng::Engine* engine = GetScene() ? GetScene()->GetEngine() : nullptr;
   if (!group || !engine || revealHook_ || !UIManager::GetUI("PanelLaunch")) return;
   group->SetAlpha(0);
+  group->SetPrepareWhileHidden(true);  // its art is made while the launch bar runs
   // After the routines (the launch bar closes its window there), before drawing.
   eng::Weak<PanelHome> self = this;
   revealHook_ = engine->AnimationHooks().Add([self] {
@@ -163,7 +162,10 @@ void PanelHome::CoverWhileLaunching() {
 
 void PanelHome::RevealAfterLaunch() {
   if (UIManager::GetUI("PanelLaunch")) return;
-  if (auto* group = GetComponent<eng::CanvasGroup>()) group->SetAlpha(1);
+  if (auto* group = GetComponent<eng::CanvasGroup>()) {
+    group->SetAlpha(1);
+    group->SetPrepareWhileHidden(false);
+  }
   if (eng::Engine* engine = GetScene()->GetEngine())
     engine->AnimationHooks().Remove(std::exchange(revealHook_, 0));
 }

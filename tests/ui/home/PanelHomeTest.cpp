@@ -62,12 +62,14 @@ TEST_F(HomeGame, IsNotDrawnUnderTheLaunchWindowAndShowsTheFrameItGoes) {
   ASSERT_NE(UIManager::GetUI("PanelLaunch"), nullptr);
   auto* cover = home->GetComponent<eng::CanvasGroup>();
   EXPECT_FLOAT_EQ(cover->Alpha(), 0.0f);
+  EXPECT_TRUE(cover->PrepareWhileHidden()) << "its art is made while the launch bar runs";
   // Stepped frame by frame: the frame that ends the launch bar already shows the home screen.
   while (UIManager::GetUI("PanelLaunch")) {
     EXPECT_FLOAT_EQ(cover->Alpha(), 0.0f);
     run->Step();
   }
   EXPECT_FLOAT_EQ(cover->Alpha(), 1.0f);
+  EXPECT_FALSE(cover->PrepareWhileHidden());
   EXPECT_TRUE(ScriptMain::isUpdate);
 }
 
