@@ -33,12 +33,26 @@ class GuideTour : public GuideGame {
     }
     ADD_FAILURE() << "every corner of the overlay is covered";
   }
+  // Closes a window that came up by itself (a bill, a dish a guest asked for, a visitor's
+  // gift) as a player would, by its closing button; false when none is open.
+  bool CloseAWindow() {
+    for (const auto& [name, list] : UIManager::ShowUIs()) {
+      if (name == "PanelHome" || name == "PanelGuide") continue;
+      for (const auto& w : list) {
+        UIWindowBase* window = w.Get();
+        if (!window || !window->GetNode()->ActiveInHierarchy()) continue;
+        for (const char* close : {"close", "Close", "Quit", "Click", "Confirm"})
+          if (eng::Node* b = ShownUnder(window->GetNode(), close)) {
+            Tap(b);
+            return true;
+          }
+      }
+    }
+    return false;
+  }
   // Serves whatever the hall asks for, as a player does while the tour waits.
   void ServeByHand() {
-    if (auto* bill = UIManager::GetUI<PanelBill>()) {
-      Tap(bill->GetObject("close"));
-      return;
-    }
+    if (CloseAWindow()) return;
     eng::Node* bubble = nullptr;
     for (const char* name : {"Bill", "Clean", "Meal", "Order"})
       if (!bubble) bubble = ShownUnder(Hall(), name);
