@@ -47,6 +47,7 @@
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/games/SideGameComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -303,6 +304,8 @@ int main(int argc, char** argv) {
   InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterSideGameComponents();
+  InstallSideGameHooks();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

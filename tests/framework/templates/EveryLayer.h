@@ -9,6 +9,7 @@
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/games/SideGameComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -32,4 +33,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterSignInComponents();
   RegisterOnlineComponents();
   RegisterFarmComponents();
+  RegisterSideGameComponents();
 }
