@@ -45,6 +45,7 @@
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -297,6 +298,8 @@ int main(int argc, char** argv) {
   InstallAchievements();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterPluckComponents();
+  InstallPluckHooks();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

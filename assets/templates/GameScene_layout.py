@@ -495,10 +495,15 @@ def kitchen():
             staff("Washer1", "fwy_xw1", "Washer", (700, base - 180), fx("fx/bubbles")),
             staff("Washer2", "fwy_xw2", "Washer", (860, base - 180), fx("fx/bubbles")),
         ]),
-        node("Chef", (-160, base - 380), (200, 260), [image("figure/chef", preserveAspect=True),
+        # The chef's figure stands clear of the home screen's task bar, its countdown and
+        # speech bubble above its head.
+        node("Chef", (-160, base - 200), (200, 260), [image("figure/chef", preserveAspect=True),
                                                      {"type": "Button", "pressScale": 0.92}],
-             [node("time", (0, -150), (200, 60), [text("05:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
-                                                        outlineWidth=3)])], active=False),
+             [node("time", (0, 160), (200, 60), [text("05:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
+                                                       outlineWidth=3)]),
+              node("Bubble", (250, 190), (330, 150), [image("ui/bubble", raycastTarget=False)],
+                   [node("Label", (0, 12), (290, 100), [text("", 30, wrap=True, bestFit=True, minSize=18),
+                                                       localized("ui_home_chef")])])], active=False),
     ]
     comp = {"type": "Kitchen", "room": "kitchen"}
     return room("kitchen", comp, strip, room_chrome("Hall", "Yard", "BtnHouse", "BtnBackyard"), init_pos=0)

@@ -7,6 +7,7 @@
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -28,4 +29,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterMenuComponents();
   RegisterAchievementComponents();
   RegisterFarmComponents();
+  RegisterPluckComponents();
 }
