@@ -41,8 +41,10 @@
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/online/OnlineComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
@@ -245,9 +247,9 @@ int main(int argc, char** argv) {
 #ifdef __GLIBC__
   // Sprites are composed in large temporary bitmaps (megabytes each, a burst of them when a
   // screen opens). glibc raises its mmap threshold after freeing the first ones, so the rest
-  // land on the heap and stay resident after they are freed; a fixed threshold gives every one
-  // of them back at once.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // land on the heap and stay resident after they are freed; a fixed threshold gives the big
+  // ones back at once (4 MB: the smaller ones reuse the heap and cost no page faults).
+  mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
   LaunchOptions options;
   std::string error;
@@ -296,6 +298,10 @@ int main(int argc, char** argv) {
   InstallTaskChain();
   RegisterAchievementComponents();
   InstallAchievements();
+  RegisterSignInComponents();
+  InstallSignIn();
+  RegisterOnlineComponents();
+  InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
   RegisterPluckComponents();

@@ -60,6 +60,7 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
     if (!c || c->IsDestroying() || !c->Enabled()) continue;
     if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
       state.alpha = g->IgnoreParentGroups() ? g->Alpha() : state.alpha * g->Alpha();
+      state.prepare = state.prepare || g->PrepareWhileHidden();
     } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
       canvas = cv;
     } else if (dynamic_cast<RectMask*>(c)) {
@@ -78,7 +79,7 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
     auto* graphic = dynamic_cast<Graphic*>(node->ComponentAt(i));
     if (!graphic || graphic->IsDestroying() || !graphic->Enabled()) continue;
     if (state.clipped && !Overlaps(state.clip, node->WorldRect())) continue;
-    groups_[group].items.push_back({graphic, state.alpha, state.clipped, state.clip});
+    groups_[group].items.push_back({graphic, state.alpha, state.clipped, state.clip, state.prepare});
   }
   if (mask) {
     const Rect r = node->WorldRect();
@@ -107,7 +108,7 @@ int DrawList::Draw(RenderContext& ctx, double prepareSeconds) const {
       clip = item.clip;
     }
     if (item.alpha <= 0.0f) {
-      if (prepareSeconds <= 0.0) continue;
+      if (prepareSeconds <= 0.0 || !item.prepare) continue;
       if (Clock::now() < prepareUntil) {
         item.graphic->Draw(ctx, 0.0f);
       } else {

@@ -4,7 +4,9 @@
 // folder's CMakeLists.txt); every template test of this folder then makes its windows.
 #include "platform/ads/AdsComponents.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/online/OnlineComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
@@ -28,6 +30,8 @@ inline void RegisterEveryLayersComponents() {
   RegisterLevelComponents();
   RegisterMenuComponents();
   RegisterAchievementComponents();
+  RegisterSignInComponents();
+  RegisterOnlineComponents();
   RegisterFarmComponents();
   RegisterPluckComponents();
 }
