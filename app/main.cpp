@@ -47,6 +47,7 @@
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
@@ -304,6 +305,8 @@ int main(int argc, char** argv) {
   InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterSideGameComponents();
+  InstallSideGameHooks();
   RegisterPluckComponents();
   InstallPluckHooks();
 

@@ -9,6 +9,7 @@
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
@@ -33,5 +34,6 @@ inline void RegisterEveryLayersComponents() {
   RegisterSignInComponents();
   RegisterOnlineComponents();
   RegisterFarmComponents();
+  RegisterSideGameComponents();
   RegisterPluckComponents();
 }
