@@ -48,6 +48,7 @@
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -308,6 +309,8 @@ int main(int argc, char** argv) {
   InstallFarmHooks();
   RegisterSideGameComponents();
   InstallSideGameHooks();
+  RegisterPluckComponents();
+  InstallPluckHooks();
   RegisterGuideComponents();
   InstallGuide();  // after the task chain: the task bar waits for the end of the tour
   Guide::PassAllAtInit() = options.noGuide;
