@@ -41,6 +41,7 @@
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
@@ -291,6 +292,8 @@ int main(int argc, char** argv) {
   RegisterLevelComponents();
   RegisterRewardComponents();
   InstallRewardHooks();
+  RegisterPackComponents();
+  InstallPackHooks();
   RegisterTaskComponents();
   InstallTaskChain();
   RegisterAchievementComponents();

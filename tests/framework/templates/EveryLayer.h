@@ -4,6 +4,7 @@
 // folder's CMakeLists.txt); every template test of this folder then makes its windows.
 #include "platform/ads/AdsComponents.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
@@ -28,4 +29,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterMenuComponents();
   RegisterAchievementComponents();
   RegisterFarmComponents();
+  RegisterPackComponents();
 }
