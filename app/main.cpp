@@ -41,11 +41,14 @@
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/online/OnlineComponents.h"
 #include "progress/packs/PackComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/games/SideGameComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -245,9 +248,9 @@ int main(int argc, char** argv) {
 #ifdef __GLIBC__
   // Sprites are composed in large temporary bitmaps (megabytes each, a burst of them when a
   // screen opens). glibc raises its mmap threshold after freeing the first ones, so the rest
-  // land on the heap and stay resident after they are freed; a fixed threshold gives every one
-  // of them back at once.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // land on the heap and stay resident after they are freed; a fixed threshold gives the big
+  // ones back at once (4 MB: the smaller ones reuse the heap and cost no page faults).
+  mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
   LaunchOptions options;
   std::string error;
@@ -298,8 +301,14 @@ int main(int argc, char** argv) {
   InstallTaskChain();
   RegisterAchievementComponents();
   InstallAchievements();
+  RegisterSignInComponents();
+  InstallSignIn();
+  RegisterOnlineComponents();
+  InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterSideGameComponents();
+  InstallSideGameHooks();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

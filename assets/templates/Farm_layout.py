@@ -93,13 +93,13 @@ def seed_cell(k):
 
 
 def panel_seed_store():
-    h = 1300
+    h = 1220
     top = h / 2
     children = [
         keyed("Title", "ui_seedstore_title", (0, top - 80), (700, 80), size=54, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("Quit", pos=(430, top - 50)),
-        node("Seeds", pos=[0, -10], size=[900, 1000], children=[seed_cell(k) for k in range(1, 7)]),
+        node("Seeds", pos=[0, 0], size=[900, 1000], children=[seed_cell(k) for k in range(1, 7)]),
     ]
     return modal("PanelSeedStore", {"type": "PanelSeedStore", "UIType": "PopUp", "collectChildren": True}, (980, h),
                  children)

@@ -8,8 +8,12 @@ a way point is an edit of this file and a re-run, not a hunt through JSON. The w
 are committed; the game reads only them.
 
 Coordinates are reference-canvas units inside a room's strip: x from -W/2 (left end) to
-+W/2, y from -960 (bottom) to +960 (top), y up. The home screen covers roughly the top 250
-and the bottom 260 units, so everything that matters sits between y = -700 and y = 700.
++W/2, y up, 0 at the screen's middle when the strip rests at its vertical middle. The home
+screen keeps its widgets in a band at the top and a band at the bottom of the screen (VIEW_TOP
+and VIEW_BOTTOM below); between them the restaurant is in plain view. A room whose pieces do
+not all fit between the bands is taller than the screen by 2 x RISE and scrolls up and down
+too, so that everything a player taps or watches can be brought into that view and nothing
+sits for good under the bars. The scene test over the home screen holds the rooms to it.
 """
 import json
 import os
@@ -23,6 +27,11 @@ ACTORS = os.environ.get("IC_SCENE_ACTORS", "1") != "0"
 STRIP = 2160          # every room's strip: two screens wide
 COL = 90              # hall and door-front grid: one column every 90 units
 COLS = STRIP // COL   # columns 0..24, x = -1080 + 90 * i
+
+
+# The view between the home screen's bands, in screen units from the middle (y up).
+VIEW_TOP = 400
+VIEW_BOTTOM = -560
 
 
 def col_x(i):
@@ -108,29 +117,46 @@ AREA_KEYS = {"Door": "m_menkou", "Hall": "m_datang", "Kitchen": "m_chufang", "Ya
 
 
 def room_button(name, label, pos):
-    return node(name, pos, (170, 110), [sorted_canvas(CHROME_ORDER), image("ui/button_yellow", imageType="sliced"),
-                                        {"type": "Button", "pressScale": 0.92}],
-                [node("Label", size=(160, 100), comps=[text("", 30, bestFit=True, minSize=18),
-                                                       localized(AREA_KEYS[label])])])
+    return node(name, pos, ROOM_BUTTON, [sorted_canvas(CHROME_ORDER), image("ui/button_yellow", imageType="sliced"),
+                                         {"type": "Button", "pressScale": 0.92}],
+                [node("Label", size=(ROOM_BUTTON[0] - 12, ROOM_BUTTON[1] - 12),
+                      comps=[text("", 30, bestFit=True, minSize=16), localized(AREA_KEYS[label])])])
+
+
+# The room buttons sit in the home screen's bottom band, in the corners beside the task bar;
+# each carries its side's idle bubble on its outer corner and its idle arrow on its inner one.
+ROOM_BUTTON = (136, 104)
+ROOM_BUTTON_AT = (466, -665)
 
 
 def room_chrome(left_label, right_label, left_btn, right_btn):
     """Navigation buttons, idle bubbles and idle arrows, outside the scrolled strip."""
+    x, y = ROOM_BUTTON_AT
     kids = []
     if left_btn:
-        kids.append(room_button(left_btn, left_label, (-440, 330)))
+        kids.append(room_button(left_btn, left_label, (-x, y)))
     if right_btn:
-        kids.append(room_button(right_btn, right_label, (440, 330)))
-    for i, x in ((0, -470), (1, 470)):
-        kids.append(node("Popo%d" % i, (x, 60), (96, 96), [sorted_canvas(CHROME_ORDER), image("popo%d" % i)],
-                         active=False))
-        kids.append(node("Arrow%d" % i, (x, 200), (80, 80),
-                         [sorted_canvas(CHROME_ORDER), image("home/select_arrow", color="#FFFFFF")], active=False,
-                         scale=[-1 if i == 0 else 1, 1]))
+        kids.append(room_button(right_btn, right_label, (x, y)))
+    for i, side in ((0, -1), (1, 1)):
+        kids.append(node("Popo%d" % i, (side * (x + 40), y + 56), (64, 64),
+                         [sorted_canvas(CHROME_ORDER), image("popo%d" % i, raycastTarget=False)], active=False))
+        kids.append(node("Arrow%d" % i, (side * (x - 50), y + 56), (52, 52),
+                         [sorted_canvas(CHROME_ORDER), image("home/select_arrow", color="#FFFFFF", raycastTarget=False)],
+                         active=False, scale=[-1 if i == 0 else 1, 1]))
     return kids
 
 
-def room(name, comp, strip_children, chrome, init_pos=0):
+def lifted(children, dy):
+    """Moves a room's pieces up by `dy` (down when negative): the whole scene but the
+    backdrops, which span the strip's full height wherever the pieces sit."""
+    for c in children:
+        c["pos"][1] += dy
+    return children
+
+
+def room(name, comp, strip_children, chrome, init_pos=0, rise=0):
+    """`rise`: how far the strip scrolls up and down from its middle (0: it scrolls only
+    sideways)."""
     return {
         "_": "Written by GameScene_layout.py; edit the layout there and re-run it.",
         "name": name,
@@ -140,8 +166,8 @@ def room(name, comp, strip_children, chrome, init_pos=0):
         "children": [
             node("Scroll", comps=[{"type": "RectMask"},
                                   {"type": "ScrollRect", "content": "Scroll/Content", "horizontal": True,
-                                   "vertical": False, "movementType": "clamped", "inertia": True}],
-                 children=[node("Content", (init_pos, 0), (STRIP, 1920), children=strip_children)],
+                                   "vertical": rise > 0, "movementType": "clamped", "inertia": True}],
+                 children=[node("Content", (init_pos, 0), (STRIP, 1920 + 2 * rise), children=strip_children)],
                  stretch=True),
         ] + chrome,
     }
@@ -339,6 +365,30 @@ HALL_STAFF = [
 RUBBISH = [(0, -245), (-180, 140), (180, 140), (540, -245), (0, -500), (-540, -245)]
 
 
+# The hall's three table rows rest in view; the wall's pieces above the counter come into
+# view when the player drags the hall down.
+HALL_LIFT = 100
+HALL_RISE = 580
+
+
+def hall_visitors():
+    """The god of wealth and the inspector: hidden until they come in by the entrance."""
+    entrance = (col_x(1), HALL_Y[2])  # by the door, whole inside the strip
+    caishen = [image("visitor_caishen"), {"type": "Button", "pressScale": 0.95},
+               {"type": "Animator", "clips": [{"name": "walk", "kind": "bob", "bool": "walk", "amplitude": 6},
+                                              {"name": "saqian", "kind": "pulse", "bool": "saqian"}]}]
+    checker = [image("visitor_checker", raycastTarget=False),
+               {"type": "Animator", "clips": [{"name": "walk", "kind": "bob", "bool": "walk", "amplitude": 6},
+                                              {"name": "work", "kind": "wiggle", "bool": "work"}]}]
+    if ACTORS:
+        caishen.append({"type": "Caishen"})
+        checker.append({"type": "Checker"})
+    # Active in the template: their components hide them when they wake (and only a woken
+    # component can be called on when the schedule brings them).
+    return [node("Caishen", entrance, (160, 260), caishen, pivot=[0.5, 0.0], scale=FIGURE_SCALE),
+            node("Checker", entrance, (160, 260), checker, pivot=[0.5, 0.0], scale=FIGURE_SCALE)]
+
+
 def hall():
     grid = [path_point(i, j, (col_x(i), HALL_Y[j]), HALL_SORT[j]) for i, j in hall_cells()]
     path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 6],
@@ -367,19 +417,23 @@ def hall():
                                                     {"name": "sweep", "kind": "sway", "amplitude": 18, "period": 0.5}]}],
                  active=False),
         ]))
-    base = 180  # where the wall meets the floor
+    base = 180  # where the wall meets the floor (before the lift)
+    top, bottom = 960 + HALL_RISE, -960 - HALL_RISE
+    wall_base = base + HALL_LIFT
+    backdrops = [
+        ornament("wall", "deco_hi_hallwall_01", (0, (top + wall_base) / 2), (STRIP, top - wall_base),
+                 badge_pos=((-420, -(top - wall_base) / 2 + 180), (0.5, 0.5))),
+        ornament("floor", "deco_hi_hallfloor_01", (0, (wall_base + bottom) / 2), (STRIP, wall_base - bottom),
+                 badge_pos=((-700, (wall_base - bottom) / 2 - 300), (0.5, 0.5))),
+    ]
     wall_items = [
-        ornament("wall", "deco_hi_hallwall_01", (0, (960 + base) / 2), (STRIP, 960 - base),
-                 badge_pos=((-420, 180), (0.5, 0.5))),
-        ornament("floor", "deco_hi_hallfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base),
-                 badge_pos=((-700, 300), (0.5, 0.5))),
         ornament("window1", "deco_hi_hallwindow_01", (-560, 560), (220, 220)),
         ornament("window2", "deco_hi_hallwindow_01", (0, 560), (220, 220)),
         ornament("window3", "deco_hi_hallwindow_01", (560, 560), (220, 220)),
         ornament("slogan1", "deco_hi_scroll1_01", (-280, 520), (100, 340)),
         ornament("slogan2", "deco_hi_scroll2_01", (280, 520), (100, 340)),
-        ornament("poster1", "deco_hi_poster1_01", (-985, 560), (170, 225)),
-        ornament("poster2", "deco_hi_poster2_01", (985, 560), (170, 225)),
+        ornament("poster1", "deco_hi_poster1_01", (-960, 560), (170, 225)),
+        ornament("poster2", "deco_hi_poster2_01", (960, 560), (170, 225)),
         ornament("banner", "deco_hi_banner_01", (-800, 720), (440, 120)),
         ornament("winCabinet", "deco_hi_cabinet_01", (760, 530), (230, 330)),
         ornament("fan1", "deco_hi_fans_01", (-280, 760), (220, 150)),
@@ -387,12 +441,12 @@ def hall():
         ornament("pingfeng1", "deco_hi_screens_01", (-420, base + 110), (270, 260)),
         ornament("pingfeng2", "deco_hi_screens_01", (420, base + 110), (270, 260)),
         ornament("takeMeal", "deco_hi_pass_01", (col_x(21), base + 100), (320, 260)),
-        ornament("kitchenDoorMat", "deco_hi_doormat_01", (1000, HALL_Y[4] - 30), (160, 60)),
-        ornament("doorMat", "deco_hi_doormat_01", (-1010, HALL_Y[2]), (160, 60)),
+        ornament("kitchenDoorMat", "deco_hi_doormat_01", (970, HALL_Y[4] - 30), (160, 60)),
+        ornament("doorMat", "deco_hi_doormat_01", (-970, HALL_Y[2]), (160, 60)),
     ]
     cashiers = [s for s in HALL_STAFF if s[2] == "Cashier"]
     others = [s for s in HALL_STAFF if s[2] != "Cashier"]
-    strip = wall_items + [
+    strip = backdrops + lifted(wall_items + [
         # The cashiers stand behind the counter: drawn before it.
         node("CounterStaff", children=[staff(*s, group="CounterStaff") for s in cashiers]),
         ornament("barCounter", "deco_hi_counter_01", (-830, base + 30), (380, 240),
@@ -402,13 +456,21 @@ def hall():
         node("Tables", children=tables),
         guest_layer([node("GuestEntry", (col_x(0) / FIGURE_SCALE, HALL_Y[2] / FIGURE_SCALE), (10, 10))]),
         node("Staff", children=[staff(*s) for s in others]),
-    ]
+        node("Visitors", children=hall_visitors()),
+    ], HALL_LIFT)
     comp = {"type": "House", "room": "HouseIn"}
-    return room("HouseIn", comp, strip, room_chrome("Door", "Kitchen", "BtnOutDoor", "BtnKitchen"), init_pos=540)
+    return room("HouseIn", comp, strip, room_chrome("Door", "Kitchen", "BtnOutDoor", "BtnKitchen"), init_pos=540,
+                rise=HALL_RISE)
 
 
 # ---------------------------------------------------------------------------------------------
 # Door front
+
+# The sign over the door rests in view; the street's far side comes into view when the
+# player drags the door front up.
+DOOR_LIFT = -90
+DOOR_RISE = 160
+
 
 def door_front():
     cells = [(i, j) for j in (3, 2, 1, 0) for i in OUT_COLS[j]]
@@ -441,15 +503,22 @@ def door_front():
             kids.append(badge((-10, -10)))
         return node(name, (x, OUT_Y[2] + 90), (300, 150), [sorted_canvas(BENCH_ORDER)] + comps, kids)
 
+    top, bottom = 960 + DOOR_RISE, -960 - DOOR_RISE
+    kerb = -410 + DOOR_LIFT
+    eaves = 360 + DOOR_LIFT  # the sky shows above the facade
     strip = [
-        node("Sky", (0, 660), (STRIP, 600), [flat("#7EC8E3")]),
-        node("Street", (0, -690), (STRIP, 540), [flat("#A89F91")]),
+        node("Sky", (0, (top + eaves) / 2), (STRIP, top - eaves), [flat("#7EC8E3")]),
+        node("Street", (0, (kerb + bottom) / 2), (STRIP, kerb - bottom), [flat("#A89F91")]),
+    ] + lifted([
         node("Kerb", (0, -410), (STRIP, 24), [flat("#D9D4CC")]),
         ornament("wall", "deco_od_facade_01", (0, 210), (STRIP, 780), badge_pos=((-250, 300), (0.5, 0.5))),
         ornament("window1", "deco_od_frontwindow_01", (-450, 140), (260, 240)),
         ornament("window2", "deco_od_frontwindow_01", (450, 140), (260, 240)),
         ornament("door", "deco_od_door_01", (0, 30), (240, 360)),
-        ornament("signBoard", "deco_od_sign_01", (0, 420), (520, 170)),
+        # The restaurant's name on the sign's bare plaque (the door front writes it).
+        ornament("signBoard", "deco_od_sign_01", (0, 420), (520, 170), children=[
+            node("Name", (0, -5), (270, 90), [text("", 56, "#FFC93C", bestFit=True, minSize=22,
+                                                 outlineColor="#5C3A2E", outlineWidth=4)])]),
         bench("Bench1", 1, col_x(BENCH_COLS[0])),
         bench("Bench2", 2, col_x(BENCH_COLS[1])),
         node("Ballon", (-860, -130), (220, 220), [image("ballon0"), {"type": "Button", "pressScale": 0.92},
@@ -464,12 +533,12 @@ def door_front():
         node("FullTip", (0, 290), (300, 110), [sorted_canvas(CHROME_ORDER), image("ui/bubble", raycastTarget=False)],
              [node("Label", size=(280, 90), comps=[text("", 44, "#C8323C", bestFit=True, minSize=24),
                                                   localized("ui_home_fulltip")])], active=False),
-    ]
+    ], DOOR_LIFT)
     comp = {"type": "OutDoor", "room": "OutDoor", "spwanTime": 2,
             "spawnPos": ["Scroll/Content/PathOut/Point 0-0"],
             "endPos": ["Scroll/Content/PathOut/Point %d-0" % COLS],
             "parent": "Scroll/Content/Guests"}
-    return room("OutDoor", comp, strip, room_chrome("", "Hall", None, "BtnHouse"), init_pos=0)
+    return room("OutDoor", comp, strip, room_chrome("", "Hall", None, "BtnHouse"), init_pos=0, rise=DOOR_RISE)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -477,10 +546,12 @@ def door_front():
 
 def kitchen():
     fx = lambda sprite: [node("WorkOn", (0, 300), (90, 90), [image(sprite, raycastTarget=False)], active=False)]
-    base = -200  # where the wall meets the floor; the furniture stands on it
+    # Where the wall meets the floor; the furniture stands on it. Raised so that the chef's
+    # figure and its countdown in front of the stoves stay clear of the task bar.
+    base = -40
     strip = [
         ornament("wall", "deco_kt_kitchenwall_01", (0, (960 + base) / 2), (STRIP, 960 - base),
-                 badge_pos=((-160, 300), (0.5, 0.5))),
+                 badge_pos=((-160, -120), (0.5, 0.5))),
         ornament("floor", "deco_kt_kitchenfloor_01", (0, (base - 960) / 2), (STRIP, 960 + base),
                  badge_pos=((-160, 240), (0.5, 0.5))),
         ornament("freezer", "deco_kt_freezer_01", (-800, base + 170), (230, 340)),
@@ -495,9 +566,9 @@ def kitchen():
             staff("Washer1", "fwy_xw1", "Washer", (700, base - 180), fx("fx/bubbles")),
             staff("Washer2", "fwy_xw2", "Washer", (860, base - 180), fx("fx/bubbles")),
         ]),
-        node("Chef", (-160, base - 380), (200, 260), [image("figure/chef", preserveAspect=True),
+        node("Chef", (-160, base - 370), (200, 260), [image("figure/chef", preserveAspect=True),
                                                      {"type": "Button", "pressScale": 0.92}],
-             [node("time", (0, -150), (200, 60), [text("05:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
+             [node("time", (0, -130), (200, 60), [text("05:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
                                                         outlineWidth=3)])], active=False),
     ]
     comp = {"type": "Kitchen", "room": "kitchen"}

@@ -197,7 +197,7 @@ def left_column():
              ]),
         red_point("SignIn", "SignIn", wiggle=True),
     ])
-    award = round_button("Award", "home/award", [300, -400], None, extra=[
+    award = round_button("Award", "home/award", [290, -400], None, extra=[
         node("AwardTime", pos=[0, -70], size=[150, 40], comps=[text("00:00", size=28)]),
         node("AwardGet", pos=[0, -70], size=[170, 40], active=False,
              comps=[text(size=26, color="#FFE27A"), {"type": "LanguageCompoment", "languageKey": "ui_home_award_get"}]),
@@ -205,9 +205,9 @@ def left_column():
     ])
     award["components"].append({"type": "Animator", "clips": [
         {"name": "ready", "kind": "wiggle", "bool": "ready", "amplitude": 10, "period": 0.5, "target": "Icon"}]})
-    achievement = round_button("Achievement", "home/achievement", [450, -400], "ui_home_achievement",
+    achievement = round_button("Achievement", "home/achievement", [410, -400], "ui_home_achievement",
                                extra=[red_point("Achievement", "Achievement", wiggle=True)])
-    quota = round_button("Quota", "home/quota", [600, -400], "ui_home_quota")
+    quota = round_button("Quota", "home/quota", [530, -400], "ui_home_quota")
     return [sign, award, achievement, quota]
 
 
@@ -237,13 +237,14 @@ def gain_item(name, sprite, key, coin, pos):
 
 
 def right_column():
-    x = -86
-    customer = node("Customer", pos=[780, -400], size=[120, 120], anchor=[0, 1], active=False,
+    """The special-customer bell and the visitors' buttons share the top band's right end
+    with the left column's row: the restaurant's view below stays clear of buttons."""
+    customer = node("Customer", pos=[-86, -400], size=[112, 112], anchor=[1, 1], active=False,
                     comps=[image("ui/circle_back", touch=True), {"type": "Button", "pressScale": 0.92},
                            {"type": "Animator", "clips": [{"name": "ring", "kind": "wiggle", "amplitude": 8, "period": 0.6,
                                                            "target": "CustomerBell"}]}],
                     children=[
-                        node("CustomerIcon", size=[104, 104], comps=[image("headicon_101")]),
+                        node("CustomerIcon", size=[100, 100], comps=[image("headicon_101")]),
                         node("CustomerBell", pos=[40, 40], size=[56, 56], comps=[image("home/customer")]),
                         node("CustomerTimer", pos=[0, -74], size=[150, 40], active=False, comps=[text("05:00", size=28)]),
                     ])
@@ -255,16 +256,19 @@ def right_column():
             extra.append(node("caishenCount", pos=[0, 46], size=[100, 36],
                               comps=[image("home/currency_pill", imageType="sliced")],
                               children=[node("Amount", stretch=True, comps=[text("", size=24, color="#FFE27A", width=2)])]))
-        b = round_button(name, "home/" + name, [0, 0], key, anchor=[0.5, 0], extra=extra, active=False)
-        b["pivot"] = [0.5, 0]
-        b["size"] = [112, 150]
-        b["children"][0]["pos"] = [0, 19]
-        b["children"][1]["pos"] = [0, -56]
+        b = round_button(name, "home/" + name, [0, 0], key, anchor=[1, 0.5], extra=extra, active=False)
+        b["pivot"] = [1, 0.5]
+        b["children"][1]["size"] = [SIDE_STEP, 40]
+        b["children"][1]["components"][0].update(bestFit=True, minSize=16)
         side.append(b)
-    # Visitors' buttons stack upwards from above the side games, the newest on top.
-    room_btns = node("RoomBtns", pos=[x, 1920 - 1230 - 75], size=[130, 700], anchor=[1, 0], pivot=[0.5, 0],
+    # Visitors' buttons line up leftwards from the bell's place, the newest nearest the edge
+    # (PanelHome lays them out); the row ends right of the challenge and offer entries.
+    room_btns = node("RoomBtns", pos=[-30, -400], size=[4 * SIDE_STEP, 112], anchor=[1, 1], pivot=[1, 0.5],
                      children=side)
     return [customer, room_btns]
+
+
+SIDE_STEP = 116
 
 
 def side_games():
@@ -290,14 +294,14 @@ def bottom_bar():
         b = round_button(name, sprite, [20 + width * (i + 0.5), 22], key, anchor=[0, 0.5], size=120, extra=extra)
         b["children"][1]["pos"] = [0, -74]
         buttons.append(b)
-    return node("Bottom", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 96], size=[-24, 210],
+    return node("Bottom", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 16], size=[-24, 210],
                 comps=[image("ui/panel", touch=True, imageType="sliced", color="#FFF4DC")],
                 children=buttons)
 
 
 def task_bar():
     """The holder of the task bar; the task chain puts its bar (template PanelTaskBar) in it."""
-    return node("PanelTask", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 320], size=[780, 120],
+    return node("PanelTask", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], pos=[0, 236], size=[780, 120],
                 active=False)
 
 

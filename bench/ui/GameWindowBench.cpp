@@ -5,10 +5,10 @@
 // choice, which on a machine without a GPU is the software renderer; 1: --software; 2: --gl):
 //   rss_steady_mb  median resident memory over the second half of the run
 //   rss_peak_mb    the process's peak resident memory (VmHWM)
-//   fps            frames a second over the run after the first 5 s
+//   fps            frames a second once the home screen is up (after the first 10 s)
 //   longest_ms     the longest frame interval after the first frame (start-up excluded)
 //   over_25ms      frames after the first whose interval exceeded 25 ms
-//   work_median_ms / work_p99_ms  the main thread's work per frame after the first 5 s
+//   work_median_ms / work_p99_ms  the main thread's work per frame, after the first 10 s
 // from the game's own --frame-log and /proc/PID/status sampled every 100 ms.
 // Run it under a display: xvfb-run -a -s '-screen 0 1080x1920x24' build/bin/bench_ui_game_window
 // (without one SDL's offscreen video driver is used).
@@ -125,7 +125,7 @@ void BM_GameWindow(benchmark::State& state) {
   if (!last.ok) return;
   std::vector<double> steadyRss(last.rssKb.begin() + static_cast<std::ptrdiff_t>(last.rssKb.size() / 2),
                                 last.rssKb.end());
-  // After the first 5 s (start-up and the launch window's first seconds).
+  // After the first 10 s: the launch bar (5.8 s) and the hand-over are behind.
   double elapsed = 0, steadyTime = 0;
   std::vector<double> steadyWork;
   double longest = 0;
@@ -134,7 +134,7 @@ void BM_GameWindow(benchmark::State& state) {
     elapsed += last.interval[i];
     longest = std::max(longest, last.interval[i]);
     over += last.interval[i] > 25.0 ? 1 : 0;
-    if (elapsed > 5000) {
+    if (elapsed > 10000) {
       steadyTime += last.interval[i];
       steadyWork.push_back(last.work[i]);
     }

@@ -7,6 +7,9 @@
 // Every run starts a new process on the same data folder: what carries over from one run to
 // the next is the saved game and the system's file cache, as between a player's starts.
 // SDL_VIDEODRIVER=offscreen is used when there is no display.
+// The cold variant first drops the game's own files (the program and everything under its
+// assets folder: tables, templates, recipes, fonts) from the page cache, as after a reboot or
+// a long time away; the system's libraries stay as the rest of the desktop keeps them.
 //   bench_ui_startup --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -94,6 +97,44 @@ void BM_StartupToFirstLaunchFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupToFirstLaunchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Asks the kernel to drop the cached pages of a file (kept ones that someone maps stay).
+bool Evict(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  const bool ok = posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+  close(fd);
+  return ok;
+}
+
+int EvictGameFiles() {
+  int files = Evict(g_game) ? 1 : 0;
+  std::error_code ec;
+  const auto assets = std::filesystem::path(g_game).parent_path() / "assets";
+  for (const auto& e : std::filesystem::recursive_directory_iterator(assets, ec))
+    if (e.is_regular_file(ec) && Evict(e.path())) ++files;
+  return files;
+}
+
+void BM_StartupToFirstLaunchFrameColdCache(benchmark::State& state) {
+  Scratch scratch;
+  if (RunOnce(scratch) < 0) {
+    state.SkipWithError(("the game did not draw a first frame: " + g_game).c_str());
+    return;
+  }
+  int evicted = 0;
+  for (auto _ : state) {
+    evicted = EvictGameFiles();
+    const double s = RunOnce(scratch);
+    if (s < 0) {
+      state.SkipWithError("the game failed");
+      break;
+    }
+    state.SetIterationTime(s);
+  }
+  state.counters["files_evicted"] = evicted;
+}
+BENCHMARK(BM_StartupToFirstLaunchFrameColdCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

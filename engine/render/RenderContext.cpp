@@ -9,7 +9,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/display/Display.h"
-#include "engine/render/BareBatch.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRasterizer.h"
 #include "engine/render/TextLayout.h"
@@ -242,7 +241,6 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
     const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                        static_cast<int>(bottom - top)};
     SDL_RenderCopy(renderer_, texture, src, &dst);
-    if (recorder_) recorder_->Add(texture, src, dst, tint);
   } else {
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

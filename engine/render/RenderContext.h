@@ -86,10 +86,6 @@ class RenderContext {
   void PopClip();
   bool Clipping() const { return !clips_.empty(); }
 
-  // While set, every texture copy is also appended here (the benchmark replays them with bare
-  // SDL calls as its baseline).
-  void SetRecorder(class BareBatch* batch) { recorder_ = batch; }
-
   size_t CachedTextures() const { return texts_.Size() + sprites_.Size(); }
   size_t CachedBytes() const { return texts_.Bytes() + sprites_.Bytes(); }
 
@@ -117,7 +113,6 @@ class RenderContext {
   };
   std::vector<PixelClip> clips_;
   RenderStats stats_;
-  BareBatch* recorder_ = nullptr;
 };
 
 }  // namespace eng

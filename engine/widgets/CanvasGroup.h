@@ -17,12 +17,17 @@ class CanvasGroup final : public Component {
   // Starts a fresh combination here instead of multiplying with the groups above.
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+  // While transparent, the renderer makes the art below ahead, a little each frame (a screen
+  // about to be revealed), so the reveal does not stall.
+  bool PrepareWhileHidden() const { return prepareWhileHidden_; }
+  void SetPrepareWhileHidden(bool on) { prepareWhileHidden_ = on; }
 
  private:
   float alpha_ = 1.0f;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
+  bool prepareWhileHidden_ = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -19,6 +21,22 @@ Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Whether components of this dynamic type are graphics, decided once per type: the draw list
+// asks it of every component of every visible node in every frame.
+Graphic* AsGraphic(Component* c) {
+  struct Known {
+    const std::type_info* type;
+    bool graphic;
+  };
+  static std::vector<Known> known;
+  const std::type_info& t = typeid(*c);
+  for (const Known& k : known)
+    if (k.type == &t || *k.type == t) return k.graphic ? static_cast<Graphic*>(c) : nullptr;
+  Graphic* g = dynamic_cast<Graphic*>(c);
+  known.push_back({&t, g != nullptr});
+  return g;
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -58,11 +76,15 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
   for (size_t i = 0; i < node->ComponentCount(); ++i) {
     Component* c = node->ComponentAt(i);
     if (!c || c->IsDestroying() || !c->Enabled()) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+    // All three are final: their exact type is the test.
+    const std::type_info& t = typeid(*c);
+    if (t == typeid(CanvasGroup)) {
+      auto* g = static_cast<CanvasGroup*>(c);
       state.alpha = g->IgnoreParentGroups() ? g->Alpha() : state.alpha * g->Alpha();
-    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
-      canvas = cv;
-    } else if (dynamic_cast<RectMask*>(c)) {
+      state.prepare = state.prepare || g->PrepareWhileHidden();
+    } else if (t == typeid(Canvas)) {
+      canvas = static_cast<Canvas*>(c);
+    } else if (t == typeid(RectMask)) {
       mask = true;
     }
   }
@@ -75,10 +97,11 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
     group = groups_.size() - 1;
   }
   for (size_t i = 0; i < node->ComponentCount(); ++i) {
-    auto* graphic = dynamic_cast<Graphic*>(node->ComponentAt(i));
+    Component* c = node->ComponentAt(i);
+    Graphic* graphic = c ? AsGraphic(c) : nullptr;
     if (!graphic || graphic->IsDestroying() || !graphic->Enabled()) continue;
     if (state.clipped && !Overlaps(state.clip, node->WorldRect())) continue;
-    groups_[group].items.push_back({graphic, state.alpha, state.clipped, state.clip});
+    groups_[group].items.push_back({graphic, state.alpha, state.clipped, state.clip, state.prepare});
   }
   if (mask) {
     const Rect r = node->WorldRect();
@@ -107,7 +130,7 @@ int DrawList::Draw(RenderContext& ctx, double prepareSeconds) const {
       clip = item.clip;
     }
     if (item.alpha <= 0.0f) {
-      if (prepareSeconds <= 0.0) continue;
+      if (prepareSeconds <= 0.0 || !item.prepare) continue;
       if (Clock::now() < prepareUntil) {
         item.graphic->Draw(ctx, 0.0f);
       } else {

@@ -18,7 +18,8 @@ struct DrawItem {
   Graphic* graphic = nullptr;
   float alpha = 1.0f;  // product of the transparency groups above (and on) the node
   bool clipped = false;
-  Rect clip;                   // canvas rect the item is clipped to, when clipped
+  Rect clip;             // canvas rect the item is clipped to, when clipped
+  bool prepare = false;  // below a group that asks for its art to be made while transparent
 };
 
 class DrawList {
@@ -27,15 +28,17 @@ class DrawList {
   // changes (the renderer and the input system rebuild the list whenever they need it).
   void Build(const Scene& scene);
   const std::vector<DrawItem>& Items() const { return items_; }
-  // Draws the visible items. Items under a fully transparent group (a screen waiting behind
-  // another one to be revealed) are drawn at alpha 0 while `prepareSeconds` of this frame last:
-  // that makes their textures and draws nothing, so the frame that reveals them has no
-  // rasterising left to do. Returns the items still unprepared when the time ran out.
+  // Draws the visible items. Items under a fully transparent group that asks for it
+  // (CanvasGroup::SetPrepareWhileHidden: a screen waiting behind another one to be revealed)
+  // are drawn at alpha 0 while `prepareSeconds` of this frame last: that makes their textures
+  // and draws nothing, so the frame that reveals them has no rasterising left to do. Returns
+  // the items still unprepared when the time ran out.
   int Draw(RenderContext& ctx, double prepareSeconds = 0.0) const;
 
  private:
   struct State {
     float alpha = 1.0f;
+    bool prepare = false;
     bool clipped = false;
     Rect clip;
   };

@@ -17,6 +17,7 @@
 #include "progress/rewards/RewardCalls.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/rooms/RoomMgr.h"
+#include "ui/home/OnlineAwardView.h"
 #include "ui/home/PanelHome.h"
 
 namespace {
@@ -24,6 +25,14 @@ namespace {
 std::string TodayText() { return eng::DateTime::Now().ToString("yyyy-MM-dd"); }
 
 bool InGame(const char* window) { return ResPath::Entries().count(window) > 0; }
+
+// The online gift window has a gift to show: today's chain has started and a gift of it is
+// left (never the index before the first or past the last).
+bool OnlineGiftOpen() {
+  if (!InGame("PanelOnLine") || !PanelHome::Hooks().onlineAward) return false;
+  const OnlineAwardView* gift = PanelHome::Hooks().onlineAward();
+  return gift && gift->Award() >= 0 && !gift->IsGetAll();
+}
 
 void SetShown(eng::Node* n, bool on) {
   if (n) n->SetActive(on);
@@ -120,7 +129,7 @@ void PanelAdGet::ShowShortcuts() {
     return b && b->ActiveSelf();
   };
   SetShown(GetObject("Mall"), InGame("PanelGetCoin"));
-  SetShown(GetObject("Award"), InGame("PanelOnLine"));
+  SetShown(GetObject("Award"), OnlineGiftOpen());
   SetShown(GetObject("Farm"), homeOffers("Farm"));
   SetShown(GetObject("Rope"), homeOffers("Rope"));
   SetShown(GetObject("Gold"), RoomMgr::Inst != nullptr);
@@ -159,8 +168,8 @@ void PanelAdGet::Btn_Mall() {
 }
 
 void PanelAdGet::Btn_Award() {
+  if (!OnlineGiftOpen()) return;
   UIManager::CloseAllUIWindowExcept(true, {PanelHome::ClassName, "PanelOnLine"});
-  if (!InGame("PanelOnLine")) return;
   UIManager::OpenUIWindow("PanelOnLine");
   SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Open_Panel, {{"点击在线奖励icon", std::string("icon")}});
 }

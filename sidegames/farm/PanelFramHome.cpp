@@ -40,6 +40,16 @@ void PanelFramHome::OnOpen() {
 
 void PanelFramHome::OnClose() {
   UIWindowBase::OnClose();
+  StopListening();
+}
+
+// A window freed without closing (the game ending) must not stay on the profile's lists.
+void PanelFramHome::OnDestroy() {
+  StopListening();
+  UIWindowBase::OnDestroy();
+}
+
+void PanelFramHome::StopListening() {
   if (!listening_) return;
   listening_ = false;
   PlayerInfo::Inst().ResidueSeedTimeAction.Remove(chargeAction_);

@@ -22,8 +22,12 @@ class PanelFramHome : public UIWindowBase {
   void ShowCharges(int charges);
   void ShowTree(int ripened);
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void Pulse(const char* name);
+  void StopListening();
   int chargeAction_ = 0, treeAction_ = 0;
   bool listening_ = false;
 };

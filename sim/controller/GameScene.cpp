@@ -158,21 +158,28 @@ std::optional<GameScene::CSignInAward> GameScene::SignIn() {
   if (playerSignIn.iSignedDays < 0 ||
       playerSignIn.iSignedDays >= static_cast<int>(playerSignIn.awardList.size()))
     return std::nullopt;
-  if (IsNewSignInDay()) {
-    playerSignIn.iSignedDays += 1;
-    eng::Prefs::SetInt(SIGN_IN_DAYS_KEY, GetSignInDaysTotal() + 1);
-  }
+  // The clock went back since the strip was opened: today is not a new day after all.
+  // Nothing is taken and nothing is stamped, so no reward is paid twice and no day is lost.
+  if (!IsNewSignInDay()) return std::nullopt;
+  playerSignIn.iSignedDays += 1;
+  eng::Prefs::SetInt(SIGN_IN_DAYS_KEY, GetSignInDaysTotal() + 1);
   playerSignIn.bSignToday = true;
   playerSignIn.SetLastSignInTime(eng::DateTime::Now());
   SaveSignIn();
-  if (playerSignIn.iSignedDays < 1) return std::nullopt;  // not a new day: nothing new was taken
   return playerSignIn.awardList[static_cast<size_t>(playerSignIn.iSignedDays - 1)];
 }
 
 int GameScene::GetTomorrowSignInInfo() {
   LoadSignIn();
-  const int k = GetSignInDaysTotal() + (IsNewSignInDay() ? 1 : 0);
-  return k >= 7 ? 0 : k;
+  const bool newDay = IsNewSignInDay();
+  // Days signed once today's cell is taken, and the cell tomorrow takes in its strip.
+  const int signedDays = GetSignInDaysTotal() + (newDay ? 1 : 0);
+  int cell = playerSignIn.iSignedDays;
+  if (newDay) cell = (cell >= SignInRound || cell < 0 ? 0 : cell) + 1;
+  if (cell >= SignInRound || cell < 0) cell = 0;
+  const std::vector<CSignInAward> tomorrow = CreateAwardsList(signedDays + 1);
+  if (cell < static_cast<int>(tomorrow.size())) return tomorrow[static_cast<size_t>(cell)].type;
+  return cell;  // no rows known: the first week's ids 0..6
 }
 
 // ---- cooldown award ----------------------------------------------------------------------

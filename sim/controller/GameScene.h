@@ -57,8 +57,10 @@ class GameScene : public eng::Component {
   // Takes today's sign-in: the award earned, or nothing.
   std::optional<CSignInAward> SignIn();
   int GetSignInDaysTotal();
-  // The sign-in row id the home screen previews for the next sign-in (0 from 7 on).
+  // The sign-in row id the home screen previews: the row the next day's sign-in pays (the
+  // one after today's), in whichever week that day falls.
   int GetTomorrowSignInInfo();
+  static constexpr int SignInRound = 7;
   virtual std::vector<CSignInAward> CreateAwardsList(int signedDays);
 
   // ---- cooldown award: claimable once AwardCDTime has passed since the last claim.

@@ -4,10 +4,12 @@
 #include "sim/controller/ScriptMain.h"
 #include "sim/paths/PathComponents.h"
 #include "sim/rooms/RoomComponents.h"
+#include "sim/visitors/VisitorComponents.h"
 
 void RegisterGameSceneComponents() {
   RegisterPathComponents();
   RegisterRoomComponents();
+  RegisterVisitorComponents();
   eng::ComponentRegistry::Instance().Register<ScriptMain>("ScriptMain", [](ScriptMain& c,
                                                                            eng::TemplateProps& p) {
     p.GetEnum("language", c.language, {{"English", Language::English}, {"Vietnamese", Language::Vietnamese}});

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "sim/rooms/RoomMgr.h"
+#include "sim/tables/ActorHooks.h"
 
 namespace {
 constexpr int kSeedTimeCap = 20;
@@ -79,7 +80,8 @@ bool Backyard::HasMoyu() {
 void Backyard::Update() {
   const auto& h = RoomMgr::Hooks();
   const bool thiefShowing = h.thiefShowing && h.thiefShowing();
-  if (!isUnlock || thiefShowing || !(h.anyPlotWithCrop && h.anyPlotWithCrop())) return;
+  // Like the other visitors' schedules, the thief's stands still while a guide step shows.
+  if (!isUnlock || thiefShowing || ActorHooks::Inst().Guiding() || !(h.anyPlotWithCrop && h.anyPlotWithCrop())) return;
   thiefTimer += static_cast<float>(eng::Time::DeltaTime());
   if (thiefTimer >= thiefTime) {
     thiefTimer = 0.0f;

@@ -72,6 +72,7 @@ void BaseRoom::OnOpen(float time) {
       fade = {};
     });
     if (time <= 0.0) canvasGroup->SetAlpha(1.0f);
+    canvasGroup->SetPrepareWhileHidden(false);  // shown from now on
     canvasGroup->SetInteractable(true);
     canvasGroup->SetBlocksRaycasts(true);
   }

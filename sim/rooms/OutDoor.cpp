@@ -8,6 +8,9 @@
 #include "engine/interact/Animator.h"
 #include "engine/interact/Button.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
+#include "data/profile/PlayerInfo.h"
+#include "sim/tables/Ornament.h"
 #include "sim/rooms/RoomActors.h"
 #include "sim/rooms/RoomMgr.h"
 
@@ -39,6 +42,13 @@ void OutDoor::Bind() {
   if (content && !ballon) ballon = content->FindDeep("Ballon");
   if (content && !maze) maze = content->FindDeep("Maze");
   if (content && !parent) parent = content->FindDeep("Guests");
+  if (eng::Node* name = signBoard ? signBoard->GetNode()->FindChild("Name") : nullptr) {
+    signName = name->GetComponent<eng::Text>();
+    if (signName && nameAction_ < 0) {
+      signName->SetText(PlayerInfo::Inst().PlayerName());
+      nameAction_ = PlayerInfo::Inst().NameAction.Add([this](const std::string& n) { signName->SetText(n); });
+    }
+  }
   BindRoomButton("BtnHouse", Room::HouseIn);
   if (auto* b = ballon ? ballon->GetComponent<eng::Button>() : nullptr)
     b->onClick.Add([this] { Btn_Ballon(); });
@@ -107,4 +117,10 @@ void OutDoor::Btn_Maze() {
   } else if (RoomMgr::Hooks().showTip) {
     RoomMgr::Hooks().showTip("dpdjts");
   }
+}
+
+void OutDoor::OnDestroy() {
+  if (nameAction_ >= 0) PlayerInfo::Inst().NameAction.Remove(nameAction_);
+  nameAction_ = -1;
+  BaseRoom::OnDestroy();
 }

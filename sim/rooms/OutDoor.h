@@ -6,12 +6,16 @@
 //   "spawnPos": [<paths of way points>], "endPos": [<paths>], "parent": "<path>" }.
 // Furniture by node name under the strip: "door", "window1".., "wall", "signBoard",
 // "Bench1", "Bench2"; "Ballon" and "Maze" are the side games' images (each with a Button
-// and an Animator, stopped below level index 2). Button "BtnHouse".
+// and an Animator, stopped below level index 2). Button "BtnHouse". The sign's Text child
+// "Name" shows the restaurant's name from the profile and follows a rename.
 #include <vector>
 
 #include "sim/rooms/BaseRoom.h"
 
 class PathPoint;
+namespace eng {
+class Text;
+}
 
 class OutDoor : public BaseRoom {
  public:
@@ -28,6 +32,7 @@ class OutDoor : public BaseRoom {
   std::vector<PathPoint*> spawnPos;
   std::vector<PathPoint*> endPos;
   eng::Node* parent = nullptr;
+  eng::Text* signName = nullptr;
   // Passers-by made so far (the street's own count; each is removed on arrival).
   int passersMade = 0;
 
@@ -41,7 +46,9 @@ class OutDoor : public BaseRoom {
  protected:
   void Bind() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void SpawnPasser();
+  int nameAction_ = -1;
 };

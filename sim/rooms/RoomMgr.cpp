@@ -41,6 +41,10 @@ void RoomMgr::Awake() {
       r->GetNode()->SetActive(true);
       r->EnsureSetUp();
     }
+  // A start opens on the dining hall when the launch bar ends: its art is made meanwhile, so
+  // that frame does not stall.
+  if (BaseRoom* hall = GetRoom(Room::HouseIn); hall && hall->canvasGroup)
+    hall->canvasGroup->SetPrepareWhileHidden(true);
 }
 
 void RoomMgr::OnDestroy() {

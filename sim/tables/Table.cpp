@@ -122,6 +122,36 @@ void Table::ShowBubbles() {
   }
   for (size_t i = 0; i < stateObjs.size(); ++i)
     if (stateObjs[i]) stateObjs[i]->SetActive(static_cast<int>(i) == shown);
+  ShowCookingMark();
+}
+
+void Table::MakeCookingMark() {
+  eng::Node* parent = stateObjs[0] && stateObjs[0]->Parent() ? stateObjs[0]->Parent() : GetNode();
+  m_CookingMark = parent->CreateChild("Cooking");
+  m_CookingMark->SetLocalPosition(stateObjs[kMealBubble] ? stateObjs[kMealBubble]->LocalPosition()
+                                                         : eng::Vec3{0, 95, 0});
+  auto image = [](eng::Node* n, const char* sprite) {
+    auto* img = n->AddComponent<eng::Image>();
+    img->SetSprite(sprite);
+    img->SetNativeSize();
+    img->SetRaycastTarget(false);
+    return img;
+  };
+  image(m_CookingMark, "table/cooking_back");
+  m_CookingRing = image(m_CookingMark->CreateChild("Ring"), "table/cooking_ring");
+  m_CookingRing->SetType(eng::ImageType::Filled);
+  m_CookingRing->SetFillMethod(eng::FillMethod::Radial360);
+  m_CookingRing->SetFillOrigin(2);  // from the top, clockwise
+  m_CookingRing->SetFillAmount(0);
+  image(m_CookingMark->CreateChild("Pan"), "table/cooking_pan");
+}
+
+void Table::ShowCookingMark() {
+  const bool cooking = state == State::Cooking;
+  if (cooking && !m_CookingMark) MakeCookingMark();
+  if (!m_CookingMark) return;
+  m_CookingMark->SetActive(cooking);
+  if (cooking) m_CookingRing->SetFillAmount(timerCount > 0 ? 1.0f - std::max(0.0f, timer) / timerCount : 1.0f);
 }
 
 DishHindle* Table::BubbleDish(const GuestOrder& o, bool& locked) {
@@ -224,7 +254,10 @@ void Table::MealFood() {
 void Table::Update() {
   if (state == State::Cooking) {
     timer -= static_cast<float>(eng::Time::DeltaTime());
-    if (timer <= 0) SetState(State::MealFood);
+    if (timer <= 0)
+      SetState(State::MealFood);
+    else
+      ShowCookingMark();
   } else if (state == State::Eating) {
     UpdateEating();
   }

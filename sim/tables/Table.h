@@ -62,6 +62,10 @@ class Table : public eng::Component {
   float eatBaseTime = 5;
   eng::Image* m_EatingImage = nullptr;
   eng::Image* m_EatingBgImage = nullptr;
+  // While the kitchen cooks the order: a pan in a ring that fills with the cooking time,
+  // where the meal bubble will show (made on the first cooking).
+  eng::Node* m_CookingMark = nullptr;
+  eng::Image* m_CookingRing = nullptr;
 
   // Raised after every state change (screens and tests follow the table with it).
   eng::HandlerList<Table*, State> onStateChanged;
@@ -111,6 +115,8 @@ class Table : public eng::Component {
   void UpdateEating();
   void EndEating();
   void MakeEatingBar();
+  void MakeCookingMark();
+  void ShowCookingMark();
   void ShowOrderBubble();
   eng::Routine WaitMinute(DishHindle* dish);
   bool setUp_ = false;

@@ -1,5 +1,6 @@
 // The shipped sprite catalogue against what the game asks of it: every name the tables and the
-// code use has a recipe, nested sprites and emoji resolve, and every recipe draws something.
+// code use has a recipe, nested sprites and emoji resolve, every recipe draws something, and
+// no picture carries words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +138,43 @@ TEST(SpriteContent, EveryRecipeDrawsVisiblePixelsAndNoPlaceholder) {
     if (c.magenta) bad.push_back(name + " draws the missing-sprite placeholder");
   }
   EXPECT_TRUE(bad.empty()) << Join(bad);
+}
+
+// A letter of any script (Latin with its Vietnamese marks, Greek, Cyrillic, kana, hangul,
+// CJK): what words are made of. Digits and signs ("!", "+", "x2", "¥", "✓") are not.
+bool IsLetter(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+         (c >= 0x370 && c <= 0x52F) || (c >= 0x1E00 && c <= 0x1FFF) || (c >= 0x3040 && c <= 0x30FF) ||
+         (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+std::u32string Codepoints(const std::string& s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(c);
+    i += static_cast<size_t>(n);
+  }
+  return out;
+}
+
+TEST(SpriteContent, NoPictureCarriesWords) {
+  // Words belong in Text widgets, where the language table translates them.
+  const eng::SpriteCatalog& cat = Shipped();
+  std::vector<std::string> bad;
+  for (const std::string& name : cat.Names())
+    for (const eng::SpriteLayer& layer : cat.Find(name)->layers) {
+      if (layer.kind != eng::LayerKind::Text) continue;
+      const std::u32string glyphs = Codepoints(layer.glyph);
+      if (std::any_of(glyphs.begin(), glyphs.end(), IsLetter))
+        bad.push_back(name + " writes \"" + layer.glyph + "\" (" + cat.Find(name)->source + ")");
+    }
+  EXPECT_TRUE(bad.empty()) << Join(bad);
+  EXPECT_TRUE(IsLetter(U'食') && IsLetter(U'ệ') && IsLetter(U'Q') && !IsLetter(U'×') && !IsLetter(U'2'));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/widgets/DrawList.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "data/profile/PlayerInfo.h"
 #include "sim/guests/FigureLook.h"
 #include "sim/guests/Guest.h"
 #include "sim/guests/GuestGroup.h"
@@ -210,6 +212,17 @@ TEST_F(SceneLook, RubbishLiesWhereNothingStandsOrSitsOverIt) {
       EXPECT_FALSE(Overlap(r, n->WorldRect()))
           << spot->GetNode()->Name() << " lies under " << n->Parent()->Name() << "/" << n->Name();
   }
+}
+
+TEST(DoorFront, TheSignShowsTheRestaurantsNameAndFollowsARename) {
+  GameSceneRun game("{\"G_PlayerName\": \"Nhà hàng Mai\"}", 3);
+  eng::Node* sign = game.engine->GetScene().FindRoot("GameScene")->FindDeep("OutDoor")->FindDeep("signBoard");
+  ASSERT_NE(sign, nullptr);
+  auto* name = sign->FindChild("Name") ? sign->FindChild("Name")->GetComponent<eng::Text>() : nullptr;
+  ASSERT_NE(name, nullptr) << "the sign writes the name as a text";
+  EXPECT_EQ(name->GetText(), "Nhà hàng Mai");
+  PlayerInfo::Inst().SetPlayerName("Pho Lan");
+  EXPECT_EQ(name->GetText(), "Pho Lan");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/home/GainItem.h"
 #include "ui/home/PanelHome.h"
 #include "ui/home/RestaurantLevel.h"
+#include "ui/home/VisitorLinks.h"
 
 void RegisterHomeComponents() {
   RegisterRedPointComponents();  // the home screen's buttons carry red dots
@@ -50,6 +51,7 @@ void RegisterHomeComponents() {
 }
 
 void InstallHomeHooks() {
+  InstallVisitorLinks();
   PanelHome::Hooks().shopRedPoint = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Shop); };
   ScriptMain::Hooks().openHome = [] { UIManager::OpenUIWindow<PanelHome>(); };
   ScriptMain::Hooks().homeUpdateAward = [] {

@@ -37,6 +37,7 @@
 #include "ui/home/GainItem.h"
 #include "ui/home/OnlineAwardView.h"
 #include "ui/home/RestaurantLevel.h"
+#include "sim/visitors/Caishen.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ const char* PanelHome::AreaName(Room room) {
   return i >= 0 && i < 4 ? kAreaNames[i] : "";
 }
 
-int PanelHome::CaishenReward(int n, int levelNumber) {
-  const float m = n <= 10 ? 20.0f * static_cast<float>(n) : 100.0f;
-  return static_cast<int>(30.0f + m * 0.2f * static_cast<float>(levelNumber));
-}
+int PanelHome::CaishenReward(int n, int levelNumber) { return Caishen::Reward(n, levelNumber); }
 
 // ---- window life ------------------------------------------------------------------------
 
@@ -154,6 +152,7 @@ void PanelHome::CoverWhileLaunching() {
   eng::Engine* engine = GetScene() ? GetScene()->GetEngine() : nullptr;
   if (!group || !engine || revealHook_ || !UIManager::GetUI("PanelLaunch")) return;
   group->SetAlpha(0);
+  group->SetPrepareWhileHidden(true);  // its art is made while the launch bar runs
   // After the routines (the launch bar closes its window there), before drawing.
   eng::Weak<PanelHome> self = this;
   revealHook_ = engine->AnimationHooks().Add([self] {
@@ -163,7 +162,10 @@ void PanelHome::CoverWhileLaunching() {
 
 void PanelHome::RevealAfterLaunch() {
   if (UIManager::GetUI("PanelLaunch")) return;
-  if (auto* group = GetComponent<eng::CanvasGroup>()) group->SetAlpha(1);
+  if (auto* group = GetComponent<eng::CanvasGroup>()) {
+    group->SetAlpha(1);
+    group->SetPrepareWhileHidden(false);
+  }
   if (eng::Engine* engine = GetScene()->GetEngine())
     engine->AnimationHooks().Remove(std::exchange(revealHook_, 0));
 }
@@ -408,14 +410,17 @@ void PanelHome::CloseButton(RoomBtn btn) {
 }
 
 void PanelHome::LayoutSideButtons() {
-  // The side buttons stack upwards in sibling order, so the newest sits on top.
-  eng::Node* column = GetObject("RoomBtns");
-  float y = 0;
-  for (size_t i = 0; i < column->ChildCount(); ++i) {
-    eng::Node* b = column->Child(i);
+  // The visitors' buttons line up leftwards from the right end of the top band, after the
+  // special-customer bell when it shows; the newest sits nearest the edge.
+  eng::Node* row = GetObject("RoomBtns");
+  eng::Node* customer = GetObject("Customer");
+  const float step = 116.0f;
+  float x = customer && customer->ActiveSelf() ? -step : 0.0f;
+  for (size_t i = row->ChildCount(); i-- > 0;) {
+    eng::Node* b = row->Child(i);
     if (!b->ActiveSelf()) continue;
-    b->SetAnchoredPosition({0, y});
-    y += b->SizeDelta().y + 24.0f;
+    b->SetAnchoredPosition({x, 0});
+    x -= step;
   }
 }
 
@@ -619,6 +624,7 @@ void PanelHome::SetCustomerState(CustomerState state) {
       break;
   }
   customerTick_ = InvokeRepeating([this] { CustomerTick(); }, 1.0, 1.0);
+  LayoutSideButtons();
 }
 
 void PanelHome::CustomerTick() {

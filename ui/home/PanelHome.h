@@ -111,6 +111,8 @@ class PanelHome : public UIWindowBase {
   void UpdateAwardTime();
   void ShowGuideAward();
   void UpdateQuota();
+  // Tomorrow's sign-in reward on the sign-in button (again after a sign-in).
+  void InitSignInfo();
   void InitGainTime();
   void InitPrivilege();
   // Time left of the advertising privilege: zero while none runs, once its 30 minutes
@@ -149,7 +151,6 @@ class PanelHome : public UIWindowBase {
   void ShowGain(int64_t amount, Currency currency);
   void OnRoomChange(Room room);
   void InitAchievement();
-  void InitSignInfo();
   void InitCustomer();
   void CustomerTick();
   void StopCustomer();

@@ -180,15 +180,17 @@ TEST_F(ImageTest, OverridePngReplacesTheRecipe) {
 TEST_F(ImageTest, ArtUnderATransparentGroupIsMadeAheadWithinTheBudget) {
   struct Case {
     double budget;
+    bool asked;  // the group asks for its art ahead
     bool madeAhead;
   };
-  for (const Case c : {Case{0.004, true}, Case{0.0, false}}) {
+  for (const Case c : {Case{0.004, true, true}, Case{0.0, true, false}, Case{0.004, false, false}}) {
     rig::RenderRig rig;
     eng::UiRenderer::Of(rig.engine).SetPrepareBudget(c.budget);
     eng::Node* screen = rig.Canvas()->CreateChild("Waiting");
     screen->SetSizeDelta({1080, 1920});
     auto* cover = screen->AddComponent<eng::CanvasGroup>();
     cover->SetAlpha(0);
+    cover->SetPrepareWhileHidden(c.asked);
     for (const char* sprite : {"test/halves", "test/panel"}) {
       eng::Node* n = screen->CreateChild(sprite);
       n->SetSizeDelta({400, 400});

@@ -4,10 +4,13 @@
 // folder's CMakeLists.txt); every template test of this folder then makes its windows.
 #include "platform/ads/AdsComponents.h"
 #include "progress/achievement/AchievementComponents.h"
+#include "progress/online/OnlineComponents.h"
 #include "progress/packs/PackComponents.h"
 #include "progress/rewards/RewardComponents.h"
+#include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/games/SideGameComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -28,6 +31,9 @@ inline void RegisterEveryLayersComponents() {
   RegisterLevelComponents();
   RegisterMenuComponents();
   RegisterAchievementComponents();
+  RegisterSignInComponents();
+  RegisterOnlineComponents();
   RegisterFarmComponents();
+  RegisterSideGameComponents();
   RegisterPackComponents();
 }

@@ -279,7 +279,7 @@ class PlaySoundTest : public FrameworkTest {
 };
 
 TEST_F(PlaySoundTest, EverySourceIsFoundByItsNameWithItsOwnSettings) {
-  EXPECT_EQ(PlaySound::SourceCount(), 18u);
+  EXPECT_EQ(PlaySound::SourceCount(), 21u);
   EXPECT_FLOAT_EQ(PlaySound::Source("coin")->volume, 0.5f);
   EXPECT_TRUE(PlaySound::Source("bell")->loop);
   for (const auto& [name, source] : PlaySound::m_Sources())

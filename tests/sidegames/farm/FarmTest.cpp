@@ -63,6 +63,21 @@ TEST_F(Farming, ASkippedStretchOfTimeStillShowsTheStageOfTheTimeLeft) {
   EXPECT_TRUE(land(1).IsReap());
 }
 
+TEST_F(Farming, ACropThatNeedsNoTimeRipensAtOnceWithAFullBar) {
+  ASSERT_NE(PlayFarm(), nullptr);
+  crop(0).data.ripeTime = 0;  // a table row with no growing time
+  land(0).Seed(&crop(0));
+  EXPECT_TRUE(land(0).IsReap());
+  EXPECT_FLOAT_EQ(land(0).sliderImg->FillAmount(), 1.0f);
+  EXPECT_EQ(IconOf(0), "crop_0_life_2");
+  const struct {
+    int64_t left;
+    int ripeTime;
+    float fill;
+  } bars[] = {{0, 0, 1.0f}, {5, 0, 1.0f}, {600, 600, 0.0f}, {150, 600, 0.75f}, {0, 600, 1.0f}};
+  for (const auto& b : bars) EXPECT_FLOAT_EQ(Land::Progress(b.left, b.ripeTime), b.fill) << b.left << "/" << b.ripeTime;
+}
+
 TEST_F(Farming, EveryEighthRipeningAfterTheFirstEightIsGoldAndPestsNeverComeDuringTheTutorial) {
   struct Case {
     int before, pestRoll;

@@ -159,11 +159,23 @@ TEST_F(TableTest, RunByHandBeforeTheFirstHire) {
   const float cook = first()->order->CookTime() * (1 - OrderMgr::GetFuncData(DecorationFunc::DownCookTime));
   EXPECT_FLOAT_EQ(first()->timerCount, cook);
   EXPECT_FALSE(Shows(0));
-  kit->Run(cook - 0.1);
+  // The tap shows at once: the table's cooking mark stands where the meal bubble will, its
+  // ring filling with the cooking time.
+  eng::Node* mark = first()->m_CookingMark;
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->ActiveInHierarchy());
+  EXPECT_EQ(mark->WorldPosition().x, first()->stateObjs[1]->WorldPosition().x);
+  EXPECT_EQ(mark->WorldPosition().y, first()->stateObjs[1]->WorldPosition().y);
+  EXPECT_EQ(first()->m_CookingRing->FillAmount(), 0.0f);
+  kit->Run(cook / 2);
+  EXPECT_NEAR(first()->m_CookingRing->FillAmount(), 0.5f, 0.02f);
+  kit->Run(cook / 2 - 0.1);
   EXPECT_EQ(first()->state, State::Cooking);
+  EXPECT_NEAR(first()->m_CookingRing->FillAmount(), 1.0f - 0.1f / cook, 0.02f);
   kit->Run(0.2);
   ASSERT_EQ(first()->state, State::MealFood);
   EXPECT_TRUE(Shows(1));
+  EXPECT_FALSE(mark->ActiveSelf()) << "the meal bubble takes the cooking mark's place";
 
   Click(1);  // the meal bubble serves it: nobody else would
   ASSERT_EQ(first()->state, State::Eating);

@@ -62,12 +62,14 @@ TEST_F(HomeGame, IsNotDrawnUnderTheLaunchWindowAndShowsTheFrameItGoes) {
   ASSERT_NE(UIManager::GetUI("PanelLaunch"), nullptr);
   auto* cover = home->GetComponent<eng::CanvasGroup>();
   EXPECT_FLOAT_EQ(cover->Alpha(), 0.0f);
+  EXPECT_TRUE(cover->PrepareWhileHidden()) << "its art is made while the launch bar runs";
   // Stepped frame by frame: the frame that ends the launch bar already shows the home screen.
   while (UIManager::GetUI("PanelLaunch")) {
     EXPECT_FLOAT_EQ(cover->Alpha(), 0.0f);
     run->Step();
   }
   EXPECT_FLOAT_EQ(cover->Alpha(), 1.0f);
+  EXPECT_FALSE(cover->PrepareWhileHidden());
   EXPECT_TRUE(ScriptMain::isUpdate);
 }
 
@@ -201,16 +203,22 @@ TEST_F(HomeGame, GodOfWealthPreviewAtLevelThree) {
   EXPECT_EQ(home->caishenCount->GetText(), "x150") << "the preview is of the next collection";
 }
 
-TEST_F(HomeGame, VisitorButtonsStackWithTheNewestOnTop) {
+TEST_F(HomeGame, VisitorButtonsLineUpWithTheNewestNearestTheEdge) {
   Start();
   PlayerInfo::Inst().SetResidueSeedTime(0);
   home->ShowButton(PanelHome::RoomBtn::caishen);
   home->ShowButton(PanelHome::RoomBtn::thief);
   EXPECT_TRUE(Shown("caishen"));
-  EXPECT_GT(Child("thief")->AnchoredPosition().y, Child("caishen")->AnchoredPosition().y);
+  EXPECT_GT(Child("thief")->AnchoredPosition().x, Child("caishen")->AnchoredPosition().x);
   home->CloseButton(PanelHome::RoomBtn::caishen);
   EXPECT_FALSE(Shown("caishen"));
-  EXPECT_FLOAT_EQ(Child("thief")->AnchoredPosition().y, 0.0f) << "the rest close up";
+  EXPECT_FLOAT_EQ(Child("thief")->AnchoredPosition().x, 0.0f) << "the rest close up";
+  // The special-customer bell takes the place at the edge while it shows.
+  home->SetCustomerState(CustomerState::Showing);
+  const eng::Rect bell = Child("Customer")->WorldRect(), thief = Child("thief")->WorldRect();
+  EXPECT_LE(thief.Max().x, bell.Min().x);
+  home->SetCustomerState(CustomerState::Cooling);
+  EXPECT_FLOAT_EQ(Child("thief")->AnchoredPosition().x, 0.0f);
   RoomMgr::Inst->OpenRoom(Room::OutDoor);
   Tap(*engine, *run, Child("thief"));
   EXPECT_EQ(RoomMgr::Inst->curRoom, Room::Backyard);

@@ -311,6 +311,13 @@ def ui():
         bar(0, 0, 200, 40, a("cocoa", 75), outline="white", outlineWidth=4)]}
     out["Sprites/img_progress_eat"] = {"size": [200, 40], "slice": [20, 0, 20, 0], "layers": [
         bar(8, 8, 184, 24, ["mint", "leaf"])]}
+    # Cooking mark over a table whose order is in the kitchen: a pan inside a ring that
+    # fills as the cooking time runs (the ring is an Image filled radially).
+    out["table/cooking_back"] = {"size": 110, "layers": [
+        circle(55, 55, 52, "cream", outline="caramel", outlineWidth=5, shadow=True),
+        ring(9, 9, 92, 92, a("cocoa", 25), 12)]}
+    out["table/cooking_ring"] = {"size": 110, "layers": [ring(9, 9, 92, 92, ["butter", "orange"], 12)]}
+    out["table/cooking_pan"] = {"size": 70, "layers": [emoji_c("🍳", 35, 35, 66)]}
     out["icon_greencross"] = {"size": 64, "layers": check_mark("leaf")}
     out["icon_redcross"] = {"size": 64, "layers": cross_mark("tomato")}
     # Bill window backgrounds: the everyday receipt and the special-customer one.
@@ -328,14 +335,15 @@ def ui():
     out["signBg1"] = {"size": [200, 250], "slice": 50, "layers": [
         rect(0, 0, 200, 250, ["butter", "peach"], radius=30, outline="cherry", outlineWidth=6, shadow=True),
         rect(12, 12, 176, 226, "clear", radius=22, outline="gold", outlineWidth=3)]}
-    words = {"EN": ["New outfit!", "New staff!", "Big bonus!"],
-             "VN": ["Trang phục mới!", "Nhân viên mới!", "Quà lớn!"]}
-    for lang, ws in words.items():
-        for i, w in enumerate(ws, 1):
+    # The seventh day's ribbons (an outfit, a worker, a big bonus): pictures only, the same
+    # in both languages; the window writes its words over them.
+    for lang in ("EN", "VN"):
+        for i, e in enumerate(["👕", "🧑‍🍳", "🎁"], 1):
             out["SignIn-%s%d" % (lang, i)] = {"size": [300, 80], "layers": [
                 poly([(0, 14), (300, 14), (284, 40), (300, 66), (0, 66), (16, 40)], "cherry", 300, 80,
                      outline="gold", outlineWidth=3, shadow=True),
-                text(w, 24, 14, 252, 52, "butter", 34)]}
+                star(36, 24, 32, 32, ["butter", "gold"]), emoji_c(e, 150, 40, 48),
+                star(232, 24, 32, 32, ["butter", "gold"])]}
     # Area selector pictures.
     areas = {"menkou": ("🏮", "peach"), "datang": ("🍽️", "butter"), "chufang": ("🍳", "wheat"),
              "houyuan": ("🌾", "mint")}

@@ -132,9 +132,8 @@ def sign(g):
     L.append(rect(8, 24, W - 16, 132, g.wood, radius=16, outline=g.outline, outlineWidth=6, shadow=True))
     L.append(rect(30, 40, W - 60, 100, g.plaster if g.n < 7 else "cherry", radius=10,
                   outline=g.trim if g.trimmed else a(g.dark, 50), outlineWidth=3))
-    ink = "cherry" if g.n < 7 else "gold"
+    # The plaque's middle stays bare: the door front writes the restaurant's name on it.
     L.append(emoji_c("🍜", 86, 90, 70))
-    L.append(text("食堂", 130, 46, 260, 90, ink, 70))
     L.append(emoji_c("🥟", W - 86, 90, 70))
     if g.carved:
         for x in (8, W - 8):
@@ -390,14 +389,16 @@ def door_mat(g):
     return W, H, L
 
 
-def couplet(g, words):
+def couplet(g, motifs):
+    """A hanging scroll of four good-luck pictures, one under the other (no words: the
+    scene's pictures are the same in every language)."""
     W, H = 100, 340
     paper = "paper" if g.n < 3 else ("cherry" if g.n < 9 else "lacquer")
-    ink = "ink" if g.n < 3 else "gold"
     L = [rect(10, 14, 80, 312, paper, radius=4, shadow=True,
               outline=g.trim if g.trimmed else a("caramel", 60), outlineWidth=3)]
-    for i, ch in enumerate(words):
-        L.append(text(ch, 14, 30 + i * 70, 72, 70, ink, 54))
+    for i, e in enumerate(motifs):
+        L.append(circle(50, 65 + i * 70, 30, a("gold" if g.n >= 3 else "wheat", 55)))
+        L.append(emoji_c(e, 50, 65 + i * 70, 48))
     for y in (0, 322):
         L.append(rect(0, y, W, 18, g.dark, radius=8))
         if g.gilded:
@@ -414,7 +415,7 @@ def menu_poster(g):
     L = [rect(0, 0, W, H, g.wood, radius=8, outline=g.outline, outlineWidth=4, shadow=True),
          rect(14, 14, W - 28, H - 28, "paper", radius=4),
          rect(14, 14, W - 28, 46, g.accent, radius=4),
-         text("菜 单", 14, 16, W - 28, 44, "white" if g.n >= 3 else "ink", 34)]
+         emoji_c("🍴", W / 2, 37, 36)]
     for i, e in enumerate(["🍜", "🥟", "🍵"]):
         y = 86 + i * 52
         L.append(emoji_c(e, 44, y, 40))
@@ -674,7 +675,7 @@ PIECES = {
     "Door": door, "FrontWindow": front_window, "Facade": facade, "Sign": sign,
     "HallWall": hall_wall, "HallFloor": hall_floor, "HallWindow": hall_window, "Counter": counter,
     "Pass": serving_hatch, "DoorMat": door_mat,
-    "Scroll1": lambda g: couplet(g, "生意兴隆"), "Scroll2": lambda g: couplet(g, "财源广进"),
+    "Scroll1": lambda g: couplet(g, ["🏮", "🌸", "🐟", "🍊"]), "Scroll2": lambda g: couplet(g, ["🧧", "🪙", "🎋", "🍀"]),
     "Poster1": menu_poster, "Poster2": painting, "Banner": banner, "Cabinet": wine_cabinet,
     "Fans": ceiling_fan, "Screens": folding_screen,
     "KitchenFloor": kitchen_floor, "KitchenWall": kitchen_wall, "Stove": stove, "Chopping": chopping,

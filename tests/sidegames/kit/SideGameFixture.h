@@ -1,0 +1,60 @@
+#pragma once
+// The whole game with its side games, over a fresh store at restaurant level index 2 (where
+// they open), with the rewarded videos answering as asked.
+#include <string>
+
+#include "data/profile/PlayerInfo.h"
+#include "engine/input/EventSystem.h"
+#include "engine/store/Prefs.h"
+#include "framework/ui/UILayerManager.h"
+#include "framework/ui/UIManager.h"
+#include "sidegames/games/SideGameComponents.h"
+#include "sidegames/scenes/SideGameScene.h"
+#include "tests/progress/rewards/RewardFixture.h"
+
+namespace test {
+
+class SideGame : public RewardGame {
+ protected:
+  SideGame() { SideGameScene::ResetForTests(); }
+  ~SideGame() override { SideGameScene::ResetForTests(); }
+
+  PanelHome* PlaySideGames(int64_t coins = 100000, DesktopAdMode mode = DesktopAdMode::Watch, int level = 2) {
+    RegisterSideGameComponents();
+    InstallSideGameHooks();
+    eng::Prefs::SetInt("Restaurant", level);
+    PanelHome* h = Play(mode);
+    SetCoins(coins);
+    return h;
+  }
+  void StopSideGames() {
+    Stop();
+    SideGameScene::ResetForTests();
+  }
+  static void SetCoins(int64_t coins) {
+    PlayerInfo& p = PlayerInfo::Inst();
+    p.CoinDeal(coins - p.Coin(), Currency::Coin);
+  }
+  // Whether the restaurant's windows show (the home screen's layer).
+  static bool RestaurantWindowsShown() {
+    UILayerManager* layers = UIManager::LayerManager();
+    return UIManager::UIManagerGo()->ActiveSelf() &&
+           layers->LayerRoot(layers->UICameraList.front(), UIType::Normal)->ActiveSelf();
+  }
+  eng::EventSystem& Input() { return eng::EventSystem::Of(*engine); }
+  // A press, a move and a release at canvas points, one frame each.
+  void Press(float x, float y) {
+    Input().OnPointerDown(0, x, y);
+    Seconds(0.04);
+  }
+  void MoveTo(float x, float y) {
+    Input().OnPointerMove(0, x, y);
+    Seconds(0.04);
+  }
+  void Release(float x, float y) {
+    Input().OnPointerUp(0, x, y);
+    Seconds(0.04);
+  }
+};
+
+}  // namespace test
