@@ -90,6 +90,7 @@ TEST_F(Mall, CellsShowCountsCountdownsAndTheStarterGiftUntilTaken) {
 
   // A waiting gift counts down where its button will be; at 0 the button shows and pulses.
   PayAwardItem* gift = w->Item(6);
+  ScriptMain::isUpdate = false;  // no guests, no rubbish, no inspector's ticket over the mall
   Seconds(1);
   const int64_t left = static_cast<int64_t>(row(6).GetSpan().TotalSeconds() + 0.999);
   ASSERT_GT(left, 540);

@@ -71,6 +71,7 @@ TEST_F(Privilege, ItSurvivesARestartAndEndsThirtyMinutesAfterItBegan) {
   ASSERT_EQ(Type(), 1);
 
   RestartPacks(10 * 60);
+  ScriptMain::isUpdate = false;  // no guests, no rubbish, no inspector's ticket over the screen
   EXPECT_EQ(Type(), 1);
   EXPECT_EQ(Bar(), (eng::Vec2{0, 0}));
   const double left = 30 * 60 - (eng::DateTime::Now() - began).TotalSeconds();
@@ -97,6 +98,7 @@ TEST_F(Privilege, TheWindowOpenAtTheEndShowsTheEndNoticeAndOffersItAgain) {
   GainByTaps();
   PanelPrivilege* w = Window();
   ASSERT_NE(w, nullptr);
+  ScriptMain::isUpdate = false;
   Seconds(30 * 60);
   EXPECT_EQ(Type(), 0);
   EXPECT_EQ(w->tipLabel.Get()->GetText(), LanguageManager::GetText("m_vipdes_8"));
