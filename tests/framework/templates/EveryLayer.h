@@ -11,6 +11,7 @@
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -35,5 +36,6 @@ inline void RegisterEveryLayersComponents() {
   RegisterOnlineComponents();
   RegisterFarmComponents();
   RegisterSideGameComponents();
+  RegisterPluckComponents();
   RegisterPackComponents();
 }
