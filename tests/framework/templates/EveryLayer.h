@@ -5,6 +5,7 @@
 #include "platform/ads/AdsComponents.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
@@ -25,6 +26,7 @@ inline void RegisterEveryLayersComponents() {
   RegisterActorComponents();
   RegisterGameSceneComponents();
   RegisterHomeComponents();
+  RegisterGuideComponents();
   RegisterRewardComponents();
   RegisterStaffComponents();
   RegisterDecorationComponents();
@@ -37,5 +39,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterFarmComponents();
   RegisterSideGameComponents();
   RegisterPluckComponents();
-  RegisterGuideComponents();
+  RegisterPackComponents();
 }
