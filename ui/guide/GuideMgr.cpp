@@ -13,6 +13,7 @@
 #include "engine/display/Viewport.h"
 #include "engine/interact/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "framework/ui/UIManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/controller/ScriptMain.h"
@@ -200,6 +201,14 @@ void GuideMgr::SetHightLight(eng::Node* node, bool isForceGuide) {
   canvas->SetOverrideSorting(true);
   canvas->SetSortingLayerName(kSortingLayer);
   canvas->SetSortingOrder(isForceGuide ? kForcedOrder : kHighlightOrder);
+  if (!isForceGuide) {
+    eng::CanvasGroup* group = node->GetComponent<eng::CanvasGroup>();
+    h.groupAdded = !group;
+    if (!group) group = node->AddComponent<eng::CanvasGroup>();
+    h.blocked = group->BlocksRaycasts();
+    group->SetBlocksRaycasts(false);
+    h.group = group;
+  }
   m.highLightObjs.push_back(h);
   if (!isForceGuide) return;
   std::vector<eng::Button*> buttons;
@@ -212,6 +221,12 @@ void GuideMgr::SetHightLight(eng::Node* node, bool isForceGuide) {
 
 void GuideMgr::ResetMessage(GuideMessage& m) {
   for (Highlight& h : m.highLightObjs) {
+    if (eng::CanvasGroup* group = h.group.Get()) {
+      if (h.groupAdded)
+        group->Destroy();
+      else
+        group->SetBlocksRaycasts(h.blocked);
+    }
     eng::Canvas* canvas = h.canvas.Get();
     if (!canvas) continue;
     if (h.added) {

@@ -20,6 +20,7 @@
 namespace eng {
 class Button;
 class Canvas;
+class CanvasGroup;
 class Node;
 class Scene;
 }  // namespace eng
@@ -40,6 +41,9 @@ class GuideMgr {
     bool added = false;
     bool overrideSorting = false;
     int layer = 0, order = 0;
+    // A shown-only object takes no taps (they reach the overlay): its touch switch.
+    eng::Weak<eng::CanvasGroup> group;
+    bool groupAdded = false, blocked = true;
   };
   // One shown step.
   struct GuideMessage {

@@ -71,6 +71,12 @@ TEST_F(GuideTour, ALiftedObjectDrawsAsBeforeOnceItsStepIsOver) {
   const std::string savedLayer = canvas->SortingLayerName();
   Reach(*this, 3);
   EXPECT_EQ(canvas->SortingLayerName(), GuideMgr::kSortingLayer);
+  // Only shown, not to be tapped: a tap on it reaches the overlay (the table's own button,
+  // which opens the decoration window, stays quiet).
+  Overlay()->FinishTyping();
+  Tap(tableNode);
+  Seconds(0.3);
+  EXPECT_EQ(UIManager::ShowUICount(), 2) << "no window but the home screen and the overlay";
   Reach(*this, 4);
   EXPECT_EQ(tableNode->GetComponent<eng::Canvas>(), canvas) << "its own canvas stays";
   EXPECT_EQ(canvas->SortingLayerName(), savedLayer);
