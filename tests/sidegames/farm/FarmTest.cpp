@@ -188,6 +188,7 @@ TEST_F(Farming, QuickSowWithEveryPlotBusyKeepsTheChargeAndWithNoneLeftOffersTheV
   for (int i = 0; i < 6; ++i) land(i).Seed(&crop(3));
   PlayerInfo::Inst().SetResidueSeedTime(5);
   EXPECT_EQ(RunScript("tap PanelFramHome/Time\nwait 0.3\n"), "");
+  EXPECT_EQ(LastTip(), TextOfKey("m_phtcfirst"));
   EXPECT_EQ(PlayerInfo::Inst().ResidueSeedTime(), 5);
   EXPECT_EQ(UIManager::GetUI<PanelSeedTime>(), nullptr);
   EXPECT_EQ(RunScript("expect-text PanelFramHome/Count 5/20\n"), "");
@@ -252,6 +253,8 @@ TEST_F(Farming, BeforeTheFarmOpensAPlotTapOnlyExplains) {
             "");
   EXPECT_FALSE(farm().seedPanel->ActiveSelf());
   EXPECT_EQ(land(0).state, State::Seed);
+  EXPECT_EQ(LastTip(), TextOfKey("ui_farm_locked"));
+  EXPECT_NE(LastTip().find("2"), std::string::npos);
 }
 
 }  // namespace
