@@ -17,7 +17,7 @@ from Rewards_layout import (BROWN, COCOA, CREAM, INK, SHADE, WHITE, button, clos
 NOTE = "Written by Daily_layout.py; edit that and run it."
 
 
-def sign_item(name, size, icon_pos, text_pos, text_box, day_pos, day_box, day_align, word_pos):
+def sign_item(name, size, icon_pos, text_pos, text_box, day_pos, day_box, day_align, word_pos, badge_pos):
     w, h = size
     claimed = node("claimed", stretch=True, active=False, comps=[image("signin/done_shade", imageType="sliced")],
                    children=[
@@ -39,7 +39,7 @@ def sign_item(name, size, icon_pos, text_pos, text_box, day_pos, day_box, day_al
                                           color=WHITE, bold=True, outline="#3E6E32", width=3, bestFit=True,
                                           minSize=16)]),
                  ])
-    badge = node("badge", pos=[w / 2 - 50, h / 2 - 22], size=[110, 40], active=False,
+    badge = node("badge", pos=list(badge_pos), size=[110, 40], active=False,
                  comps=[image("signin/outfit_tag", imageType="sliced")],
                  children=[keyed("BadgeLabel", "ui_sign_outfit", (0, 1), (100, 34), size=22, color=WHITE, bold=True,
                                  bestFit=True, minSize=14)])
@@ -170,9 +170,9 @@ def write(name, tree):
 
 if __name__ == "__main__":
     write("SignInItem", sign_item("SignInItem", (200, 250), (0, 18), (0, -68), (188, 42), (0, 100), (180, 40),
-                                  "middleCenter", (0, 124)))
+                                  "middleCenter", (0, 124), (40, -26)))
     write("SignInItem7", sign_item("SignInItem7", (420, 250), (-95, 0), (95, 10), (200, 60), (-105, 95),
-                                   (190, 40), "middleLeft", (95, -62)))
+                                   (190, 40), "middleLeft", (95, -62), (160, 103)))
     write("PanelSignIn", panel_sign_in())
     write("PanelSignInGet", panel_sign_in_get())
     write("PanelOnLine", panel_online())

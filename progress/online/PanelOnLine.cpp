@@ -68,8 +68,14 @@ void PanelOnLine::OnOpen() {
     UIManager::CloseUIWindow(this, true);
     return;
   }
-  giftIndex_ = model->Award();
   if (MobileAdManager* ads = MobileAdManager::Instance) ads->ShowBannerAd(false);
+  ShowGift();
+}
+
+void PanelOnLine::ShowGift() {
+  OnlineAward* model = OnlineAward::Get();
+  if (!model || !model->HasCurAward()) return;
+  giftIndex_ = model->Award();
   if (eng::Text* t = GetText("Amount")) {
     t->SetText("+" + std::to_string(model->GetCurAward().num));
     t->GetNode()->SetLocalScale(1.0f);
@@ -117,10 +123,19 @@ void PanelOnLine::UpdateState() {
 }
 
 void PanelOnLine::Update() {
-  eng::Node* time = GetObject("Time");
-  if (!time->ActiveInHierarchy()) return;
   OnlineAward* model = OnlineAward::Get();
   if (!model) return;
+  // The chain moved on while the window stood open (the midnight reset): show today's gift,
+  // or close when there is none.
+  if (phase == Phase::Idle && giftIndex_ >= 0 && model->Award() != giftIndex_) {
+    if (!model->HasCurAward()) {
+      UIManager::CloseUIWindow(this, true);
+      return;
+    }
+    ShowGift();
+  }
+  eng::Node* time = GetObject("Time");
+  if (!time->ActiveInHierarchy()) return;
   if (eng::Text* t = GetText("Time")) t->SetText(CountdownText(model->GetAwardTimeSpan().TotalSeconds()));
   if (IsReady() != readyShown_) UpdateState();
 }

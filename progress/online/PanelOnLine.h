@@ -50,6 +50,8 @@ class PanelOnLine : public UIWindowBase {
   void Update() override;
 
  private:
+  // Fills the window with the current gift (amount, reel at rest, ready or counting down).
+  void ShowGift();
   // Pays the current gift `mul` times (once per gift), schedules the next one and closes.
   void TakeAward(int mul);
   eng::Routine PullLever();

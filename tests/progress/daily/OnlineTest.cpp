@@ -168,6 +168,30 @@ TEST_F(OnlineGame, GetPaysAndStartsTheNextSevenADayThenTheButtonHidesUntilTheDai
   EXPECT_TRUE(Shown("Award"));
 }
 
+TEST_F(OnlineGame, AWindowOpenAtMidnightShowsTheNewDaysFirstGift) {
+  ClockTo(23, 57);
+  PlayDaily();
+  MakeReady();
+  Seconds(0.2);
+  PanelOnLine* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->Btn_Get();
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(Gifts().Award(), 1);
+  ASSERT_EQ(w->GetText("Amount")->GetText(), "+" + std::to_string(Gifts().data[1].num));
+  Seconds(4 * 60);  // past midnight, the window open
+  EXPECT_EQ(Gifts().Award(), 0);
+  ASSERT_EQ(UIManager::GetUI<PanelOnLine>(), w);
+  EXPECT_EQ(w->GetText("Amount")->GetText(), "+" + std::to_string(Gifts().data[0].num));
+  const int64_t coins = Coins();
+  MakeReady();
+  Seconds(0.2);
+  EXPECT_EQ(RunScript("tap PanelOnLine/Get\nwait 0.3\n"), "");
+  EXPECT_EQ(Coins(), coins + Gifts().data[0].num) << "today's first gift, once";
+  EXPECT_EQ(Gifts().Award(), 1);
+}
+
 TEST_F(OnlineGame, TheWindowCountsDownUntilTheGiftIsReadyAndOffersNothingBefore) {
   PlayDaily();
   PanelOnLine* w = Open();

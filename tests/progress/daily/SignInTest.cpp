@@ -185,7 +185,7 @@ TEST_F(SignInGame, TheHomeButtonPreviewsTheRowTheNextDayPaysInEveryWeek) {
 TEST_F(SignInGame, AStaffRewardHiresAMemberNotHiredAndPaysCoinsForOneAlreadyHired) {
   const std::string given = "fwy_fw5";  // day 7 of the second week
   for (const int hiredLevel : {-1, 3}) {
-    Signed(12, 6, 1);
+    Signed(13, 6, 1);
     PlayDaily();
     StaffHindle* member = Member(given);
     ASSERT_NE(member, nullptr);
