@@ -227,6 +227,11 @@ FIGURE_SCALE = 0.7
 SEAT_SCALE = round(FIGURE_SCALE / TABLE_SCALE, 4)
 
 
+# Behind a table a guest sits this high (table units), so that its head and shoulders show
+# over the table top: a seated figure is drawn lower than a standing one.
+BACK_SEAT_Y = 78
+
+
 def seat(name, pos, scale=None):
     """A seat anchor: a seated guest becomes its child, at its origin, scale 1."""
     return node(name, pos, scale=scale if scale is not None else SEAT_SCALE)
@@ -280,7 +285,7 @@ def table_common(n, i):
     kids = [
         node("StoolU1", (-55, 70), (80, 90), [image(stool + "U")]),
         node("StoolU2", (55, 70), (80, 90), [image(stool + "U")]),
-        node("SeatsBack", children=[seat("sit1", (-55, 40)), seat("sit2", (55, 40))]),
+        node("SeatsBack", children=[seat("sit1", (-55, BACK_SEAT_Y)), seat("sit2", (55, BACK_SEAT_Y))]),
         node("Table", (0, 0), (240, 160), [image(icon)]),
         node("Food", (0, 20), (90, 70), [image("can1_1")], active=False),
         node("EatObj", (0, 20), (90, 60), [image("can1_empty")], active=False),
@@ -307,7 +312,7 @@ def table_interval(n, i, y, serve_row, order):
              for k, x in ((5, -120), (6, 0), (7, 120))]
     kids = [node("Stool1bg", (-250, 0), (80, 90), [image(stem + "_1_bg")]),
             node("Stool8bg", (250, 0), (80, 90), [image(stem + "_8_bg")])] + back + [
-        node("SeatsBack", children=[seat("sit1", (-120, 42)), seat("sit2", (0, 42))]),
+        node("SeatsBack", children=[seat("sit1", (-120, BACK_SEAT_Y + 2)), seat("sit2", (0, BACK_SEAT_Y + 2))]),
         node("Table", (0, 0), (440, 160), [image(icon)]),
         node("Food", (0, 20), (90, 70), [image("can1_1")], active=False),
         node("EatObj", (0, 20), (90, 60), [image("can1_empty")], active=False),
@@ -362,7 +367,7 @@ HALL_STAFF = [
 # Bare floor where nobody sits or stands still: the aisle behind the first row between the
 # screens, and the columns clear of both table rows in the aisles in front. The sixth (the
 # tutorial's) is in view when the hall first opens.
-RUBBISH = [(0, -245), (-180, 140), (180, 140), (540, -245), (0, -500), (-540, -245)]
+RUBBISH = [(0, -245), (-180, 168), (180, 168), (540, -245), (0, -500), (-540, -245)]
 
 
 # The hall's three table rows rest in view; the wall's pieces above the counter come into

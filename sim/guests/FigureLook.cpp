@@ -61,6 +61,11 @@ void SetSeated(eng::Node* figure, bool seated) {
   if (seated && !(look->parts && eng::SpriteCatalog::Inst().Has(sit))) return;
   look->seated = seated;
   image->SetSprite(seated ? sit : look->sprite + "_body");
+  // Seated, the torso sits lower: so does the head, drawn for it.
+  eng::Node* head = figure->FindChild(kHead);
+  auto* face = head ? head->GetComponent<eng::Image>() : nullptr;
+  const std::string seatedHead = look->sprite + "_head_sit";
+  if (face && eng::SpriteCatalog::Inst().Has(seatedHead)) face->SetSprite(seated ? seatedHead : look->sprite + "_head");
 }
 
 void EnsureClip(eng::Animator& animator, const std::string& flag) {
@@ -71,9 +76,19 @@ void EnsureClip(eng::Animator& animator, const std::string& flag) {
   clip.name = flag;
   clip.whenBool = flag;
   if (StartsWith(flag, "walk")) {
+    // A step a bounce, with a waddle from side to side over two steps: walking reads at
+    // phone size, apart from standing in a queue. (The bounce moves the node the walker
+    // steers, so it stays well under a step; the waddle only turns the figure.)
     clip.kind = eng::ClipKind::Bob;
     clip.amplitude = 7;
-    clip.period = 0.4f;
+    clip.period = 0.36f;
+    eng::AnimClip waddle;
+    waddle.name = flag + "_waddle";
+    waddle.whenBool = flag;
+    waddle.kind = eng::ClipKind::Sway;
+    waddle.amplitude = 6;
+    waddle.period = 0.72f;
+    animator.clips.push_back(waddle);
   } else if (StartsWith(flag, "eat")) {
     // The head nods over the plate (the whole figure when it has no separate head).
     clip.kind = eng::ClipKind::Bob;

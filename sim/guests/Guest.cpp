@@ -1,5 +1,9 @@
 #include "sim/guests/Guest.h"
 
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/interact/Animator.h"
 #include "sim/guests/FigureLook.h"
 #include "sim/guests/Mover.h"
@@ -42,4 +46,26 @@ void Guest::SetState(State s, const std::string& seat) {
   }
   state = s;
   curIndex = flag;
+}
+
+float Guest::GlideToSeat(eng::Node* seat) {
+  glideSeat_ = seat;
+  glideFrom_ = GetNode()->LocalPosition();
+  glideTime_ = 0;
+  const eng::Vec2 from = GetNode()->WorldPosition().XY(), to = seat->WorldPosition().XY();
+  glideDuration_ = std::max(0.15f, eng::Vec2::Distance(from, to) / kSeatSlideSpeed);
+  return glideDuration_;
+}
+
+void Guest::Update() {
+  if (!glideSeat_) return;
+  if (GetNode()->Parent() != glideSeat_) {
+    glideSeat_ = nullptr;
+    return;
+  }
+  glideTime_ += static_cast<float>(eng::Time::DeltaTime());
+  const float t = std::min(1.0f, glideTime_ / glideDuration_);
+  const float left = 1.0f - t * t * (3.0f - 2.0f * t);  // eases in and out of the slide
+  GetNode()->SetLocalPosition({glideFrom_.x * left, glideFrom_.y * left, 0});
+  if (t >= 1.0f) glideSeat_ = nullptr;
 }

@@ -36,6 +36,19 @@ class Guest : public eng::Component {
   // Finds the animator and the walker (idempotent; figures made in code call it at once).
   void EnsureSetUp();
 
+  // Just made a child of `seat` where it stood: slides to the seat's origin at about
+  // kSeatSlideSpeed world units a second instead of jumping there (stops if it leaves the
+  // seat first). Returns the slide's seconds.
+  float GlideToSeat(eng::Node* seat);
+  static constexpr float kSeatSlideSpeed = 320.0f;
+
  protected:
   void Awake() override { EnsureSetUp(); }
+  void Update() override;
+
+ private:
+  eng::Node* glideSeat_ = nullptr;
+  eng::Vec3 glideFrom_;
+  float glideTime_ = 0;
+  float glideDuration_ = 0;
 };

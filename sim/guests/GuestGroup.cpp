@@ -18,6 +18,15 @@
 
 namespace {
 
+// Changes a figure's pivot without moving its picture (the pivot's point moves instead).
+void KeepPlace(eng::Node* n, eng::Vec2 pivot) {
+  const eng::Vec2 before = n->WorldRect().Center();
+  n->SetPivot(pivot);
+  const eng::Vec2 after = n->WorldRect().Center();
+  const eng::Vec3 at = n->WorldPosition();
+  n->SetWorldPosition({at.x + before.x - after.x, at.y + before.y - after.y, at.z});
+}
+
 // Puts a figure at a world position under its current parent, at depth `z`.
 void PlaceAt(eng::Node* n, eng::Vec2 world, float z) {
   eng::Vec2 local = n->Parent() ? n->Parent()->InverseTransformPoint(world) : world;
@@ -58,6 +67,7 @@ Guest* GuestGroup::MakeMember(const GuestData& row, int i, eng::Node* layer, eng
   n->SetPivot(pivots[i % pivots.size()]);
   PlaceAt(n, at, depth);
   g->mover->isOut = outdoor;
+  g->mover->offset = walkOffsets[static_cast<size_t>(i) % walkOffsets.size()];
   guests.push_back(g);
   return g;
 }
@@ -138,7 +148,7 @@ void GuestGroup::OnCenter(Guest* g) {
                             GuestGroup* group = self.Get();
                             Guest* m = member.Get();
                             if (!group || !m || !group->tableWait) return;
-                            m->GetNode()->SetPivot(seatedPivot);
+                            KeepPlace(m->GetNode(), seatedPivot);
                             group->tableWait->Sit(m, m->index);
                             if (m->index == group->peopleNum - 1) group->state = Guest::State::Wait;
                           });
@@ -229,7 +239,7 @@ eng::Routine GuestGroup::EnterNext(eng::Weak<Guest> member) {
 
 void GuestGroup::OnTable(Guest* g) {
   if (!targetTable) return;
-  g->GetNode()->SetPivot(seatedPivot);
+  KeepPlace(g->GetNode(), seatedPivot);
   g->sitPos = g->GetNode()->WorldPosition();
   targetTable->GuestSit(this, g);
   if (g->index != peopleNum - 1) return;
@@ -274,11 +284,15 @@ eng::Routine GuestGroup::LeaveTable() {
   for (size_t i = 0; i < members.size(); ++i) {
     Guest* g = members[i].Get();
     if (g) {
+      // Up from the seat where it sits (the strip may have scrolled since it sat down):
+      // it walks off from there, its picture never jumps.
       eng::Node* n = g->GetNode();
+      const eng::Vec2 at = n->WorldPosition().XY();
       n->SetParent(hall, false);
       n->SetLocalScale(1.0f);
-      n->SetPivot(pivots[i % pivots.size()]);
-      PlaceAt(n, g->sitPos.XY(), static_cast<float>(count) + static_cast<float>(i));
+      n->SetLocalRotation(0.0f);
+      PlaceAt(n, at, static_cast<float>(count) + static_cast<float>(i));
+      KeepPlace(n, pivots[i % pivots.size()]);
       g->SetState(Guest::State::GoOut, "");
       g->mover->isOut = false;
       g->mover->SetSorted(true);

@@ -27,9 +27,13 @@ class GuestGroup : public PoolObject {
   float waitTime = 0;
   int peopleNum = 1;
   int outIndex = 0;
-  // Member i walks with pivot i so that members do not cover each other.
-  static constexpr std::array<eng::Vec2, 4> pivots = {eng::Vec2{0.5f, 0.4f}, eng::Vec2{0.3f, 0.4f},
-                                                      eng::Vec2{0.45f, 0.5f}, eng::Vec2{0.2f, 0.55f}};
+  // Members walk the same way points, each standing off them by its own offset (side by
+  // side, not in one file) and drawn a little higher or lower by its own pivot. The pivots
+  // stay centred across: a walker turning round mirrors about its pivot.
+  static constexpr std::array<eng::Vec2, 4> pivots = {eng::Vec2{0.5f, 0.4f}, eng::Vec2{0.5f, 0.46f},
+                                                      eng::Vec2{0.5f, 0.52f}, eng::Vec2{0.5f, 0.56f}};
+  static constexpr std::array<eng::Vec2, 4> walkOffsets = {eng::Vec2{0, 0}, eng::Vec2{-48, 10},
+                                                           eng::Vec2{48, -8}, eng::Vec2{-22, -22}};
   static constexpr eng::Vec2 seatedPivot{0.5f, 0.5f};
 
   // Draws the group's size and street end and starts it: towards the door front's centre,

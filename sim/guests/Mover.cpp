@@ -148,7 +148,7 @@ void Mover::FixedUpdate() {
   eng::Node* self = GetNode();
   const eng::Vec2 here = self->WorldPosition().XY();
   // Read again every step: the strip may scroll under the walker.
-  const eng::Vec2 to = goal->WorldPosition().XY();
+  const eng::Vec2 to = goal->WorldPosition().XY() + offset;
   targetPos = eng::Vec3(to, targetPos.z);
   const eng::Vec2 d = to - here;
   const float dist = d.Length();

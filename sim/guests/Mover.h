@@ -31,6 +31,9 @@ class Mover final : public eng::Component {
   eng::Node* rect = nullptr;
   eng::Canvas* canvas = nullptr;
   float speed = 200;
+  // Where this walker stands off each way point, in world units: the members of a group
+  // walk and queue side by side instead of in one file.
+  eng::Vec2 offset;
   bool isOut = false;
 
   bool IsMove() const { return isMove; }

@@ -30,9 +30,14 @@ void BaseTable::SeatAt(Guest* role, int index) {
   if (!role || index < 0 || index >= static_cast<int>(sitPos.size()) || !sitPos[index]) return;
   eng::Node* seat = sitPos[index];
   eng::Node* figure = role->GetNode();
+  // Taken over where it stands, upright, then it slides into the seat: no jump. (Its world
+  // turn is not kept: a walker facing left is mirrored, which would come out upside down.)
+  const eng::Vec3 at = figure->WorldPosition();
   figure->SetParent(seat, false);
-  figure->SetLocalPosition({0, 0, 0});
   figure->SetLocalScale(1.0f);
+  figure->SetLocalRotation(0.0f);
+  figure->SetWorldPosition(at);
+  role->GlideToSeat(seat);
   // Seated, the figure draws with its table: behind it on a back seat, before it in front.
   if (role->mover) role->mover->SetSorted(false);
   role->SetState(Guest::State::Sit, seat->Name());

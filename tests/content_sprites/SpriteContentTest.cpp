@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -175,6 +176,36 @@ TEST(SpriteContent, NoPictureCarriesWords) {
     }
   EXPECT_TRUE(bad.empty()) << Join(bad);
   EXPECT_TRUE(IsLetter(U'食') && IsLetter(U'ệ') && IsLetter(U'Q') && !IsLetter(U'×') && !IsLetter(U'2'));
+}
+
+TEST(SpriteContent, ASeatedFigureIsShorterAndWiderThanTheStandingOne) {
+  // At phone size sitting must read at a glance: the seated head sits clearly lower, the
+  // seated body (lap and knees) is wider than the standing legs.
+  const eng::SpriteCatalog& cat = Shipped();
+  const eng::SpriteRasterizer raster(cat);
+  std::vector<std::string> bad;
+  int figures = 0;
+  for (const std::string& name : cat.Names()) {
+    const std::string stem = name.size() > 4 && name.compare(name.size() - 4, 4, "_sit") == 0 ? name.substr(0, name.size() - 4) : "";
+    if (stem.empty() || !cat.Find(stem + "_body") || !cat.Find(stem + "_head")) continue;
+    ++figures;
+    auto measure = [&](const std::string& n) {
+      const eng::SpriteRecipe& r = *cat.Find(n);
+      return Measure(raster.Rasterize(r, static_cast<int>(r.width), static_cast<int>(r.height)));
+    };
+    if (!cat.Find(stem + "_head_sit")) {
+      bad.push_back(stem + " has no seated head");
+      continue;
+    }
+    const Coverage head = measure(stem + "_head"), headSit = measure(stem + "_head_sit");
+    const Coverage body = measure(stem + "_body"), bodySit = measure(name);
+    if (headSit.y0 - head.y0 < 25) bad.push_back(stem + ": the seated head is not lower");
+    if (bodySit.y0 - body.y0 < 25) bad.push_back(stem + ": the seated body is not shorter");
+    if (bodySit.x1 - bodySit.x0 <= body.x1 - body.x0) bad.push_back(stem + ": the seated body is not wider");
+    if (std::abs(bodySit.y1 - body.y1) > 6) bad.push_back(stem + ": seated feet leave the ground line");
+  }
+  EXPECT_GT(figures, 10);
+  EXPECT_TRUE(bad.empty()) << Join(bad);
 }
 
 }  // namespace

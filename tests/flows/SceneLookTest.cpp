@@ -4,6 +4,7 @@
 // the bubbles show, and rubbish lying where nothing stands or sits over it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -203,7 +204,7 @@ TEST_F(SceneLook, RubbishLiesWhereNothingStandsOrSitsOverIt) {
   eng::Node* hall = game.engine->GetScene().FindRoot("GameScene")->FindDeep("HouseIn");
   for (const char* piece : {"barCounter", "takeMeal", "pingfeng1", "pingfeng2", "doorMat", "kitchenDoorMat"})
     cover.push_back(hall->FindDeep(piece));
-  game.Run(0.1);
+  game.Run(6.0);  // the guests have slid into their seats from the layer's origin
 
   ASSERT_GE(RubbishMgr::Inst->rubbish.size(), 6u);
   for (Rubbish* spot : RubbishMgr::Inst->rubbish) {
@@ -212,6 +213,44 @@ TEST_F(SceneLook, RubbishLiesWhereNothingStandsOrSitsOverIt) {
       EXPECT_FALSE(Overlap(r, n->WorldRect()))
           << spot->GetNode()->Name() << " lies under " << n->Parent()->Name() << "/" << n->Name();
   }
+}
+
+TEST_F(SceneLook, GuestsNeverJumpWithinARoom) {
+  // Frame by frame, every guest's picture moves as far as a walker can in a frame (a step
+  // of the walk, or the slide into a seat): taking a seat, sitting down at the bench or the
+  // table, getting up. Moving from the street into the hall changes rooms and is not a jump.
+  std::map<const Guest*, std::pair<eng::Vec2, const eng::Node*>> last;
+  float worst = 0;
+  std::string worstAt;
+  int seated = 0;
+  auto roomOf = [](const eng::Node* n) {
+    for (; n; n = n->Parent())
+      if (n->GetComponent<BaseRoom>()) return n;
+    return n;
+  };
+  game.RunUntil([&] {
+    std::vector<Guest*> guests;
+    game.engine->GetScene().FindRoot("GameScene")->GetComponentsInChildren<Guest>(guests, false);
+    std::map<const Guest*, std::pair<eng::Vec2, const eng::Node*>> now;
+    for (Guest* g : guests) {
+      const eng::Vec2 c = g->GetNode()->WorldRect().Center();
+      const eng::Node* room = roomOf(g->GetNode());
+      now[g] = {c, room};
+      auto it = last.find(g);
+      if (it != last.end() && it->second.second == room) {
+        const float d = eng::Vec2::Distance(c, it->second.first);
+        if (d > worst) {
+          worst = d;
+          worstAt = g->GetNode()->Parent()->Name() + " in state " + std::to_string(static_cast<int>(g->state));
+        }
+      }
+      if (g->state == Guest::State::Sit) ++seated;
+    }
+    last = std::move(now);
+    return false;
+  }, 90);
+  EXPECT_GT(seated, 0) << "guests sat down meanwhile";
+  EXPECT_LT(worst, 30.0f) << "a guest jumped under " << worstAt;
 }
 
 TEST(DoorFront, TheSignShowsTheRestaurantsNameAndFollowsARename) {

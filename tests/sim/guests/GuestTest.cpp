@@ -139,6 +139,7 @@ TEST_F(GuestTest, WithEveryBenchTakenTheNextGroupTurnsAwayByItsOwnStreetEnd) {
   eng::Weak<Guest> last;
   ASSERT_TRUE(kit->RunUntil([&] { return g->guests.size() == static_cast<size_t>(g->peopleNum); }, 5));
   last = g->guests.back();
+  const eng::Vec2 lastOffset = last.Get()->mover->offset;
   PathPoint* end = PathOutMgr::Inst->spwanPoint[g->outIndex];
   eng::Vec2 lastSeen;
   ASSERT_TRUE(kit->RunUntil(
@@ -148,8 +149,10 @@ TEST_F(GuestTest, WithEveryBenchTakenTheNextGroupTurnsAwayByItsOwnStreetEnd) {
       },
       60));
   EXPECT_EQ(SimStats::Inst().groupsTurnedAway, 1);
-  // Seen last within a frame's walk of its own end (the ends lie 1000 apart).
-  EXPECT_LT(eng::Vec2::Distance(lastSeen, end->GetNode()->WorldPosition().XY()), 12.0f);
+  // Seen last within a frame's walk of its own end (the ends lie 1000 apart), at its own
+  // place beside its group there.
+  const eng::Vec2 spot = end->GetNode()->WorldPosition().XY() + lastOffset;
+  EXPECT_LT(eng::Vec2::Distance(lastSeen, spot), 12.0f);
   for (Table* t : kit->tables) {
     if (t->IsUnlock()) {
       EXPECT_EQ(t->state, TState::WaitGuest);
