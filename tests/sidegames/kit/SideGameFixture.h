@@ -2,9 +2,14 @@
 // The whole game with its side games, over a fresh store at restaurant level index 2 (where
 // they open), with the rewarded videos answering as asked.
 #include <string>
+#include <vector>
 
 #include "data/profile/PlayerInfo.h"
+#include "engine/display/Screen.h"
 #include "engine/input/EventSystem.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "framework/language/LanguageCompoment.h"
 #include "engine/store/Prefs.h"
 #include "framework/ui/UILayerManager.h"
 #include "framework/ui/UIManager.h"
@@ -19,11 +24,13 @@ class SideGame : public RewardGame {
   SideGame() { SideGameScene::ResetForTests(); }
   ~SideGame() override { SideGameScene::ResetForTests(); }
 
-  PanelHome* PlaySideGames(int64_t coins = 100000, DesktopAdMode mode = DesktopAdMode::Watch, int level = 2) {
+  // With `draw`, frames go to an offscreen 540 x 960 surface.
+  PanelHome* PlaySideGames(int64_t coins = 100000, DesktopAdMode mode = DesktopAdMode::Watch, int level = 2,
+                           bool draw = false) {
     RegisterSideGameComponents();
     InstallSideGameHooks();
     eng::Prefs::SetInt("Restaurant", level);
-    PanelHome* h = Play(mode);
+    PanelHome* h = Play(mode, draw);
     SetCoins(coins);
     return h;
   }
@@ -40,6 +47,25 @@ class SideGame : public RewardGame {
     UILayerManager* layers = UIManager::LayerManager();
     return UIManager::UIManagerGo()->ActiveSelf() &&
            layers->LayerRoot(layers->UICameraList.front(), UIType::Normal)->ActiveSelf();
+  }
+  // Writes the screen to screens/sidegames/<name>.png next to the test program and checks
+  // that every picture of `root` comes from the sprite catalogue and every label has a text.
+  void Shoot(eng::Node* root, const std::string& name) {
+    ASSERT_NE(root, nullptr) << name;
+    Seconds(0.1);
+    std::string error;
+    EXPECT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/sidegames/" + name + ".png", error)) << error;
+    std::vector<eng::Image*> images;
+    root->GetComponentsInChildren(images);
+    for (eng::Image* img : images)
+      EXPECT_FALSE(img->ShowsPlaceholder()) << name << ": " << img->GetNode()->Path() << " \"" << img->Sprite() << "\"";
+    std::vector<LanguageCompoment*> labels;
+    root->GetComponentsInChildren(labels);
+    for (LanguageCompoment* l : labels) {
+      if (eng::Text* t = l->GetComponent<eng::Text>()) {
+        EXPECT_FALSE(t->GetText().empty()) << name << ": " << l->GetNode()->Path() << " \"" << l->languageKey << "\"";
+      }
+    }
   }
   eng::EventSystem& Input() { return eng::EventSystem::Of(*engine); }
   // A press, a move and a release at canvas points, one frame each.
