@@ -42,12 +42,14 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -294,6 +296,8 @@ int main(int argc, char** argv) {
   RegisterLevelComponents();
   RegisterRewardComponents();
   InstallRewardHooks();
+  RegisterPackComponents();
+  InstallPackHooks();
   RegisterTaskComponents();
   InstallTaskChain();
   RegisterAchievementComponents();
@@ -306,6 +310,8 @@ int main(int argc, char** argv) {
   InstallFarmHooks();
   RegisterSideGameComponents();
   InstallSideGameHooks();
+  RegisterPluckComponents();
+  InstallPluckHooks();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

@@ -54,8 +54,12 @@ void InstallHomeHooks() {
   InstallVisitorLinks();
   PanelHome::Hooks().shopRedPoint = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Shop); };
   ScriptMain::Hooks().openHome = [] { UIManager::OpenUIWindow<PanelHome>(); };
+  // Midnight: the gift chain starts over, and the sign-in preview moves on a day.
   ScriptMain::Hooks().homeUpdateAward = [] {
-    if (PanelHome* home = UIManager::GetUI<PanelHome>()) home->UpdateAward();
+    if (PanelHome* home = UIManager::GetUI<PanelHome>()) {
+      home->UpdateAward();
+      home->InitSignInfo();
+    }
   };
   RoomMgr::Hooks().homeAddChef = [](eng::Node* chef) {
     PanelHome* home = UIManager::GetUI<PanelHome>();

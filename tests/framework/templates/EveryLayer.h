@@ -5,11 +5,13 @@
 #include "platform/ads/AdsComponents.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -34,4 +36,6 @@ inline void RegisterEveryLayersComponents() {
   RegisterOnlineComponents();
   RegisterFarmComponents();
   RegisterSideGameComponents();
+  RegisterPluckComponents();
+  RegisterPackComponents();
 }

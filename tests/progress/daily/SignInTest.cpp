@@ -108,8 +108,12 @@ TEST_F(SignInGame, SigningAt2359AndAgainAt0001TakesTwoCellsAndPaysEachAtOnce) {
   EXPECT_EQ(Tap(1), "");
   EXPECT_EQ(Money(), money) << "tomorrow's cell pays nothing today";
   EXPECT_EQ(Total(), 1);
+  PanelHome* home = UIManager::GetUI<PanelHome>();
+  EXPECT_EQ(home->signCount.Get()->GetText(), "x" + std::to_string(week[1].num)) << "the home button: day 2";
 
   Seconds(120);  // 00:01, the window still open
+  EXPECT_EQ(home->signCount.Get()->GetText(), "x" + std::to_string(week[2].num))
+      << "after midnight the home button previews day 3, the day after today's";
   ASSERT_EQ(ClaimCell(w), 1) << "after midnight the open window offers day 2";
   EXPECT_EQ(Tap(1), "");
   EXPECT_EQ(Money(), money + week[1].num) << "day 2 pays its food tickets";
