@@ -42,11 +42,13 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
@@ -295,6 +297,8 @@ int main(int argc, char** argv) {
   RegisterLevelComponents();
   RegisterRewardComponents();
   InstallRewardHooks();
+  RegisterPackComponents();
+  InstallPackHooks();
   RegisterTaskComponents();
   InstallTaskChain();
   RegisterAchievementComponents();
@@ -305,6 +309,8 @@ int main(int argc, char** argv) {
   InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterMoneyTreeComponents();
+  InstallMoneyTreeHooks();
   RegisterSideGameComponents();
   InstallSideGameHooks();
   RegisterPluckComponents();
