@@ -38,6 +38,7 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineAward.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/online/OnlineComponents.h"
 #include "progress/online/PanelOnLine.h"
 #include "progress/redpoint/RedPointComponents.h"
@@ -52,6 +53,7 @@
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
+#include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
@@ -82,7 +84,7 @@ namespace {
 constexpr double kBotFrame = 0.04;  // as the headless launcher steps
 constexpr double kActEvery = 0.5;   // the bot looks at the screen twice a game second
 
-// Everything the launcher registers and wires, in its order; after a reset of the
+// Everything the launcher registers and wires (app/main.cpp), in its order; keep the two alike. After a reset of the
 // singletons a new start needs it again.
 void WireGame() {
   eng::RegisterEngineComponents();
@@ -103,6 +105,8 @@ void WireGame() {
   RegisterLevelComponents();
   RegisterRewardComponents();
   InstallRewardHooks();
+  RegisterPackComponents();
+  InstallPackHooks();
   RegisterTaskComponents();
   InstallTaskChain();
   RegisterAchievementComponents();
@@ -113,6 +117,8 @@ void WireGame() {
   InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterMoneyTreeComponents();
+  InstallMoneyTreeHooks();
   RegisterSideGameComponents();
   InstallSideGameHooks();
   RegisterPluckComponents();
