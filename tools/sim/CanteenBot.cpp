@@ -65,6 +65,9 @@
 #include "sim/tables/Table.h"
 #include "ui/decoration/DecorationComponents.h"
 #include "ui/decoration/DecorationShop.h"
+#include "ui/guide/Guide.h"
+#include "ui/guide/GuideComponents.h"
+#include "ui/guide/GuideMgr.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/home/PanelHome.h"
 #include "ui/level/LevelComponents.h"
@@ -123,6 +126,10 @@ void WireGame() {
   InstallSideGameHooks();
   RegisterPluckComponents();
   InstallPluckHooks();
+  RegisterGuideComponents();
+  InstallGuide();
+  // The bot plays as a player who has finished the tutorial tour (the launcher's --no-guide).
+  Guide::PassAllAtInit() = true;
 }
 
 // A process start of the game, as far as this process can give one: every singleton of the
@@ -148,6 +155,7 @@ void ResetProcess() {
   MenuHooks::ResetForTests();
   ShopHooks::ResetForTests();
   D_Task::ResetHooksForTests();
+  GuideMgr::ResetForTests();
   WireGame();
 }
 
