@@ -6,8 +6,8 @@
 //   rss_steady_mb  median resident memory over the second half of the run
 //   rss_peak_mb    the process's peak resident memory (VmHWM)
 //   fps            frames a second once the home screen is up (after the first 10 s)
-//   longest_ms     the longest frame interval after the first frame (start-up excluded)
-//   over_25ms      frames after the first whose interval exceeded 25 ms
+//   longest_ms     the longest frame interval once the first frame is up (start-up excluded)
+//   over_25ms      such intervals over 25 ms
 //   work_median_ms / work_p99_ms  the main thread's work per frame, after the first 10 s
 // from the game's own --frame-log and /proc/PID/status sampled every 100 ms.
 // Run it under a display: xvfb-run -a -s '-screen 0 1080x1920x24' build/bin/bench_ui_game_window
@@ -132,8 +132,11 @@ void BM_GameWindow(benchmark::State& state) {
   int over = 0;
   for (size_t i = 1; i < last.interval.size(); ++i) {
     elapsed += last.interval[i];
-    longest = std::max(longest, last.interval[i]);
-    over += last.interval[i] > 25.0 ? 1 : 0;
+    // The first interval is the first frame itself (start-up, bench_ui_startup's figure).
+    if (i >= 2) {
+      longest = std::max(longest, last.interval[i]);
+      over += last.interval[i] > 25.0 ? 1 : 0;
+    }
     if (elapsed > 10000) {
       steadyTime += last.interval[i];
       steadyWork.push_back(last.work[i]);
