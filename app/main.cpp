@@ -48,6 +48,7 @@
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -306,6 +307,8 @@ int main(int argc, char** argv) {
   InstallFarmHooks();
   RegisterSideGameComponents();
   InstallSideGameHooks();
+  RegisterPluckComponents();
+  InstallPluckHooks();
 
   int code = RunGame(options);
   eng::Audio::CloseDevice();

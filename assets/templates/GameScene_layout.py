@@ -574,7 +574,10 @@ def kitchen():
         node("Chef", (-160, base - 370), (200, 260), [image("figure/chef", preserveAspect=True),
                                                      {"type": "Button", "pressScale": 0.92}],
              [node("time", (0, -130), (200, 60), [text("05:00", 40, "#FFF4DC", outlineColor="#5C3A2E",
-                                                        outlineWidth=3)])], active=False),
+                                                        outlineWidth=3)]),
+              node("Bubble", (200, 180), (330, 150), [image("ui/bubble", raycastTarget=False)],
+                   [node("Label", (0, 12), (290, 100), [text("", 30, wrap=True, bestFit=True, minSize=18),
+                                                       localized("ui_home_chef")])])], active=False),
     ]
     comp = {"type": "Kitchen", "room": "kitchen"}
     return room("kitchen", comp, strip, room_chrome("Hall", "Yard", "BtnHouse", "BtnBackyard"), init_pos=0)

@@ -660,6 +660,9 @@ void PanelHome::Btn_Chef() {
 
 void PanelHome::OnChefEnd() {
   SetActive(chefObj.Get(), false);
+  // However it went (time up, the game finished or its window closed), a full round follows.
+  chefTimer = 0;
+  hasClickChef = false;
   if (Hooks().kitchenTipUpdate)
     Hooks().kitchenTipUpdate();
   else if (RoomMgr::Inst)

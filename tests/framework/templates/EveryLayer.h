@@ -10,6 +10,7 @@
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -34,4 +35,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterOnlineComponents();
   RegisterFarmComponents();
   RegisterSideGameComponents();
+  RegisterPluckComponents();
 }
