@@ -5,6 +5,7 @@
 #include "platform/ads/AdsComponents.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
@@ -36,4 +37,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterFarmComponents();
   RegisterSideGameComponents();
   RegisterPluckComponents();
+  RegisterPackComponents();
 }
