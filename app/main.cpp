@@ -48,6 +48,7 @@
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
@@ -308,6 +309,8 @@ int main(int argc, char** argv) {
   InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterMoneyTreeComponents();
+  InstallMoneyTreeHooks();
   RegisterSideGameComponents();
   InstallSideGameHooks();
   RegisterPluckComponents();

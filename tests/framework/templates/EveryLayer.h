@@ -10,6 +10,7 @@
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "sim/controller/GameSceneComponents.h"
@@ -38,4 +39,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterSideGameComponents();
   RegisterPluckComponents();
   RegisterPackComponents();
+  RegisterMoneyTreeComponents();
 }
