@@ -11,6 +11,7 @@
 #include "sidegames/farm/FarmComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -36,4 +37,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterFarmComponents();
   RegisterSideGameComponents();
   RegisterPluckComponents();
+  RegisterSettingsComponents();
 }
