@@ -45,11 +45,13 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/redpoint/RedPointComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "ui/settings/SettingsComponents.h"
@@ -331,6 +333,8 @@ int main(int argc, char** argv) {
   RegisterLevelComponents();
   RegisterRewardComponents();
   InstallRewardHooks();
+  RegisterPackComponents();
+  InstallPackHooks();
   RegisterTaskComponents();
   InstallTaskChain();
   RegisterAchievementComponents();
@@ -341,11 +345,14 @@ int main(int argc, char** argv) {
   InstallOnlineAward();
   RegisterFarmComponents();
   InstallFarmHooks();
+  RegisterMoneyTreeComponents();
+  InstallMoneyTreeHooks();
   RegisterSideGameComponents();
   InstallSideGameHooks();
   RegisterPluckComponents();
   InstallPluckHooks();
   RegisterSettingsComponents();
+  InstallSettingsHooks();
 
   // A restart comes back to a save on disk; a headless run's memory store would be lost.
   AppRestart::SetAvailable(!(options.headless && options.dataDir.empty()));

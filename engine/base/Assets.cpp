@@ -19,8 +19,10 @@ std::string DefaultRoot() {
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n > 0) {
     buf[n] = '\0';
-    fs::path candidate = fs::path(buf).parent_path() / "assets";
-    if (fs::is_directory(candidate)) return candidate.string();
+    const fs::path dir = fs::path(buf).parent_path();
+    // Beside the program in a build (build/bin/assets); below the prefix once installed.
+    for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "share" / "idle-canteen" / "assets"})
+      if (fs::is_directory(candidate)) return candidate.string();
   }
   return "assets";
 }

@@ -7,7 +7,8 @@ namespace eng {
 class Assets {
  public:
   // The assets folder: the one set by SetRoot, else <executable dir>/assets
-  // (build/bin/assets), else ./assets.
+  // (build/bin/assets), else <prefix>/share/idle-canteen/assets for an installed
+  // <prefix>/bin/idle-canteen, else ./assets.
   static const std::string& Root();
   static void SetRoot(const std::string& dir);
   // Root() + "/" + relative.

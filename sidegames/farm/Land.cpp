@@ -212,13 +212,36 @@ void Land::OnReap() {
   TipUpdate();
 }
 
+std::function<void(Land&)>& Land::OpenGoldBeans() {
+  static std::function<void(Land&)> open;
+  return open;
+}
+
 void Land::OnGold() {
   if (state != State::Gold) return;
+  if (OpenGoldBeans()) {
+    OpenGoldBeans()(*this);
+    return;
+  }
+  CollectGold();
+}
+
+void Land::SetGoldLevel(int level) {
+  if (state != State::Gold) return;
+  random = level < 1 ? 1 : (level > 5 ? 5 : level);
+  record.random = random;
+  Save();
+  if (goldIcon) goldIcon->SetSprite("icon_goldbean_" + std::to_string(random));
+}
+
+int Land::CollectGold() {
+  if (state != State::Gold) return 0;
   const int tickets = 1 << (random < 1 ? 1 : (random > 5 ? 5 : random));
   Clear();
   PlayerInfo::Inst().CoinDeal(tickets, Currency::Money);
   if (CoinCollect::Inst) CoinCollect::Inst->BoombToCollect(tickets, Currency::Money, nullptr);
   TipUpdate();
+  return tickets;
 }
 
 void Land::OnPest() {

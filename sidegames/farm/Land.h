@@ -9,6 +9,7 @@
 // filled Image) and "Slider/Time".
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/records/LandData.h"
@@ -47,6 +48,14 @@ class Land : public eng::Component {
   void OnReap();
   void OnPest();
   void OnGold();
+  // A tap on gold beans opens the bean window on this plot when the game has one (set by
+  // it); without one the beans are paid at once.
+  static std::function<void(Land& plot)>& OpenGoldBeans();
+  // The gold beans' level (1..5): kept with the plot, picture included.
+  void SetGoldLevel(int level);
+  // Pays the plot's gold beans (2 to the power of their level in food tickets, with the
+  // burst) and clears it; 0 unless it holds gold beans.
+  int CollectGold();
   void OnSteal();
   void On_SeedEnd();
   // A tap on the empty plot: the backyard's chooser opens for it.

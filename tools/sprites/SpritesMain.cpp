@@ -3,6 +3,7 @@
 //
 //   canteen-sprites SHEET.png [--match TEXT]... [--cell PX] [--columns N] [--fit]
 //   canteen-sprites --missing
+//   canteen-sprites --picture NAME OUT.png [--cell PX]   (one sprite alone, e.g. the desktop icon)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/base/Assets.h"
 #include "engine/render/BitmapPng.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRasterizer.h"
 #include "tools/sprites/ContactSheet.h"
 #include "tools/sprites/RequiredSprites.h"
 
@@ -22,10 +24,12 @@ int Usage() {
   std::fprintf(stderr,
                "usage: canteen-sprites SHEET.png [--match TEXT]... [--cell PX] [--columns N] [--fit] [--assets DIR]\n"
                "       canteen-sprites --missing [--assets DIR]\n"
+               "       canteen-sprites --picture NAME OUT.png [--cell PX] [--assets DIR]\n"
                "  --match TEXT  only names containing TEXT, or starting with it when written ^TEXT (several: any)\n"
                "  --cell PX     picture size of a cell (default 128); larger sprites are shrunk to fit\n"
                "  --fit         also enlarge smaller sprites to the cell\n"
-               "  --missing     list every sprite name the tables and required.txt use that has no recipe\n");
+               "  --missing     list every sprite name the tables and required.txt use that has no recipe\n"
+               "  --picture     draw the sprite NAME alone, fitted to a square of --cell pixels, to OUT.png\n");
   return 2;
 }
 
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> matches;
   sprites::SheetOptions options;
   bool missing = false;
+  std::string picture;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -54,6 +59,10 @@ int main(int argc, char** argv) {
       eng::Assets::SetRoot(v);
     } else if (a == "--fit") {
       options.fit = true;
+    } else if (a == "--picture") {
+      const char* v = next();
+      if (!v) return Usage();
+      picture = v;
     } else if (a == "--missing") {
       missing = true;
     } else if (!a.empty() && a[0] != '-' && out.empty()) {
@@ -68,6 +77,25 @@ int main(int argc, char** argv) {
   catalog.SetOverrideFolder(eng::Assets::Path("sprites/override"));
   const std::vector<std::string> problems = catalog.LoadFolder(eng::Assets::Path("sprites"));
   for (const std::string& p : problems) std::fprintf(stderr, "problem: %s\n", p.c_str());
+
+  if (!picture.empty()) {
+    if (out.empty()) return Usage();
+    const eng::SpriteRecipe* r = catalog.Find(picture);
+    if (!r) {
+      std::fprintf(stderr, "no sprite named \"%s\"\n", picture.c_str());
+      return 1;
+    }
+    options.fit = true;
+    int pw = options.cell, ph = options.cell;
+    sprites::ContactSheet::FitSize(r->width, r->height, options, pw, ph);
+    std::string error;
+    if (!eng::SaveBitmapPng(eng::SpriteRasterizer(catalog).Rasterize(*r, pw, ph), out, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%s: %s, %dx%d\n", out.c_str(), picture.c_str(), pw, ph);
+    return problems.empty() ? 0 : 1;
+  }
 
   if (missing) {
     std::vector<std::string> readProblems;

@@ -546,29 +546,36 @@ void PanelHome::InitGainTime() {
     if (GainItem* g = speedGainItem.Get()) g->GainState(false);
 }
 
+eng::TimeSpan PanelHome::PrivilegeLeft() {
+  PlayerInfo& player = PlayerInfo::Inst();
+  if (player.VipPrivilegeType() != 1) return {};
+  const eng::TimeSpan elapsed = player.PrivilegeTimeUpdate();
+  const eng::TimeSpan whole = eng::TimeSpan::FromMinutes(kPrivilegeMinutes);
+  if (elapsed < eng::TimeSpan() || elapsed >= whole) return {};
+  return whole - elapsed;
+}
+
 void PanelHome::InitPrivilege() {
   if (eng::Text* label = GetText("VipLabel")) label->SetText("VIP");
   if (eng::Node* b = bottom.Get()) b->SetAnchoredPosition(m_BottomPos);
   if (privilege_) CancelInvoke(std::exchange(privilege_, {}));
-  PlayerInfo& player = PlayerInfo::Inst();
-  if (player.VipPrivilegeType() == 1 && player.PrivilegeTimeUpdate().TotalMinutes() < kPrivilegeMinutes) {
+  if (PlayerInfo::Inst().VipPrivilegeType() != 1) return;
+  if (PrivilegeLeft() > eng::TimeSpan()) {
     if (eng::Node* b = bottom.Get()) b->SetAnchoredPosition({0, 0});
     privilege_ = InvokeRepeating([this] { PrivilegeStep(); }, kPrivilegeStep, kPrivilegeStep);
-    PrivilegeStep();  // the countdown shows from now, not half a second later
   }
+  PrivilegeStep();  // the countdown shows from now; one found over (also while closed) ends now
 }
 
 void PanelHome::PrivilegeStep() {
-  PlayerInfo& player = PlayerInfo::Inst();
-  const eng::TimeSpan elapsed = player.PrivilegeTimeUpdate();
-  if (elapsed.TotalMinutes() < kPrivilegeMinutes) {
-    const eng::TimeSpan left = eng::TimeSpan::FromMinutes(kPrivilegeMinutes) - elapsed;
+  const eng::TimeSpan left = PrivilegeLeft();
+  if (left > eng::TimeSpan()) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%02d:%02d", left.Minutes(), left.Seconds());
     if (eng::Text* label = GetText("VipLabel")) label->SetText(buf);
     return;
   }
-  player.SetVipPrivilegeType(0);
+  PlayerInfo::Inst().SetVipPrivilegeType(0);
   if (eng::Text* label = GetText("VipLabel")) label->SetText("VIP");
   if (eng::Node* b = bottom.Get()) b->SetAnchoredPosition(m_BottomPos);
   if (MobileAdManager* ads = MobileAdManager::Instance) ads->ShowBannerAd(true);

@@ -115,6 +115,9 @@ class PanelHome : public UIWindowBase {
   void InitSignInfo();
   void InitGainTime();
   void InitPrivilege();
+  // Time left of the advertising privilege: zero while none runs, once its 30 minutes
+  // have passed, and when the clock reads earlier than its start (a clock set back ends it).
+  static eng::TimeSpan PrivilegeLeft();
   void SetCustomerState(CustomerState state);
   void AddChef(eng::Node* go);
   void OnChefEnd();

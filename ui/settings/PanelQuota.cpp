@@ -71,11 +71,11 @@ void PanelQuota::Btn_Sure() {
     return;
   }
   eng::Weak<PanelQuota> self = this;
-  take([self] {
+  take([self](bool granted) {
     if (auto* home = UIManager::GetUI<PanelHome>()) home->UpdateQuota();
     PanelQuota* w = self.Get();
     if (!w) return;
-    w->ShowPack();
-    if (UIManager::IsExitShowUI(w)) UIManager::CloseUIWindow(w, true);
+    w->ShowPack();  // the videos counted so far
+    if (granted && UIManager::IsExitShowUI(w)) UIManager::CloseUIWindow(w, true);
   });
 }

@@ -5,10 +5,12 @@
 #include "platform/ads/AdsComponents.h"
 #include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineComponents.h"
+#include "progress/packs/PackComponents.h"
 #include "progress/rewards/RewardComponents.h"
 #include "progress/signin/SignInComponents.h"
 #include "progress/tasks/TaskComponents.h"
 #include "sidegames/farm/FarmComponents.h"
+#include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "ui/settings/SettingsComponents.h"
@@ -37,5 +39,7 @@ inline void RegisterEveryLayersComponents() {
   RegisterFarmComponents();
   RegisterSideGameComponents();
   RegisterPluckComponents();
+  RegisterPackComponents();
+  RegisterMoneyTreeComponents();
   RegisterSettingsComponents();
 }

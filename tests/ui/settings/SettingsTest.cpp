@@ -157,10 +157,10 @@ TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
   int taken = 0;
   int bought = 0;
   PanelHome::Hooks().quotaBuyTimes = [&] { return bought; };
-  QuotaHooks::Inst().take = [&](std::function<void()> granted) {
+  QuotaHooks::Inst().take = [&](std::function<void(bool)> done) {
     ++taken;
-    bought = 1;
-    granted();
+    bought = taken >= 2 ? 1 : 0;
+    done(taken >= 2);  // the second video grants it
   };
   home->UpdateQuota();
   ASSERT_TRUE(Shown("Quota"));
@@ -192,6 +192,10 @@ TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
   EXPECT_EQ(w->GetText("Tickets")->GetText(), "x100");
   EXPECT_EQ(Script("tap PanelQuota/sure\nwait 0.5\n"), "");
   EXPECT_EQ(taken, 1);
+  EXPECT_TRUE(UIManager::UIIsOpen("PanelQuota")) << "a video counted, the pack not yet granted";
+  EXPECT_TRUE(Shown("Quota"));
+  EXPECT_EQ(Script("tap PanelQuota/sure\nwait 0.5\n"), "");
+  EXPECT_EQ(taken, 2);
   EXPECT_FALSE(UIManager::UIIsOpen("PanelQuota")) << "taken: the window closes";
   EXPECT_FALSE(Shown("Quota")) << "and the home screen's button goes";
 }
