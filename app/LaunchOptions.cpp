@@ -50,6 +50,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       out.software = true;
     } else if (a == "--gl") {
       out.gl = true;
+    } else if (a == "--no-guide") {
+      out.noGuide = true;
     } else if (a == "--stats") {
       out.stats = true;
     } else if (a == "--frame-log") {

@@ -36,6 +36,8 @@ struct LaunchOptions {
   bool stats = false;
   // Window: each frame's interval and work time, one line a frame.
   std::string frameLog;
+  // Every tutorial guide counts as done (headless runs, tests, the economy simulator).
+  bool noGuide = false;
   // How the desktop answers a rewarded video: "card" (a countdown card), "watch", "fail", "silent".
   std::string ads = "card";
 

@@ -61,6 +61,8 @@
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
+#include "ui/guide/Guide.h"
+#include "ui/guide/GuideComponents.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/menu/MenuComponents.h"
 #include "ui/staff/StaffComponents.h"
@@ -351,6 +353,9 @@ int main(int argc, char** argv) {
   InstallSideGameHooks();
   RegisterPluckComponents();
   InstallPluckHooks();
+  RegisterGuideComponents();
+  InstallGuide();  // after the task chain: the task bar waits for the end of the tour
+  Guide::PassAllAtInit() = options.noGuide;
   RegisterSettingsComponents();
   InstallSettingsHooks();
 

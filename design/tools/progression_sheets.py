@@ -6,7 +6,7 @@ Run from the repository root:  python3 design/tools/progression_sheets.py
 Outputs (all committed; the .tsv files are the reviewed source of the workbooks):
   design/sheets/Config-EN/06-Task.tsv ... 14-Selection.tsv (and Config-VN)
   design/sheets/Language/00-Language.tsv
-  assets/Data/EN/Guide.json, assets/Data/VN/Guide.json
+  assets/Data/EN/Guide.json, assets/Data/VN/Guide.json (through guide_table.py)
   design/TEXT-KEYS.md, design/GUIDE-PATHS.md
 The economy sheets are read (never written) to check the ids the tasks and the
 sign-in strip name.
@@ -24,7 +24,7 @@ sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 import progression_content as content  # noqa: E402
-import progression_guide as guide  # noqa: E402
+import guide_table  # noqa: E402
 import progression_texts as texts  # noqa: E402
 
 
@@ -96,97 +96,6 @@ def _placeholders(text):
     return out
 
 
-def check_guides():
-    """The code advances or acts on fixed step numbers; keep the steps there."""
-    level = dict(guide.GUIDES)["Level"]
-    expect = {1: (None, False), 2: ("hall_table0_order", True), 16: (None, False),
-              17: ("hall_table0_bill", True), 18: ("bill_confirm", True)}
-    for i, (force, nxt) in expect.items():
-        if level[i]["force"] != force or level[i]["next"] != nxt:
-            raise ValueError("Level step %d is not what the code expects" % i)
-    if "home_award" not in level[39]["show"] or len(level) < 40:
-        raise ValueError("Level step 39 must show the online gift button")
-    # steps whose end action shows another step must not also chain on
-    for gid, idx in (("OutDoor", 1), ("Rubbish", 0), ("Rubbish", 2)):
-        if dict(guide.GUIDES)[gid][idx]["next"]:
-            raise ValueError("%s step %d must not chain to the next step" % (gid, idx))
-
-
-def guides(first_staff):
-    check_guides()
-    for name, (path, what) in list(guide.PATHS.items()):
-        guide.PATHS[name] = (path.format(first_staff=first_staff), what)
-    used = set()
-    for lang in ("en", "vn"):
-        data = []
-        for gid, steps in guide.GUIDES:
-            items = []
-            for s in steps:
-                show = [guide.PATHS[n][0] for n in s["show"]]
-                force = guide.PATHS[s["force"]][0] if s["force"] else ""
-                used.update(s["show"])
-                if s["force"]:
-                    used.add(s["force"])
-                items.append({
-                    "isGuided": False,
-                    "isShowSkip": s["skip"],
-                    "isShowHind": bool(force),
-                    "isShowTip": s["tip"],
-                    "isForceGuide": bool(force),
-                    "guidePathInHierarchy": show,
-                    "forcePathInHierarchy": force,
-                    "tipText": s[lang],
-                    "popoText": "",
-                    "isClick": bool(force),
-                    "isToNext": s["next"],
-                    "isAnim": False,
-                    "pos": s["pos"],
-                    "hindOffset": [s["offset"][0], s["offset"][1]],
-                })
-            data.append({"id": gid, "items": items})
-        text = json.dumps({"data": data}, ensure_ascii=False, indent=2) + "\n"
-        write_text("assets/Data/%s/Guide.json" % lang.upper(), text)
-
-    lines = ["# Tutorial paths", "",
-             "The tutorial guides (assets/Data/EN/Guide.json, assets/Data/VN/Guide.json) find the objects",
-             "they highlight and the buttons the player must tap by their full hierarchy path. These are",
-             "the paths they use; the home screen, the windows and the restaurant scene must have objects",
-             "at exactly these paths (a step waits, frame after frame, until its object exists).", "",
-             "Assumed layout: the UI root \"UIManager\" has one child \"Canvas\" holding the six layer roots",
-             "named after `UIType` (\"GameUI\", \"Fixed\", \"Normal\", \"TopBar\", \"Upper\", \"PopUp\"); a window",
-             "sits under the root of its type and is named after its class. `PanelHome` is `Fixed`,",
-             "`PanelBill` and `PanelDishLock` are `PopUp`, the overlay `PanelGuide` is `Upper`, the other",
-             "windows listed are `Normal`. The restaurant scene has a root \"GameScene\" with \"Rooms\" holding",
-             "\"OutDoor\", \"HouseIn\", \"Kitchen\" and \"Backyard\", each with its scrolled strip \"Content\".", "",
-             "Hooks of the main chain \"Level\" (step numbers from 0): step 1 brings in the tutorial guest and",
-             "waits until it sits, which shows step 2; step 16 waits while the guest eats (the end of the",
-             "meal shows step 17); step 18 starts the simulation; step 25 switches on the upgrade badges;",
-             "showing step 39 reveals the online gift button. The tutorial takes the day-1 sign-in gift,",
-             "then hires the first staff row (a waiter), so the starting coins plus that gift must cover the",
-             "waiter; later it buys the first recipe of the shop offer (\"my_dzxlp\" while the tutorial is not",
-             "complete), which the first bill's tip must cover. The new waiter serves the tutorial guest's",
-             "meal (steps 12-16), so the workers must already run then: start the chain after the launch",
-             "window has started the simulation.", "",
-             "Generated by design/tools/progression_sheets.py from design/tools/progression_guide.py.", "",
-             "| Path | What it is |", "|---|---|"]
-    for name in sorted(used, key=lambda n: guide.PATHS[n][0]):
-        path, what = guide.PATHS[name]
-        lines.append("| `%s` | %s |" % (path, what))
-    lines += ["", "## Steps", ""]
-    for gid, steps in guide.GUIDES:
-        lines.append("\"%s\":" % gid)
-        lines.append("")
-        for i, s in enumerate(steps):
-            how = "tap `%s`" % guide.PATHS[s["force"]][0].split("/")[-1] if s["force"] else "tap anywhere"
-            if s["note"]:
-                how += "; " + s["note"]
-            elif not s["next"]:
-                how += ", then wait"
-            lines.append("%d. %s (%s)" % (i, s["en"], how))
-        lines.append("")
-    write_text("design/GUIDE-PATHS.md", "\n".join(lines))
-
-
 ECONOMY_SHEETS = ("00-Restaurant", "01-Dish", "02-DecorationPart", "03-Decoration", "04-Staff", "09-Cloth")
 
 
@@ -217,7 +126,7 @@ def config_sheets(economy):
 def main():
     economy = load_economy()
     language()
-    guides(economy["EN"].staff[0][0] if economy else "fwy_fw1")
+    guide_table.main()
     if economy:
         config_sheets(economy)
 

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/interact/Button.h"
 #include "engine/store/Prefs.h"
+#include "sim/tables/ActorHooks.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
@@ -64,12 +65,14 @@ int PanelAdGet::WatchedToday() {
 int64_t PanelAdGet::BaseCoins() { return AdLevelManager::GetAdLevel(RewardCalls::LevelNumber()); }
 
 PanelAdGet* PanelAdGet::ShowTip(Currency currency, int64_t price, Action complete, UIWindowBase* caller) {
+  if (ActorHooks::Inst().Guiding()) return nullptr;  // never over a tutorial step
   auto* w = UIManager::OpenUIWindow<PanelAdGet>();
   if (w) w->Fill(currency, price, false, std::move(complete), caller);
   return w;
 }
 
 PanelAdGet* PanelAdGet::ShowTipNew(Currency currency, int64_t price, Action complete, UIWindowBase* caller) {
+  if (ActorHooks::Inst().Guiding()) return nullptr;
   auto* w = UIManager::OpenUIWindow<PanelAdGet>();
   if (w) w->Fill(currency, price, true, std::move(complete), caller);
   return w;

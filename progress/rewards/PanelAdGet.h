@@ -46,7 +46,8 @@ class PanelAdGet : public UIWindowBase {
   // player cannot pay. ShowTip: the recipe shop, dish unlock, shop refresh. ShowTipNew
   // (decorations, dish and staff upgrades) also tells when one video covers the shortfall.
   // `complete` is kept but not called; `caller` is the window that ran short (closed by
-  // the backyard shortcut). Returns the window (null when it cannot open).
+  // the backyard shortcut). Returns the window (null when it cannot open, and while a
+  // tutorial step shows: it never opens over the tour).
   static PanelAdGet* ShowTip(Currency currency, int64_t price, Action complete = {}, UIWindowBase* caller = nullptr);
   static PanelAdGet* ShowTipNew(Currency currency, int64_t price, Action complete = {},
                                 UIWindowBase* caller = nullptr);

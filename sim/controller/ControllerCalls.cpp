@@ -62,10 +62,10 @@ void InitRooms() {
   if (RoomMgr::Inst) RoomMgr::Inst->OnInit();
 }
 
-void OpenFirstRoom() {
+void OpenFirstRoom(bool upgradeBadges) {
   if (!RoomMgr::Inst) return;
   RoomMgr::Inst->OpenRoom(Room::HouseIn);
-  RoomMgr::Inst->AddAllUpgradeEvent();
+  if (upgradeBadges) RoomMgr::Inst->AddAllUpgradeEvent();
 }
 
 void OpenLoading() { OpenWindow<PanelLoading>(); }

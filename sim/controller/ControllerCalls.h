@@ -20,8 +20,8 @@ void InitSound(eng::Node* soundRoot, std::function<bool()> muteMusic, std::funct
 void PlayBGM(const std::string& name);
 void InitRooms();
 void InitStaff();
-// The first room and the upgrade badges of every ornament.
-void OpenFirstRoom();
+// The first room, and the upgrade badges of every ornament (the tour adds them later).
+void OpenFirstRoom(bool upgradeBadges = true);
 void InitGuests(int num);
 void SetRubbishGuidePass(bool passed);
 // The summed offline-earning effect of staff and decorations.

@@ -8,7 +8,6 @@
 #include "data/models/AdLevelManager.h"
 #include "data/models/DataManager.h"
 #include "data/models/Restaurant.h"
-#include "data/models/Staff.h"
 #include "data/profile/PlayerInfo.h"
 #include "data/store/SPrefs.h"
 #include "engine/base/Log.h"
@@ -76,8 +75,8 @@ void ScriptMain::Start() {
     return;
   }
   eng::Prefs::HoldWrites(false);
-  // The tutorial is not part of this start.
-  SetIsGuideComplete(true);
+  // Complete unless the tutorial has its tour ahead of this profile.
+  SetIsGuideComplete(!(Hooks().tutorialPending && Hooks().tutorialPending()));
   if (ApplicationManager* app = ApplicationManager::Instance())
     app->AppLaunch();
   else
@@ -167,19 +166,16 @@ eng::Routine ScriptMain::LaunchBar() {
 void ScriptMain::RealyStart() {
   if (realyStarted_) return;
   realyStarted_ = true;
-  ControllerCalls::OpenFirstRoom();
-  ControllerCalls::InitGuests(3);
-  isUpdate = true;
-  rubbishGuidePass_ = RubbishGuidePassed();
-  ControllerCalls::SetRubbishGuidePass(rubbishGuidePass_);
+  const bool tour = !isGuideComplete && Hooks().startGuides;
+  ControllerCalls::OpenFirstRoom(!tour);
+  if (!tour) {
+    ControllerCalls::InitGuests(3);
+    isUpdate = true;
+  }
+  ControllerCalls::SetRubbishGuidePass(ActorHooks::Inst().GuidePassed("Rubbish"));
   ControllerCalls::PlayBGM("bg");
   SetKillAppTime(eng::DateTime::Now());
-}
-
-bool ScriptMain::RubbishGuidePassed() const {
-  if (ActorHooks::Inst().GuidePassed("Rubbish")) return true;
-  if (m_OnlineMinuteTime >= kRubbishGuideMinutes) return true;
-  return DataManager::HasModle<Staff>() && DataManager::GetModle<Staff>().OwnStaffNum() > 0;
+  if (Hooks().startGuides) Hooks().startGuides(tour);
 }
 
 void ScriptMain::Update() {
@@ -195,10 +191,6 @@ void ScriptMain::Update() {
   if (timer >= 1.0f) {
     if (Hooks().redPointCurrency) Hooks().redPointCurrency();
     SetKillAppTime(eng::DateTime::Now());
-    if (!rubbishGuidePass_ && RubbishGuidePassed()) {
-      rubbishGuidePass_ = true;
-      ControllerCalls::SetRubbishGuidePass(true);
-    }
     timer = 0.0f;
   }
 }

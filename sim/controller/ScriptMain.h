@@ -42,14 +42,12 @@ class ScriptMain : public GameScene {
   static constexpr const char* guideCompleteKey = "GuideIsComplte";
   // Offline coins counted at a start and not yet taken (int, 0 when none).
   static constexpr const char* offlineAwardIndex = "offlineAward";
-  // Until the tutorial runs the rubbish step, a profile passes it with its first hire or
-  // after this many minutes online.
-  static constexpr int kRubbishGuideMinutes = 5;
   // The launch bar's length when no launch window runs it (headless without windows).
   static constexpr double kLaunchSeconds = 5.81;
 
   static ScriptMain* Inst;
-  // The simulation runs (set by RealyStart and by the tutorial; never cleared).
+  // The simulation runs (set by RealyStart, or by the tutorial for a brand-new profile;
+  // never cleared).
   static inline bool isUpdate = false;
   // Calls into the layers above; see ScriptMainHooks.h.
   static ScriptMainHooks& Hooks();
@@ -87,7 +85,8 @@ class ScriptMain : public GameScene {
   void WatchAd(AdType type, OnAdComplete success, OnAdComplete fail);
   // The ads bridge's answer when an advertisement ended or could not be shown.
   void VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) override;
-  // Starts the simulation; once, when the launch bar completes.
+  // Starts the simulation; once, when the launch bar completes. A brand-new profile's tour
+  // starts instead: the tutorial brings in the first guest and starts the simulation itself.
   void RealyStart();
   bool HasRealyStarted() const { return realyStarted_; }
   void OnEnter(bool /*isTip*/) { OnEnterSuccess(); }
@@ -124,7 +123,6 @@ class ScriptMain : public GameScene {
   void CountOfflineAward();
   void UpdateAchievementTime();
   void CloseLoading();
-  bool RubbishGuidePassed() const;
   eng::Routine LaunchBar();
 
   eng::DateTime killAppTime;
@@ -134,5 +132,4 @@ class ScriptMain : public GameScene {
   bool isGuideComplete = false;
   bool realyStarted_ = false;
   bool launchWindow_ = false;  // the launch window runs the bar (else the controller waits itself)
-  bool rubbishGuidePass_ = false;
 };

@@ -42,4 +42,10 @@ struct ScriptMainHooks {
 
   // Sign-in rows of the week that holds `signedDays` (the controller's award list).
   std::function<std::vector<int>(int signedDays)> signInRows;
+
+  // The tutorial: whether this profile still has the tour ahead (asked once the tables
+  // have loaded; empty: no tutorial, the game is complete from the start), and the guides'
+  // start when the launch bar ends (`tutorial`: the tour begins now).
+  std::function<bool()> tutorialPending;
+  std::function<void(bool tutorial)> startGuides;
 };

@@ -46,6 +46,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args, long fileSizeLimi
     std::vector<char*> argv;
     std::string program = Program();
     argv.push_back(program.data());
+    std::string noGuide = "--no-guide";
+    argv.push_back(noGuide.data());
     std::vector<std::string> copy = args;
     for (std::string& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -19,7 +19,8 @@ class GameProcess {
  public:
   // Starts the game with `args`; stdout is dropped, stderr kept for Wait().
   // `fileSizeLimit` > 0 caps the size of any file it writes (a full disk). It runs with the
-  // offscreen video and the dummy audio driver unless `env` ("NAME=value") says otherwise.
+  // offscreen video and the dummy audio driver unless `env` ("NAME=value") says otherwise,
+  // and with the tutorial done (--no-guide): these runs play a fresh profile unguided.
   explicit GameProcess(const std::vector<std::string>& args, long fileSizeLimit = 0,
                        const std::vector<std::string>& env = {});
   ~GameProcess();

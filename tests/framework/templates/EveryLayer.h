@@ -17,6 +17,7 @@
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
+#include "ui/guide/GuideComponents.h"
 #include "ui/home/HomeComponents.h"
 #include "ui/staff/StaffComponents.h"
 #include "ui/level/LevelComponents.h"
@@ -27,6 +28,7 @@ inline void RegisterEveryLayersComponents() {
   RegisterActorComponents();
   RegisterGameSceneComponents();
   RegisterHomeComponents();
+  RegisterGuideComponents();
   RegisterRewardComponents();
   RegisterStaffComponents();
   RegisterDecorationComponents();

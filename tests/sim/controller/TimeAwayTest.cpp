@@ -158,18 +158,17 @@ class RubbishGuide : public ControllerTest {
   }
 };
 
-TEST_F(RubbishGuide, CountsAsPassedWithAHireOrAfterFiveMinutesOnline) {
+// Only the guide passes the step: neither a hire nor time online stands in for it.
+TEST_F(RubbishGuide, CountsAsPassedOnlyOnceTheGuideStepIsStored) {
+  eng::Prefs::SetInt("Staff_Levelfwy_fw1", 0);  // one waiter hired
   StartScene();
   ASSERT_NE(RubbishMgr::Inst, nullptr);
+  RunSeconds(6 * 60.0);
   EXPECT_FALSE(RubbishMgr::Inst->isGuidePass);
-  RunSeconds(4 * 60.0);
-  EXPECT_FALSE(RubbishMgr::Inst->isGuidePass);
-  RunSeconds(61.0);
-  EXPECT_TRUE(RubbishMgr::Inst->isGuidePass);
   Quit();
 
   test::ResetGame();
-  eng::Prefs::SetInt("Staff_Levelfwy_fw1", 0);  // one waiter hired
+  eng::Prefs::SetInt("Guide_PassRubbish", 1);
   StartScene();
   EXPECT_TRUE(RubbishMgr::Inst->isGuidePass);
 }

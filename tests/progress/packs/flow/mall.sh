@@ -6,7 +6,7 @@ set -e
 game="$1"; here="$2"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$game" --headless --seed 3 --ads watch --profile "$here/mall_profile.json" --script "$here/mall.script" --events "$out/events.jsonl" \
+"$game" --headless --no-guide --seed 3 --ads watch --profile "$here/mall_profile.json" --script "$here/mall.script" --events "$out/events.jsonl" \
   > "$out/log.txt" 2>&1 || { cat "$out/log.txt"; exit 1; }
 gets=$(grep -c '"event":"CurrencyMall_Get"' "$out/events.jsonl" || true)
 buys=$(grep '"event":"CurrencyMall_Buy"' "$out/events.jsonl" | grep -c '"5"' || true)
