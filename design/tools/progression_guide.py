@@ -149,7 +149,7 @@ LEVEL = [
          "Ở lại chơi thêm sẽ có quà miễn phí ở đây. Món quà đầu tiên đã sẵn sàng!", show=["home_award"],
          note="showing it makes the first online gift ready"),
     step("Tap the gift.", "Chạm vào món quà.", force="home_award"),
-    step("Tap Get to claim it.", "Chạm Nhận để lấy quà.", force="online_get"),
+    step("Tap Collect to claim it.", "Chạm Nhận để lấy quà.", force="online_get"),
     step("That's the tour! The task bar shows what to do next. Have fun running your canteen!",
          "Xong phần hướng dẫn! Thanh nhiệm vụ sẽ cho biết việc tiếp theo. Chúc bạn điều hành quán vui vẻ!",
          note="finishing it shows the task bar"),

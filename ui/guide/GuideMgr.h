@@ -100,7 +100,7 @@ class GuideMgr {
   void Load(GuideMessage& m, eng::Scene& scene);
   // A target in the shown room's strip but off the screen is scrolled to the middle.
   void BringIntoView(eng::Node& target);
-  static constexpr float kViewMargin = 80;
+  static constexpr float kViewMargin = 200;
   static constexpr float kScrollSeconds = 0.6f;
   void ResetMessage(GuideMessage& m);
   void Complete(bool fromForcedButton);

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/display/Viewport.h"
 #include "engine/interact/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
@@ -137,7 +138,10 @@ void PanelGuide::PlaceHand() {
     return;
   }
   const eng::Vec3 at = target->WorldPosition();
-  hand->SetWorldPosition({at.x + kHandX + handX_, at.y + kHandY + handY_, at.z});
+  // Beside the target, on its left when the right side would leave the screen.
+  const bool left = at.x + kHandX + handX_ + hand->WorldRect().width / 2 > eng::Viewport::kReferenceWidth;
+  hand->SetLocalScale({left ? -1.0f : 1.0f, 1.0f, 1.0f});
+  hand->SetWorldPosition({at.x + (left ? -1.0f : 1.0f) * (kHandX + handX_), at.y + kHandY + handY_, at.z});
   hand->SetActive(true);
   // The tip keeps clear of the target: at the top when the target is in the lower half.
   if (eng::Node* box = GetObject("TipBox"); box && GetNode()->Parent()) {

@@ -9,6 +9,7 @@
 
 #include "data/tables/GuideData.h"
 #include "engine/core/Time.h"
+#include "engine/display/Viewport.h"
 #include "progress/rewards/PanelBill.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/BaseRoom.h"
@@ -89,8 +90,10 @@ class GuideTour : public GuideGame {
     eng::Node* hand = Overlay()->GetObject("hind");
     ASSERT_TRUE(hand->ActiveInHierarchy()) << id << " " << index << ": the hand shows";
     const eng::Vec2 at = hand->WorldRect().Center(), to = target->WorldRect().Center();
-    EXPECT_LT(std::abs(at.x - to.x - PanelGuide::kHandX), 200) << id << " " << index << ": hand beside "
-                                                              << target->Name();
+    EXPECT_LT(std::abs(std::abs(at.x - to.x) - PanelGuide::kHandX), 200) << id << " " << index << ": hand beside "
+                                                                        << target->Name();
+    EXPECT_LE(hand->WorldRect().x + hand->WorldRect().width, eng::Viewport::kReferenceWidth + 1)
+        << id << " " << index << ": the hand is on the screen";
     eng::Node* hit = HitAt(target);
     ASSERT_NE(hit, nullptr) << id << " " << index << " at " << to.x << "," << to.y;
     bool inside = false;

@@ -47,7 +47,9 @@ TEST_F(GuideTour, ABrandNewPlayerFollowsEveryHandFromTheFirstGuestToTheFirstLeve
   EXPECT_TRUE(SPrefs::GetBool("GuideIsComplte"));
   EXPECT_EQ(eng::Prefs::GetInt("Guide_PassLevel", 0), 1);
   EXPECT_TRUE(ScriptMain::isUpdate);
-  EXPECT_FALSE(OverlayShown());
+  // No step of the tour is left; the rubbish guide may already have begun.
+  EXPECT_NE(Mgr().Current().first, "Level");
+  EXPECT_TRUE(!OverlayShown() || Mgr().Current().first == "Rubbish");
   EXPECT_TRUE(home->GetNode()->FindChild("PanelTask")->ActiveSelf()) << "the task bar after the tour";
 
   // The first rubbish: its guide runs once the tutorial spot shows, then cleaners may sweep.
