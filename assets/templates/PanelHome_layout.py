@@ -213,11 +213,12 @@ def left_column():
 
 def top_row():
     """The boosts and the privilege, to the right of the area selector (which opens to 555)."""
-    vip = round_button("Vip", "home/vip", [960, -225], None, extra=[
-        node("VipLabel", pos=[0, -68], size=[150, 40], comps=[text("", size=30, color="#FFE27A")]),
+    vip = round_button("Vip", "home/vip", [998, -225], None, extra=[
+        node("VipLabel", pos=[0, -68], size=[116, 40], comps=[text("", size=30, color="#FFE27A", bestFit=True,
+                                                                  minSize=16)]),
         red_point("VIP", "Vip")])
-    return [gain_item("Coinup", "home/coinup", "m_gain_coin", True, [660, -225]),
-            gain_item("Speed", "home/speed", "m_gain_speed", False, [810, -225]),
+    return [gain_item("Coinup", "home/coinup", "m_gain_coin", True, [766, -225]),
+            gain_item("Speed", "home/speed", "m_gain_speed", False, [882, -225]),
             vip]
 
 
@@ -231,7 +232,7 @@ def gain_item(name, sprite, key, coin, pos):
                 children=[
                     node("Light", size=[150, 150], active=False, comps=[image("ui/ring", color="#FFE27ACC")]),
                     node("Icon", size=[112, 112], comps=[image(sprite)]),
-                    node("Time", pos=[0, -68], size=[170, 40], comps=[text("", size=26)]),
+                    node("Time", pos=[0, -68], size=[116, 40], comps=[text("", size=26, bestFit=True, minSize=14)]),
                     red_dot(active=False),
                 ])
 
@@ -262,8 +263,8 @@ def right_column():
         b["children"][1]["components"][0].update(bestFit=True, minSize=16)
         side.append(b)
     # Visitors' buttons line up leftwards from the bell's place, the newest nearest the edge
-    # (PanelHome lays them out); the row ends right of the challenge and offer entries.
-    room_btns = node("RoomBtns", pos=[-30, -400], size=[4 * SIDE_STEP, 112], anchor=[1, 1], pivot=[1, 0.5],
+    # (PanelHome lays them out); three places before the farm's.
+    room_btns = node("RoomBtns", pos=[-30, -400], size=[3 * SIDE_STEP, 112], anchor=[1, 1], pivot=[1, 0.5],
                      children=side)
     return [customer, room_btns]
 
@@ -272,9 +273,17 @@ SIDE_STEP = 116
 
 
 def side_games():
+    """The mini game sits in the top bar's second row right of where the area selector opens,
+    the farm at the end of the row under it, before the visitors' buttons; the portal's two
+    games, shown only with a portal address (this game has none), keep their place."""
+    rope = round_button("Rope", "home/rope", [650, -225], "ui_home_rope")
+    farm = round_button("Farm", "home/farm", [646, -400], "ui_home_farm")
+    for b in (farm, rope):
+        b["children"][1]["size"] = [124, 40]
+        b["children"][1]["components"][0].update(bestFit=True, minSize=16)
     return [
-        round_button("Farm", "home/farm", [86, 560], "ui_home_farm", anchor=[0, 0]),
-        round_button("Rope", "home/rope", [252, 560], "ui_home_rope", anchor=[0, 0]),
+        farm,
+        rope,
         round_button("Game1", "home/game1", [418, 560], "ui_home_games", anchor=[0, 0]),
         round_button("Game2", "home/game2", [584, 560], "ui_home_games", anchor=[0, 0]),
     ]

@@ -63,12 +63,14 @@ class SceneView : public HomeGame {
     InstallAchievements();
   }
 
-  // Every visitor button and the bell, as play can show them together; the task bar's place.
+  // Every visitor button and the bell, as play can show them together, the side games of the
+  // game's own scenes and the task bar.
   void ShowEveryOptionalWidget() {
     for (auto b : {PanelHome::RoomBtn::thief, PanelHome::RoomBtn::caishen, PanelHome::RoomBtn::checker,
                    PanelHome::RoomBtn::seed})
       home->ShowButton(b);
     home->SetCustomerState(CustomerState::Showing);
+    for (const char* game : {"Farm", "Rope"}) Child(game)->SetActive(true);  // with the side-game scenes
     Child("PanelTask")->SetActive(true);
     run->Step();
   }
