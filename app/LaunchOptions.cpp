@@ -83,6 +83,10 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
         return false;
       }
       out.seed = seed;
+    } else if (a == "--export-save") {
+      if (!value(out.exportSave)) return false;
+    } else if (a == "--import-save") {
+      if (!value(out.importSave)) return false;
     } else if (a == "--profile") {
       if (!value(out.profileFile)) return false;
     } else if (a == "--report") {

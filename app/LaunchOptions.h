@@ -40,6 +40,9 @@ struct LaunchOptions {
   bool noGuide = false;
   // How the desktop answers a rewarded video: "card" (a countdown card), "watch", "fail", "silent".
   std::string ads = "card";
+  // The game does not start: the save of the data folder is written to this file, or replaced
+  // by the save in it.
+  std::string exportSave, importSave;
 
   // Headless without a script: seconds of game time when --game-seconds is not given. With a
   // script the run lasts until the script ends, up to kScriptGameSeconds.

@@ -5,6 +5,7 @@
 #endif
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
+#include "framework/app/AppVersion.h"
+#include "sim/stats/SaveTransfer.h"
 #include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -133,6 +136,47 @@ bool OpenStore(const LaunchOptions& options) {
   eng::Prefs::Install(eng::SqlitePrefBackend::Open(dir));
   eng::Log::Info("data folder: " + dir);
   return true;
+}
+
+// --export-save / --import-save: the save of the data folder goes to a file or comes from one;
+// the game does not start.
+int TransferSave(const LaunchOptions& options) {
+  if (!options.exportSave.empty() && !options.importSave.empty()) {
+    std::fprintf(stderr, "idle-canteen: --export-save and --import-save go one at a time\n");
+    return 2;
+  }
+  const std::string dir = eng::DataDir::Resolve(options.dataDir);
+  std::string error;
+  if (!options.importSave.empty()) {
+    std::string kept;
+    if (!SaveTransfer::ImportFile(dir, options.importSave, AppVersionName(), error, &kept)) {
+      std::fprintf(stderr, "idle-canteen: the save was not imported: %s; nothing was changed\n", error.c_str());
+      return 1;
+    }
+    std::printf("imported %s into %s%s\n", options.importSave.c_str(), dir.c_str(),
+                kept.empty() ? "" : ("; the previous save is kept as " + kept).c_str());
+    return 0;
+  }
+  if (!std::filesystem::exists(std::filesystem::path(dir) / eng::SqlitePrefBackend::kFileName)) {
+    std::fprintf(stderr, "idle-canteen: there is no save in %s to export\n", dir.c_str());
+    return 1;
+  }
+  eng::SaveLock::Result held{};
+  const std::unique_ptr<eng::SaveLock> lock = eng::SaveLock::Acquire(dir, held, error);
+  if (held == eng::SaveLock::Result::Busy) {
+    std::fprintf(stderr, "idle-canteen: the game is already running on this save (%s)\n", dir.c_str());
+    return kExitSaveBusy;
+  }
+  eng::Prefs::Install(eng::SqlitePrefBackend::Open(dir));
+  const size_t keys = eng::Prefs::Backend().Entries().size();
+  const bool ok = SaveTransfer::ExportFile(options.exportSave, AppVersionName(), error);
+  eng::Prefs::Close();
+  if (!ok) {
+    std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("exported %zu keys of %s to %s\n", keys, dir.c_str(), options.exportSave.c_str());
+  return 0;
 }
 
 bool WriteReport(const std::string& path) {
@@ -302,6 +346,8 @@ int main(int argc, char** argv) {
     std::fputs(LaunchOptionsHelp().c_str(), stdout);
     return 0;
   }
+
+  if (!options.exportSave.empty() || !options.importSave.empty()) return TransferSave(options);
 
   if (!OpenStore(options)) return kExitSaveBusy;
   if (!options.profileFile.empty()) {

@@ -1,5 +1,7 @@
 #include "engine/store/Prefs.h"
 
+#include <algorithm>
+
 #include <unordered_map>
 #include <variant>
 
@@ -33,6 +35,13 @@ std::string MemoryPrefBackend::GetString(const std::string& key, const std::stri
 
 void MemoryPrefBackend::SetString(const std::string& key, const std::string& value) {
   impl_->values[key] = value;
+}
+
+std::vector<PrefEntry> MemoryPrefBackend::Entries() const {
+  std::vector<PrefEntry> out;
+  for (const auto& [key, value] : impl_->values) out.push_back({key, value});
+  std::sort(out.begin(), out.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+  return out;
 }
 
 namespace {

@@ -7,8 +7,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace eng {
+
+// One stored value: an int or a string under its key.
+struct PrefEntry {
+  std::string key;
+  std::variant<int32_t, std::string> value;
+};
 
 class PrefBackend {
  public:
@@ -32,6 +40,9 @@ class PrefBackend {
   virtual std::string Problem() const { return {}; }
   // Forgets every write not yet committed: reads give the stored values again.
   virtual void DiscardPending() {}
+  // Every key with its value (committed or not), sorted by key: what a save export holds.
+  // Stand-in backends of tests that cannot list their keys give none.
+  virtual std::vector<PrefEntry> Entries() const { return {}; }
 };
 
 // Keeps everything in memory; the default backend until a file store is installed.
@@ -43,6 +54,7 @@ class MemoryPrefBackend final : public PrefBackend {
   std::string GetString(const std::string& key, const std::string& defaultValue) const override;
   void SetString(const std::string& key, const std::string& value) override;
   bool Flush() override { return true; }
+  std::vector<PrefEntry> Entries() const override;
 
  private:
   struct Impl;

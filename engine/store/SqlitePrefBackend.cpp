@@ -1,5 +1,7 @@
 #include "engine/store/SqlitePrefBackend.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -80,6 +82,13 @@ SqlitePrefBackend::SqlitePrefBackend(Token, std::string dataDir)
 
 SqlitePrefBackend::~SqlitePrefBackend() {
   if (db_ || !dirty_.empty()) Close();
+}
+
+std::vector<PrefEntry> SqlitePrefBackend::Entries() const {
+  std::vector<PrefEntry> out;
+  for (const auto& [key, value] : values_) out.push_back({key, value});
+  std::sort(out.begin(), out.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+  return out;
 }
 
 bool SqlitePrefBackend::HasKey(const std::string& key) const { return values_.count(key) != 0; }

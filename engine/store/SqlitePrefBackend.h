@@ -55,6 +55,7 @@ class SqlitePrefBackend final : public PrefBackend {
   std::string GetString(const std::string& key, const std::string& defaultValue) const override;
   void SetString(const std::string& key, const std::string& value) override;
   bool Flush() override;
+  std::vector<PrefEntry> Entries() const override;
   void Tick() override;
   // Commits, refreshes the backup copy when the file checks sound, and closes the file.
   // Writes after Close stay in memory until the next Flush reopens it.

@@ -49,6 +49,7 @@ void InstallFarmHooks() {
   };
   h.openFarmWindow = [] { UIManager::OpenUIWindow<PanelFramHome>(); };
   h.closeFarmWindow = [] {
+    if (Farm::Inst) Farm::Inst->Btn_SeedCancel();  // the chooser does not stay open behind the next room
     if (auto* w = UIManager::GetUI<PanelFramHome>()) UIManager::CloseUIWindow(w, false);
   };
 }

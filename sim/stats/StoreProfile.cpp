@@ -122,6 +122,18 @@ std::optional<Stored> Convert(std::optional<Form> form, const nlohmann::json& v)
 
 }  // namespace
 
+std::string CheckStored(const std::string& key, const std::variant<int32_t, std::string>& value) {
+  const std::optional<Form> form = FormOf(key);
+  const auto* text = std::get_if<std::string>(&value);
+  if (!form) return {};  // a key of no known form holds either kind
+  if (*form == Form::Int) return text ? "a 32-bit whole number" : "";
+  if (!text) return std::string("text: ") + Expected(*form);
+  // Records kept as JSON may carry a suffix of their own (a date after '#'), so any text passes.
+  if ((*form == Form::LongText || *form == Form::TickText) && !Convert(form, nlohmann::json(*text)))
+    return Expected(*form);
+  return {};
+}
+
 bool WriteText(const std::string& json, std::string& error) {
   const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
   if (!j.is_object()) {

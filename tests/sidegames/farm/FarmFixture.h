@@ -7,6 +7,9 @@
 #include "engine/store/Prefs.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/tips/TipItem.h"
+#include "framework/tips/Tips.h"
 #include "sidegames/farm/Crop.h"
 #include "sidegames/farm/Farm.h"
 #include "sidegames/farm/FarmComponents.h"
@@ -41,6 +44,14 @@ class FarmGame : public RewardGame {
   Land& land(int i) { return *Farm::Inst->lands.at(static_cast<size_t>(i)); }
   CropHindle& crop(int id) { return *DataManager::GetModle<Crop>().Find(id); }
   std::string IconOf(int i) { return land(i).icon->Sprite(); }
+  // The text of the newest floating tip ("" when none shows), and a key's text.
+  static std::string LastTip() {
+    Tips* tips = Tips::Inst();
+    if (!tips || tips->Items().empty()) return "";
+    TipItem* item = tips->Items().back().Get();
+    return item ? item->tipText->GetText() : "";
+  }
+  static std::string TextOfKey(const std::string& key) { return LanguageManager::GetText(key); }
   std::string LandPath(int i) { return "GameScene/Rooms/Backyard/Scroll/Content/Lands/Land" + std::to_string(i + 1); }
 };
 

@@ -188,6 +188,7 @@ TEST_F(Farming, QuickSowWithEveryPlotBusyKeepsTheChargeAndWithNoneLeftOffersTheV
   for (int i = 0; i < 6; ++i) land(i).Seed(&crop(3));
   PlayerInfo::Inst().SetResidueSeedTime(5);
   EXPECT_EQ(RunScript("tap PanelFramHome/Time\nwait 0.3\n"), "");
+  EXPECT_EQ(LastTip(), TextOfKey("m_phtcfirst"));
   EXPECT_EQ(PlayerInfo::Inst().ResidueSeedTime(), 5);
   EXPECT_EQ(UIManager::GetUI<PanelSeedTime>(), nullptr);
   EXPECT_EQ(RunScript("expect-text PanelFramHome/Count 5/20\n"), "");
@@ -239,7 +240,15 @@ TEST_F(Farming, APlayerPlantsWaitsAndReapsByTaps) {
     EXPECT_EQ(Coins(), coins);
   }
   EXPECT_EQ(land(3).state, State::Seed);
-  // Cancelling the chooser sows nothing and spends nothing.
+  // The chooser covers the home screen; should the game switch rooms meanwhile (a task's Go),
+  // it closes with the backyard. Cancelling sows and spends nothing.
+  EXPECT_EQ(RunScript("tap " + plot + "/Seed\nwait 0.5\n"), "");
+  ASSERT_TRUE(farm().seedPanel->ActiveSelf());
+  RoomMgr::Inst->OpenRoom(Room::HouseIn);
+  Seconds(1);
+  EXPECT_FALSE(farm().seedPanel->ActiveSelf());
+  EXPECT_EQ(land(3).state, State::Seed);
+  EXPECT_EQ(RunScript("tap PanelHome/Select\nwait 0.5\ntap PanelHome/houyuan\nwait 1\n"), "");
   EXPECT_EQ(RunScript("tap " + plot + "/Seed\nwait 0.5\ntap " + chooser + "/SeedSelect/Close\nwait 0.3\n"), "");
   EXPECT_EQ(land(3).state, State::Seed);
   EXPECT_EQ(crop(0).SeedNum(), 1);
@@ -252,6 +261,8 @@ TEST_F(Farming, BeforeTheFarmOpensAPlotTapOnlyExplains) {
             "");
   EXPECT_FALSE(farm().seedPanel->ActiveSelf());
   EXPECT_EQ(land(0).state, State::Seed);
+  EXPECT_EQ(LastTip(), TextOfKey("ui_farm_locked"));
+  EXPECT_NE(LastTip().find("2"), std::string::npos);
 }
 
 }  // namespace

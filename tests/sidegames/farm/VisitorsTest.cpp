@@ -93,6 +93,7 @@ TEST_F(BackyardVisitors, TheSeedVendorSellsEachOfHisSixSeedsOnceAndLeavesWhenSol
   CropHindle* second = saleMan().sale[1];
   const int secondSeeds = second->SeedNum();
   EXPECT_FALSE(store->items[1]->Btn_Buy());
+  EXPECT_EQ(LastTip(), TextOfKey("jbbg"));
   EXPECT_EQ(second->SeedNum(), secondSeeds);
   EXPECT_EQ(Coins(), 0);
   EXPECT_FALSE(SaleMan::saleState[1]);
