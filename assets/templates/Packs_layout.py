@@ -76,7 +76,7 @@ def discount():
     h = 900
     top = h / 2
     card = node("DiscountCard", size=[860, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("DiscountTitle", "ui_mall_discount", (0, top - 110), (760, 140), size=44, color="#B83B5E", bold=True,
+        keyed("DiscountTitle", "ui_mall_discount", (-30, top - 120), (640, 150), size=44, color="#B83B5E", bold=True,
               wrap=True, bestFit=True, minSize=24),
         node("DiscountArt", pos=[0, 60], size=[220, 220], comps=[image("mall/flash")]),
         node("DiscountCoinsBack", pos=[-190, -110], size=[330, 80],

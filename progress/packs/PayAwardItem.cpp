@@ -90,6 +90,11 @@ void PayAwardItem::OnShow() {
   SetPackText(foodText.Get(), "x" + RewardCalls::Amount(d.foodNum));
   ShowPackNode(coinGroup.Get(), d.coinNum > 0);
   ShowPackNode(foodGroup.Get(), d.foodNum > 0);
+  // Tickets alone take the coins' place.
+  if (eng::Node* coins = coinGroup.Get(); coins && foodGroup.Get()) {
+    if (!foodAt_) foodAt_ = foodGroup.Get()->AnchoredPosition();
+    foodGroup.Get()->SetAnchoredPosition(d.coinNum > 0 ? *foodAt_ : coins->AnchoredPosition());
+  }
   ShowPackNode(mask.Get(), false);
   ShowPackNode(redDot.Get(), false);
   ShowPackNode(adMark.Get(), false);

@@ -9,10 +9,12 @@
 //   "foodGroup", "mask", "redDot", "adMark", "watchLabel", "freeLabel" (nodes), "claim"
 //   (Button), "claimAnim" (Animator with a clip on the bool "pulse") }. The mall makes one
 //   per row and sets `awardIndex`.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
 
 namespace eng {
@@ -67,4 +69,5 @@ class PayAwardItem : public eng::Component {
   void Refreshed();
   bool videoPending_ = false;
   bool bound_ = false;
+  std::optional<eng::Vec2> foodAt_;  // the tickets' place beside the coins
 };

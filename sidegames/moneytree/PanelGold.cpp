@@ -87,6 +87,13 @@ void PanelGold::Play(float u) {
 }
 
 void PanelGold::Relayout() {
+  // "Get" stands alone in the middle once there is no more breeding.
+  if (eng::Node* get = GetObject("Get")) {
+    eng::Node* play = GetObject("Play");
+    const eng::Vec2 at = get->AnchoredPosition();
+    if (!getX_) getX_ = at.x;
+    get->SetAnchoredPosition({play && play->ActiveSelf() ? *getX_ : 0.0f, at.y});
+  }
   if (eng::Node* row = GetObject("Layout"))
     if (auto* layout = row->GetComponent<eng::HorizontalLayoutGroup>()) layout->Layout();
 }

@@ -11,6 +11,8 @@
 // "Layout" (the row of beans, a HorizontalLayoutGroup) holding "Gold1" (Image) with
 // "Gold1Label", "Jiantou", "Gold2" with "Gold2Label"; "MoneyLabel", "TipLabel",
 // "Success", "Fail"; buttons "Play" (its caption "Play/Label"), "Get", "Close".
+#include <optional>
+
 #include "engine/core/Weak.h"
 #include "framework/ui/UIWindowBase.h"
 
@@ -44,4 +46,5 @@ class PanelGold : public UIWindowBase {
   void Relayout();
   eng::Weak<Land> plot_;
   bool fromPlot_ = false;
+  std::optional<float> getX_;  // "Get"'s place beside "Play"
 };

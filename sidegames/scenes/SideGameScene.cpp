@@ -23,7 +23,10 @@ std::vector<std::string> SideGameScene::BuildScenes() {
 }
 
 SideGameScene* SideGameScene::Load(const std::string& name) {
-  if (g_current) return g_current;
+  if (g_current) {
+    SetRestaurantWindowsShown(false);  // the home may have hidden the whole root meanwhile
+    return g_current;
+  }
   if ((name != kBallon && name != kMaze) || !ResPath::GetPath(name)) {
     eng::Log::Warning("SideGameScene: no side game " + name);
     if (eng::Node* root = UIManager::UIManagerGo()) root->SetActive(true);
