@@ -1,0 +1,119 @@
+// The economy simulator's bot on short runs of the game's own scene: one play period makes
+// a new restaurant hire and level up through the purchase calls, the policies tap as they
+// say, the time away between periods brings the welcome-back reward, and the files come
+// out readable.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/sim/CanteenBot.h"
+
+namespace {
+
+using canteen_sim::Options;
+using canteen_sim::Policy;
+using canteen_sim::Result;
+
+Result PlayBot(Policy policy, int periods, double seconds, uint64_t seed = 3, const std::string& out = "") {
+  Options o;
+  o.days = 1;
+  o.policy = policy;
+  o.periods = periods;
+  o.periodSeconds = seconds;
+  o.seed = seed;
+  o.out = out;
+  std::string error;
+  Result r = canteen_sim::Play(o, error);
+  EXPECT_EQ(error, "");
+  return r;
+}
+
+TEST(CanteenBotTest, OnePeriodReachesTheFirstHireAndTheFirstLevelUp) {
+  for (Policy policy : {Policy::Greedy, Policy::Tapper}) {
+    SCOPED_TRACE(static_cast<int>(policy));
+    const Result r = PlayBot(policy, 1, 20 * 60);
+    EXPECT_GE(r.firstHire, 0) << "no staff hired in 20 minutes";
+    ASSERT_FALSE(r.levelAt.empty()) << "no level-up in 20 minutes";
+    EXPECT_GE(r.finalLevel, 2);
+    bool hired = false, levelled = false;
+    for (const auto& p : r.purchases) {
+      hired |= p.kind == "staff";
+      levelled |= p.kind == "level";
+      if (p.kind != "level") {
+        EXPECT_GT(p.price, 0) << p.kind << " " << p.id;
+      }
+    }
+    EXPECT_TRUE(hired && levelled);
+    // Samples a minute apart, the balance never below zero.
+    for (size_t i = 1; i < r.samples.size(); ++i) {
+      EXPECT_NEAR(r.samples[i].playSeconds - r.samples[i - 1].playSeconds, 60, 1);
+      EXPECT_GE(r.samples[i].coins, 0);
+      EXPECT_GE(r.samples[i].purchases, r.samples[i - 1].purchases);
+    }
+  }
+}
+
+TEST(CanteenBotTest, PoliciesTapAsTheySay) {
+  // The idle player never taps a bill; the greedy one taps them while no cashier works.
+  const Result idle = PlayBot(Policy::Idle, 1, 10 * 60);
+  const Result greedy = PlayBot(Policy::Greedy, 1, 10 * 60);
+  EXPECT_EQ(idle.tapBills, 0);
+  EXPECT_GT(greedy.tapBills, 0);
+}
+
+TEST(CanteenBotTest, TimeAwayBetweenPeriodsPaysTheWelcomeBackReward) {
+  const Result one = PlayBot(Policy::Greedy, 1, 10 * 60);
+  EXPECT_EQ(one.offlineCoins, 0);
+  const Result two = PlayBot(Policy::Greedy, 2, 10 * 60);
+  EXPECT_GT(two.offlineCoins, 0);
+  ASSERT_GE(two.samples.size(), 2u);
+  // The second period starts hours later on the game's clock.
+  EXPECT_GT(two.samples.back().gameSeconds - two.samples.back().playSeconds, 3600);
+}
+
+TEST(CanteenBotTest, WritesTheSeriesTheSummaryAndTheChart) {
+  const std::string dir = ::testing::TempDir() + "canteen-sim-files";
+  std::filesystem::create_directories(dir);
+  const Result r = PlayBot(Policy::Greedy, 1, 5 * 60, 4, dir);
+  std::ifstream csv(dir + "/series.csv");
+  std::string header, line;
+  std::getline(csv, header);
+  EXPECT_EQ(header, "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases");
+  int rows = 0;
+  while (std::getline(csv, line)) ++rows;
+  EXPECT_EQ(rows, static_cast<int>(r.samples.size()));
+  std::ifstream summary(dir + "/summary.txt");
+  std::stringstream text;
+  text << summary.rdbuf();
+  EXPECT_NE(text.str().find("first hire: "), std::string::npos);
+  EXPECT_NE(text.str().find("first bill paid without a tap: "), std::string::npos);
+  std::ifstream png(dir + "/chart.png", std::ios::binary);
+  char magic[4] = {};
+  png.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(CanteenBotTest, PlayPeriodsParse) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int periods;
+    double seconds;
+  };
+  for (const Case& c : {Case{"3x20m", true, 3, 1200}, Case{"2x90s", true, 2, 90}, Case{"1x1.5h", true, 1, 5400},
+                        Case{"x20m", false, 0, 0}, Case{"3x20", false, 0, 0}, Case{"0x20m", false, 0, 0},
+                        Case{"3x-1m", false, 0, 0}, Case{"3y20m", false, 0, 0}}) {
+    int periods = 0;
+    double seconds = 0;
+    EXPECT_EQ(canteen_sim::ParsePlay(c.text, periods, seconds), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(periods, c.periods) << c.text;
+      EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.text;
+    }
+  }
+}
+
+}  // namespace

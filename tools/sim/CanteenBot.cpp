@@ -1,0 +1,548 @@
+#include "tools/sim/CanteenBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "data/models/DataManager.h"
+#include "data/models/Decoration.h"
+#include "data/models/DecorationPart.h"
+#include "data/models/Dish.h"
+#include "data/models/ModelHooks.h"
+#include "data/models/Restaurant.h"
+#include "data/models/Staff.h"
+#include "data/profile/PlayerInfo.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/render/Bitmap.h"
+#include "engine/store/Prefs.h"
+#include "engine/template/EngineComponents.h"
+#include "engine/template/Template.h"
+#include "engine/widgets/Presentation.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/app/ApplicationManager.h"
+#include "framework/app/StartScene.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/pool/ResPath.h"
+#include "framework/timer/Timer.h"
+#include "framework/ui/UIManager.h"
+#include "platform/ads/AdsComponents.h"
+#include "platform/ads/DesktopRewardAd.h"
+#include "platform/ads/MobileAdManager.h"
+#include "platform/analytics/SDK_GA_Manager.h"
+#include "progress/achievement/AchievementComponents.h"
+#include "progress/online/OnlineAward.h"
+#include "progress/packs/PackComponents.h"
+#include "progress/online/OnlineComponents.h"
+#include "progress/online/PanelOnLine.h"
+#include "progress/redpoint/RedPointComponents.h"
+#include "progress/redpoint/RedPointMgr.h"
+#include "progress/rewards/PanelBill.h"
+#include "progress/rewards/PanelOffline.h"
+#include "progress/rewards/RewardComponents.h"
+#include "progress/signin/PanelSignIn.h"
+#include "progress/signin/SignInComponents.h"
+#include "progress/tasks/D_Task.h"
+#include "progress/tasks/PanelTask.h"
+#include "progress/tasks/TaskComponents.h"
+#include "sidegames/farm/FarmComponents.h"
+#include "sidegames/games/SideGameComponents.h"
+#include "sidegames/moneytree/MoneyTreeComponents.h"
+#include "sidegames/pluck/PluckComponents.h"
+#include "sim/controller/GameSceneComponents.h"
+#include "sim/controller/ScriptMain.h"
+#include "sim/guests/OrderMgr.h"
+#include "sim/rooms/RoomMgr.h"
+#include "sim/stats/SimStats.h"
+#include "sim/tables/ActorComponents.h"
+#include "sim/tables/ActorHooks.h"
+#include "sim/tables/Table.h"
+#include "ui/decoration/DecorationComponents.h"
+#include "ui/decoration/DecorationShop.h"
+#include "ui/guide/Guide.h"
+#include "ui/guide/GuideComponents.h"
+#include "ui/guide/GuideMgr.h"
+#include "ui/home/HomeComponents.h"
+#include "ui/home/PanelHome.h"
+#include "ui/level/LevelComponents.h"
+#include "ui/level/PanelRestaurant.h"
+#include "ui/menu/DishPurchase.h"
+#include "ui/menu/MenuComponents.h"
+#include "ui/menu/MenuHooks.h"
+#include "ui/menu/PanelDishUnlock.h"
+#include "ui/shop/ShopHooks.h"
+#include "ui/staff/StaffComponents.h"
+#include "ui/staff/StaffShop.h"
+
+namespace canteen_sim {
+
+namespace {
+
+constexpr double kBotFrame = 0.04;  // as the headless launcher steps
+constexpr double kActEvery = 0.5;   // the bot looks at the screen twice a game second
+
+// Everything the launcher registers and wires (app/main.cpp), in its order; keep the two alike. After a reset of the
+// singletons a new start needs it again.
+void WireGame() {
+  eng::RegisterEngineComponents();
+  RegisterFrameworkComponents();
+  RegisterAdsComponents();
+  RegisterActorComponents();
+  RegisterGameSceneComponents();
+  RegisterHomeComponents();
+  InstallHomeHooks();
+  RegisterMenuComponents();
+  InstallMenuHooks();
+  RegisterStaffComponents();
+  InstallStaffHooks();
+  RegisterDecorationComponents();
+  InstallDecorationHooks();
+  RegisterRedPointComponents();
+  InstallRedPointHooks();
+  RegisterLevelComponents();
+  RegisterRewardComponents();
+  InstallRewardHooks();
+  RegisterPackComponents();
+  InstallPackHooks();
+  RegisterTaskComponents();
+  InstallTaskChain();
+  RegisterAchievementComponents();
+  InstallAchievements();
+  RegisterSignInComponents();
+  InstallSignIn();
+  RegisterOnlineComponents();
+  InstallOnlineAward();
+  RegisterFarmComponents();
+  InstallFarmHooks();
+  RegisterMoneyTreeComponents();
+  InstallMoneyTreeHooks();
+  RegisterSideGameComponents();
+  InstallSideGameHooks();
+  RegisterPluckComponents();
+  InstallPluckHooks();
+  RegisterGuideComponents();
+  InstallGuide();
+  // The bot plays as a player who has finished the tutorial tour (the launcher's --no-guide).
+  Guide::PassAllAtInit() = true;
+}
+
+// A process start of the game, as far as this process can give one: every singleton of the
+// last run back to its first state, the store kept (it is the player's save).
+void ResetProcess() {
+  PlayerInfo::ResetForTests();
+  DataManager::ResetForTests();
+  ModelHooks::ResetForTests();
+  ActorHooks::ResetForTests();
+  ResPath::ResetForTests();
+  PoolManager::ResetForTests();
+  SDK_GA_Manager::ResetForTests();
+  ScriptMain::ResetForTests();
+  ScriptMain::isUpdate = false;
+  RoomMgr::ResetForTests();
+  StartScene::ResetForTests();
+  ApplicationManager::ResetForTests();
+  Timer::ResetForTests();
+  UIManager::ResetForTests();
+  LanguageManager::ResetForTests();
+  RedPointMgr::ResetForTests();
+  PanelHome::ResetForTests();
+  MenuHooks::ResetForTests();
+  ShopHooks::ResetForTests();
+  D_Task::ResetHooksForTests();
+  GuideMgr::ResetForTests();
+  WireGame();
+}
+
+struct Candidate {
+  std::string kind;
+  std::string id;
+  Currency currency = Currency::Coin;
+  int64_t price = 0;
+  int order = 0;  // tie-break: staff 0, dish 1, decoration 2
+  std::function<bool()> buy;
+};
+
+class Bot {
+ public:
+  Bot(const Options& o, Result& r) : options_(o), result_(r) {}
+
+  void Period(eng::FakeClock& clock) {
+    ResetProcess();
+    engine_ = std::make_unique<eng::Engine>();
+    engine_->AfterFrameHooks().Add([] { eng::Prefs::Tick(); });
+    eng::Presentation::UseHeadless(*engine_);
+    auto* ads = engine_->GetScene().CreateNode("MobileAdManager")->AddComponent<MobileAdManager>();
+    ads->SetBridge(std::make_unique<DesktopRewardAd>(*ads, options_.ads ? DesktopAdMode::Watch : DesktopAdMode::Fail));
+    eng::Template::Instantiate(engine_->GetScene(), "GameScene");
+    runner_ = std::make_unique<eng::HeadlessRunner>(*engine_, kBotFrame);
+    runner_->FollowClock(&clock);
+    runner_->StepUntil([] { return ScriptMain::isUpdate || !ScriptMain::StartFailure().empty(); }, 3000);
+    if (!ScriptMain::StartFailure().empty()) throw std::runtime_error(ScriptMain::StartFailure());
+
+    periodStart_ = play_;
+    if (play_ == 0) {  // the first row: the starting balance, no income yet
+      lastEarned_ = PlayerInfo::Inst().Coin();
+      Sample();
+      nextSample_ = options_.sampleSeconds;
+    }
+    const int steps = static_cast<int>(std::lround(options_.periodSeconds / kActEvery));
+    const int perStep = static_cast<int>(std::lround(kActEvery / kBotFrame));
+    for (int i = 0; i < steps; ++i) {
+      runner_->RunSeconds(perStep * kBotFrame);
+      play_ += kActEvery;
+      Act();
+      if (play_ + 1e-9 >= nextSample_) {
+        Sample();
+        nextSample_ += options_.sampleSeconds;
+      }
+    }
+    // The player leaves as a phone app goes to the background.
+    if (ScriptMain::Inst) ScriptMain::Inst->OnApplicationPause(true);
+    eng::Prefs::Checkpoint();
+    runner_.reset();
+    engine_.reset();
+  }
+
+  double Play() const { return play_; }
+
+ private:
+  void Act() {
+    Windows();
+    Tap();
+    Claims();
+    Buy();
+    Watch();
+  }
+
+  // The windows that come up by themselves: the welcome-back reward, the bill, the dish
+  // unlock offer, the sign-in.
+  void Windows() {
+    if (auto* w = UIManager::GetUI<PanelOffline>()) {
+      const int64_t before = PlayerInfo::Inst().Coin();
+      options_.ads ? w->Btn_Double() : w->Btn_Get();
+      result_.offlineCoins += PlayerInfo::Inst().Coin() - before;
+    }
+    if (auto* w = UIManager::GetUI<PanelBill>()) w->Btn_Close();
+    if (auto* w = UIManager::GetUI<PanelDishUnlock>()) UIManager::CloseUIWindow(w, false);
+    if (auto* w = UIManager::GetUI<PanelSignIn>()) w->Btn_Quit();
+  }
+
+  static bool Hired(const char* role) {
+    if (!DataManager::HasModle<Staff>()) return false;
+    for (StaffHindle* s : DataManager::GetModle<Staff>().data)
+      if (s->IsUnlock() && s->data.type == role) return true;
+    return false;
+  }
+
+  void Tap() {
+    if (options_.policy == Policy::Idle || !OrderMgr::Inst) return;
+    // The tapper taps every bubble; the greedy player only the work no one is hired for
+    // (a waiter takes orders, serves and clears; a cashier collects the bills).
+    const bool tapper = options_.policy == Policy::Tapper;
+    const bool all = tapper || !Hired("Waiter");
+    const bool bills = tapper || !Hired("Cashier");
+    for (Table* t : OrderMgr::Inst->tables) {
+      if (!t || !t->GetNode()->ActiveInHierarchy()) continue;
+      auto shown = [t](int i) { return t->stateObjs[i] && t->stateObjs[i]->ActiveInHierarchy(); };
+      switch (t->state) {
+        case Table::State::Order:
+          if (all && shown(0)) t->Order(false);
+          break;
+        case Table::State::MealFood:
+          if (all && shown(1)) t->MealFood();
+          break;
+        case Table::State::Account:
+          if (bills && shown(2)) {
+            t->Btn_Account();
+            if (auto* w = UIManager::GetUI<PanelBill>()) w->Btn_Close();
+          }
+          break;
+        case Table::State::Clean:
+          if (all && shown(3)) t->Btn_Clean();
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  // The task bar's "Get" and the online gift's "Get" once ready.
+  void Claims() {
+    if (D_Task* chain = D_Task::Get(); chain && chain->IsShowTask())
+      if (PanelTask* bar = PanelTask::HomeBar()) {
+        const int64_t before = PlayerInfo::Inst().Coin();
+        bar->Btn_Get();
+        result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+      }
+    if (OnlineAward* gift = OnlineAward::Get();
+        gift && gift->HasCurAward() && gift->GetAwardTimeSpan().TotalSeconds() <= 0) {
+      const int64_t before = PlayerInfo::Inst().Coin();
+      if (auto* w = UIManager::OpenUIWindow<PanelOnLine>()) options_.ads ? w->Btn_Double() : w->Btn_Get();
+      if (auto* w = UIManager::GetUI<PanelOnLine>()) UIManager::CloseUIWindow(w, false);
+      result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+    }
+  }
+
+  std::vector<Candidate> Candidates() const {
+    std::vector<Candidate> out;
+    if (DataManager::HasModle<Staff>())
+      for (StaffHindle* s : DataManager::GetModle<Staff>().data) {
+        if (s->data.getType != 0 || !StaffShop::CanUpgrade(*s)) continue;
+        out.push_back({s->IsUnlock() ? "staff-up" : "staff", s->data.id, Currency::Coin, s->Price(), 0,
+                       [s] { return StaffShop::Upgrade(s) == StaffDeal::Done; }});
+      }
+    if (DataManager::HasModle<Dish>())
+      for (DishHindle* d : DataManager::GetModle<Dish>().data) {
+        if (!d->IsUnlock()) {
+          out.push_back({"dish", d->data.id, d->data.unlockCurrency, d->data.unlockPrice, 1,
+                         [d] { return DishPurchase::Buy(*d).Done(); }});
+        } else if (!d->IsMax()) {
+          out.push_back({"dish-up", d->data.id, Currency::Coin, d->UpgradeCost(), 1,
+                         [d] { return DishPurchase::Upgrade(*d).Done(); }});
+        }
+      }
+    if (DataManager::HasModle<DecorationPart>() && DataManager::HasModle<Decoration>()) {
+      const auto& decorations = DataManager::GetModle<Decoration>().data;
+      for (const DecorationPart::Slots* slots : DataManager::GetModle<DecorationPart>().data)
+        for (DecorationPartHindle* slot : *slots) {
+          DecorationHindle* deco = decorations.Find(slot->GetNextUnlockId());
+          if (!deco || deco->IsOwn() || !deco->IsUnlock()) continue;
+          out.push_back({"decoration", deco->data.id, deco->data.currency, deco->data.price, 2,
+                         [deco, slot] { return DecorationShop::Buy(deco, slot) == DecorationDeal::Done; }});
+        }
+    }
+    return out;
+  }
+
+  // The rule (tools/sim/README.md): raise the level whenever the level window allows it;
+  // else buy the cheapest purchase on offer that the balance covers (staff before dishes
+  // before decorations at one price), one purchase per look.
+  void Buy() {
+    if (DataManager::HasModle<Restaurant>() && DataManager::GetModle<Restaurant>().IsCouldUpgrade()) {
+      const int before = DataManager::GetModle<Restaurant>().Level();
+      if (auto* w = UIManager::OpenUIWindow<PanelRestaurant>()) {
+        w->Btn_Upgrade();
+        UIManager::CloseUIWindow(w, false);  // closing during the star-up raises at once
+      }
+      const int after = DataManager::GetModle<Restaurant>().Level();
+      if (after > before) {
+        Record("level", std::to_string(after + 1), 0);
+        while (static_cast<int>(result_.levelAt.size()) < after) result_.levelAt.push_back(play_);
+        return;
+      }
+    }
+    std::vector<Candidate> all = Candidates();
+    std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
+      return a.price != b.price ? a.price < b.price : a.order < b.order;
+    });
+    for (const Candidate& c : all) {
+      if (c.price <= 0 || PlayerInfo::Inst().Balance(c.currency) < c.price) continue;
+      if (!c.buy()) continue;
+      Record(c.kind, c.id, c.price);
+      if (c.currency == Currency::Coin) spent_ += c.price;
+      if (c.kind == "staff" && result_.firstHire < 0) result_.firstHire = play_;
+      return;
+    }
+  }
+
+  void Watch() {
+    const SimStats& s = SimStats::Inst();
+    if (result_.firstUntappedBill < 0 && s.tablesPaidByCashier > 0) result_.firstUntappedBill = play_;
+  }
+
+  void Record(const std::string& kind, const std::string& id, int64_t price) {
+    result_.purchases.push_back({play_, kind, id, price});
+  }
+
+  void Sample() {
+    // Earned by the restaurant: the balance's change, plus what was spent, less the
+    // rewards taken (welcome-back, gifts, tasks).
+    const int64_t coins = PlayerInfo::Inst().Coin();
+    const int64_t earned = coins + spent_ - result_.offlineCoins - result_.giftCoins;
+    canteen_sim::Sample row;
+    row.playSeconds = play_;
+    row.gameSeconds = wall_ + (play_ - periodStart_);
+    row.coins = PlayerInfo::Inst().Coin();
+    row.tickets = PlayerInfo::Inst().Money();
+    row.level = DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().Level() + 1 : 1;
+    const double minutes = (play_ - lastSamplePlay_) / 60.0;
+    row.incomePerMinute = minutes > 0 ? static_cast<double>(earned - lastEarned_) / minutes : 0;
+    row.purchases = static_cast<int>(result_.purchases.size());
+    result_.samples.push_back(row);
+    lastEarned_ = earned;
+    lastSamplePlay_ = play_;
+  }
+
+ public:
+  double wall_ = 0;  // set by the caller before each period
+
+ private:
+  const Options& options_;
+  Result& result_;
+  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<eng::HeadlessRunner> runner_;
+  double play_ = 0;
+  double nextSample_ = 0;
+  double lastSamplePlay_ = 0;
+  int64_t lastEarned_ = 0;
+  int64_t spent_ = 0;
+  double periodStart_ = 0;
+};
+
+}  // namespace
+
+bool ParsePlay(const std::string& text, int& periods, double& seconds) {
+  const auto x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 2 > text.size()) return false;
+  try {
+    size_t used = 0;
+    const int n = std::stoi(text.substr(0, x), &used);
+    if (used != x || n < 1) return false;
+    const std::string rest = text.substr(x + 1);
+    const double v = std::stod(rest, &used);
+    const std::string unit = rest.substr(used);
+    const double scale = unit == "s" ? 1 : unit == "m" ? 60 : unit == "h" ? 3600 : -1;
+    if (scale < 0 || v <= 0) return false;
+    periods = n;
+    seconds = v * scale;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ParsePolicy(const std::string& text, Policy& policy) {
+  if (text == "greedy") policy = Policy::Greedy;
+  else if (text == "idle") policy = Policy::Idle;
+  else if (text == "tapper") policy = Policy::Tapper;
+  else return false;
+  return true;
+}
+
+Result Play(const Options& options, std::string& error) {
+  Result result;
+  // A fresh save in memory, the tutorial passed as an experienced player would have it.
+  eng::Prefs::ResetForTests();
+  SimStats::Reset();
+  eng::Random::Seed(options.seed);
+  const eng::DateTime first(2026, 5, 11, 8, 0, 0);
+  eng::ScopedFakeClock clock(first);
+  Bot bot(options, result);
+  // The day's periods start at 08:00 and spread evenly to 22:00; the night follows the last.
+  const double spread = options.periods > 1 ? 14.0 * 3600 / options.periods : 0;
+  for (int day = 0; day < options.days; ++day)
+    for (int p = 0; p < options.periods; ++p) {
+      const double start = day * 86400.0 + 8 * 3600.0 + p * spread;
+      const double now = (eng::DateTime::Now() - first).TotalSeconds();
+      if (start > now) clock.clock.AdvanceSeconds(start - now);
+      bot.wall_ = (eng::DateTime::Now() - first).TotalSeconds();
+      bot.Period(clock.clock);
+    }
+  result.tapBills = SimStats::Inst().tablesPaidByTap;
+  result.cashierBills = SimStats::Inst().tablesPaidByCashier;
+  result.finalCoins = result.samples.empty() ? 0 : result.samples.back().coins;
+  result.finalLevel = result.samples.empty() ? 1 : result.samples.back().level;
+  ResetProcess();
+  if (!options.out.empty() && !WriteFiles(result, options, error)) return result;
+  return result;
+}
+
+namespace {
+
+std::string Minutes(double seconds) {
+  if (seconds < 0) return "never";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f min", seconds / 60.0);
+  return buf;
+}
+
+// Coins (log scale, gold) and level (linear, blue) against play time, on a light grid.
+bool WriteChart(const Result& r, const std::string& path, std::string& error) {
+  constexpr int W = 1200, H = 600, L = 60, R = 20, T = 20, B = 40;
+  eng::Bitmap bmp(W, H);
+  auto fill = [&](int x0, int y0, int x1, int y1, eng::Premul c) {
+    for (int y = std::max(0, y0); y < std::min(H, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(W, x1); ++x) bmp.At(x, y) = c;
+  };
+  fill(0, 0, W, H, {1, 1, 1, 1});
+  const eng::Premul grid{0.85f, 0.85f, 0.85f, 1}, axis{0.3f, 0.3f, 0.3f, 1};
+  const eng::Premul gold{0.85f, 0.6f, 0.05f, 1}, blue{0.15f, 0.35f, 0.85f, 1};
+  if (r.samples.empty()) {
+    error = "nothing to chart";
+    return false;
+  }
+  const double tMax = std::max(1.0, r.samples.back().playSeconds);
+  double cMax = 10;
+  int lMax = 2;
+  for (const auto& s : r.samples) {
+    cMax = std::max(cMax, static_cast<double>(s.coins));
+    lMax = std::max(lMax, s.level);
+  }
+  const double decades = std::ceil(std::log10(cMax));
+  for (int d = 0; d <= decades; ++d) {  // a line per power of ten
+    const int y = H - B - static_cast<int>((H - T - B) * d / decades);
+    fill(L, y, W - R, y + 1, grid);
+  }
+  fill(L, T, L + 2, H - B, axis);
+  fill(L, H - B, W - R, H - B + 2, axis);
+  auto px = [&](double t) { return L + static_cast<int>((W - L - R) * t / tMax); };
+  auto pyCoins = [&](int64_t c) {
+    const double v = c > 1 ? std::log10(static_cast<double>(c)) : 0;
+    return H - B - static_cast<int>((H - T - B) * v / decades);
+  };
+  auto pyLevel = [&](int l) { return H - B - static_cast<int>((H - T - B) * static_cast<double>(l) / lMax); };
+  auto line = [&](int x0, int y0, int x1, int y1, eng::Premul c) {
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
+    for (int i = 0; i <= n; ++i) {
+      const int x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
+      fill(x - 1, y - 1, x + 2, y + 2, c);
+    }
+  };
+  for (size_t i = 1; i < r.samples.size(); ++i) {
+    const auto &a = r.samples[i - 1], &b = r.samples[i];
+    line(px(a.playSeconds), pyCoins(a.coins), px(b.playSeconds), pyCoins(b.coins), gold);
+    line(px(a.playSeconds), pyLevel(a.level), px(b.playSeconds), pyLevel(a.level), blue);
+    line(px(b.playSeconds), pyLevel(a.level), px(b.playSeconds), pyLevel(b.level), blue);
+  }
+  return bmp.SavePng(path, error);
+}
+
+}  // namespace
+
+bool WriteFiles(const Result& r, const Options& o, std::string& error) {
+  {
+    std::ofstream csv(o.out + "/series.csv");
+    csv << "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases\n";
+    for (const auto& s : r.samples)
+      csv << s.playSeconds << ',' << s.gameSeconds << ',' << s.coins << ',' << s.tickets << ',' << s.level << ','
+          << std::lround(s.incomePerMinute) << ',' << s.purchases << '\n';
+    std::ofstream buys(o.out + "/purchases.csv");
+    buys << "play_seconds,kind,id,price\n";
+    for (const auto& p : r.purchases) buys << p.playSeconds << ',' << p.kind << ',' << p.id << ',' << p.price << '\n';
+    if (!csv || !buys) {
+      error = "cannot write into " + o.out;
+      return false;
+    }
+  }
+  std::ofstream sum(o.out + "/summary.txt");
+  sum << "first hire: " << Minutes(r.firstHire) << " of play\n";
+  sum << "first bill paid without a tap: " << Minutes(r.firstUntappedBill) << " of play\n";
+  for (size_t i = 0; i < r.levelAt.size(); ++i) sum << "level " << i + 2 << ": " << Minutes(r.levelAt[i]) << " of play\n";
+  sum << "final level: " << r.finalLevel << "\nfinal coins: " << r.finalCoins << "\n";
+  sum << "bills tapped: " << r.tapBills << "\nbills by a cashier: " << r.cashierBills << "\n";
+  sum << "welcome-back coins: " << r.offlineCoins << "\ngift and task coins: " << r.giftCoins << "\n";
+  sum << "purchases: " << r.purchases.size() << "\n";
+  if (!sum) {
+    error = "cannot write into " + o.out;
+    return false;
+  }
+  return WriteChart(r, o.out + "/chart.png", error);
+}
+
+}  // namespace canteen_sim

@@ -1,0 +1,72 @@
+#pragma once
+// The economy simulator's bot: plays the game's own scene headless, through the calls a tap
+// makes (bubbles on the tables, the purchase calls of the menu, staff, decoration and level
+// screens, the windows' buttons), for a number of days of play periods with time away
+// between them. Each period is a fresh start of the game on the same store, so the offline
+// reward and the daily reset run as they do for a player who closes the app.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace canteen_sim {
+
+enum class Policy {
+  Greedy,  // buys the best-value purchase; taps bills only while no cashier is hired
+  Idle,    // buys the best-value purchase; never taps the restaurant
+  Tapper,  // buys the best-value purchase; taps every bubble it sees
+};
+
+struct Options {
+  int days = 1;
+  Policy policy = Policy::Greedy;
+  int periods = 3;              // play periods a day
+  double periodSeconds = 1200;  // game seconds of each
+  bool ads = false;             // watches the videos the windows offer
+  uint64_t seed = 1;
+  std::string out;              // folder for the CSV, the summary and the chart; empty: none
+  double sampleSeconds = 60;    // one CSV row per this much play
+};
+
+// Parses "3x20m" (also "2x90s", "1x1h"); false when it is not that form.
+bool ParsePlay(const std::string& text, int& periods, double& seconds);
+bool ParsePolicy(const std::string& text, Policy& policy);
+
+struct Sample {
+  double playSeconds = 0;  // active play so far
+  double gameSeconds = 0;  // wall time of the game since the first start (play + away)
+  int64_t coins = 0;
+  int64_t tickets = 0;
+  int level = 0;           // restaurant level number (1 = first)
+  double incomePerMinute = 0;  // coins earned over the last sample, per minute
+  int purchases = 0;       // purchases made so far
+};
+
+struct Purchase {
+  double playSeconds = 0;
+  std::string kind;  // "dish", "dish-up", "staff", "staff-up", "decoration", "level"
+  std::string id;
+  int64_t price = 0;
+};
+
+struct Result {
+  std::vector<Sample> samples;
+  std::vector<Purchase> purchases;
+  double firstHire = -1;        // play seconds of the first staff hire; -1 never
+  double firstUntappedBill = -1;  // play seconds of the first bill paid by a cashier
+  std::vector<double> levelAt;  // levelAt[i]: play seconds at which level number i+2 came
+  int64_t offlineCoins = 0;     // welcome-back rewards taken
+  int64_t giftCoins = 0;        // online gifts and task rewards taken (coins)
+  int64_t tapBills = 0;
+  int64_t cashierBills = 0;
+  int finalLevel = 1;
+  int64_t finalCoins = 0;
+};
+
+// Plays the whole run. Writes the files into options.out when it is set; `error` says why
+// writing failed (the run's result is still returned).
+Result Play(const Options& options, std::string& error);
+
+// The files of a result: series.csv, summary.txt, chart.png.
+bool WriteFiles(const Result& result, const Options& options, std::string& error);
+
+}  // namespace canteen_sim
