@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -29,6 +30,9 @@ struct Saved {
 // Reads the save as the next start would; fails the test when it does not open cleanly.
 // With `absenceMinutes` > 0 the last-seen stamp is moved that far back: the player was away.
 Saved ReadSave(const std::string& dir, int absenceMinutes, std::string& problem) {
+  // The log and its captures belong to one thread at a time, as in the game; the lanes take turns.
+  static std::mutex logTurn;
+  const std::lock_guard<std::mutex> turn(logTurn);
   eng::LogCapture log;
   auto store = SqlitePrefBackend::Open(dir);
   if (!store->IsAttached() || log.Count(eng::LogLevel::Error) != 0) problem = "the store did not open cleanly";
