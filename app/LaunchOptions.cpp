@@ -93,6 +93,14 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       if (!value(out.reportFile)) return false;
     } else if (a == "--script") {
       if (!value(out.scriptFile)) return false;
+    } else if (a == "--script-skip") {
+      std::string v;
+      if (!value(v)) return false;
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out.scriptSkip);
+      if (ec != std::errc() || end != v.data() + v.size() || out.scriptSkip < 0) {
+        error = "option --script-skip needs a whole number, not \"" + v + "\"";
+        return false;
+      }
     } else if (a == "--events") {
       if (!value(out.eventsFile)) return false;
     } else if (a == "--ads") {

@@ -19,6 +19,9 @@ struct LaunchOptions {
   std::string reportFile;
   // An automation script (taps, waits, screenshots) run against the game.
   std::string scriptFile;
+  // The script's first commands already run before the game restarted itself (it passes
+  // this to its new process after a language change).
+  int scriptSkip = 0;
   // Developer setting: every analytics event the game raises, one JSON line each.
   std::string eventsFile;
   double quitAfterSeconds = 0;  // window: real seconds until it closes; 0 = run until closed

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
+#include <vector>
 
 #include "app/LaunchOptions.h"
 #include "engine/audio/Audio.h"
@@ -36,6 +38,7 @@
 #include "engine/widgets/Presentation.h"
 #include "engine/widgets/StatsOverlay.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/app/AppRestart.h"
 #include "framework/app/WindowSettings.h"
 #include "platform/ads/AdsComponents.h"
 #include "platform/ads/DesktopRewardAd.h"
@@ -52,6 +55,7 @@
 #include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
@@ -70,6 +74,8 @@
 namespace {
 
 std::chrono::steady_clock::time_point g_started;  // main() was entered
+std::unique_ptr<eng::SaveLock> g_saveLock;        // held until the process ends or restarts
+size_t g_scriptDone = 0;                          // script commands run when a restart came
 
 // Headless frames: two fixed steps each, so an hour of game time is 90,000 frames.
 constexpr double kHeadlessFrame = 0.04;
@@ -113,7 +119,7 @@ constexpr int kExitStartFailed = 5; // a broken table: the game could not start
 // touches the player's own save. False: another copy of the game holds the folder.
 bool OpenStore(const LaunchOptions& options) {
   if (options.headless && options.dataDir.empty()) return true;
-  static std::unique_ptr<eng::SaveLock> lock;  // held until the process ends
+  std::unique_ptr<eng::SaveLock>& lock = g_saveLock;
   const std::string dir = eng::DataDir::Resolve(options.dataDir);
   std::string error;
   if (!eng::DataDir::Ensure(dir, &error)) eng::Log::Error("data folder " + dir + ": " + error);
@@ -248,7 +254,8 @@ int RunGame(const LaunchOptions& options) {
 
   std::unique_ptr<eng::ScriptRunner> script;
   if (!options.scriptFile.empty()) {
-    script = eng::ScriptRunner::FromFile(engine, options.scriptFile, error);
+    script = eng::ScriptRunner::FromFile(engine, options.scriptFile, error, true,
+                                         static_cast<size_t>(options.scriptSkip));
     if (!script) {
       std::fprintf(stderr, "idle-canteen: %s\n", error.c_str());
       return 1;
@@ -275,6 +282,8 @@ int RunGame(const LaunchOptions& options) {
   if (!ScriptMain::StartFailure().empty()) {
     std::fprintf(stderr, "idle-canteen: the game cannot start: %s\n", ScriptMain::StartFailure().c_str());
     code = kExitStartFailed;
+  } else if (AppRestart::Requested()) {
+    if (script) g_scriptDone = script->Done();  // the new process goes on from there
   } else if (script) {
     if (!script->Finished()) {
       std::fprintf(stderr, "idle-canteen: %s: the game ended before the script\n",
@@ -287,6 +296,33 @@ int RunGame(const LaunchOptions& options) {
   }
   if (!options.reportFile.empty() && !WriteReport(options.reportFile)) code = code ? code : 1;
   return code;  // the engine goes now: the controller stamps the time of quitting
+}
+
+// The same program with the same options, less those already spent: the profile went into
+// the store on the first start, and a script goes on after the commands already run.
+[[noreturn]] void Restart(int argc, char** argv) {
+  std::vector<std::string> args{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if ((a == "--profile" || a == "--script-skip") && i + 1 < argc) {
+      ++i;
+      continue;
+    }
+    args.emplace_back(a);
+  }
+  if (g_scriptDone > 0) {
+    args.emplace_back("--script-skip");
+    args.emplace_back(std::to_string(g_scriptDone));
+  }
+  std::vector<char*> raw;
+  for (std::string& a : args) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  g_saveLock.reset();  // the new process takes the save folder
+  std::fflush(nullptr);
+  execv("/proc/self/exe", raw.data());
+  execvp(argv[0], raw.data());
+  std::fprintf(stderr, "idle-canteen: the game could not restart itself; start it again\n");
+  std::_Exit(1);
 }
 
 }  // namespace
@@ -366,7 +402,11 @@ int main(int argc, char** argv) {
   RegisterGuideComponents();
   InstallGuide();  // after the task chain: the task bar waits for the end of the tour
   Guide::PassAllAtInit() = options.noGuide;
+  RegisterSettingsComponents();
+  InstallSettingsHooks();
 
+  // A restart comes back to a save on disk; a headless run's memory store would be lost.
+  AppRestart::SetAvailable(!(options.headless && options.dataDir.empty()));
   int code = RunGame(options);
   eng::Audio::CloseDevice();
   if (!eng::Prefs::Close()) {
@@ -374,5 +414,6 @@ int main(int argc, char** argv) {
     if (code == 0) code = kExitSaveFailed;
   }
   eng::Log::SetFile("");
+  if (code == 0 && AppRestart::Requested()) Restart(argc, argv);
   return code;
 }

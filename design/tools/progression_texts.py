@@ -381,6 +381,7 @@ TEXTS = [
     ("ui_seedstore_buy", "seed cart: Buy button", "购买", "Buy", "Mua"),
     ("ui_seedstore_sold", "seed cart: sold mark", "已售出", "Sold", "Đã bán"),
     ("ui_seed_choose", "backyard seed chooser: title", "选择种子", "Choose a seed", "Chọn hạt giống"),
+    ("ui_farm_locked", "backyard: tip when a plot is tapped before the farm opens", "餐厅达到2星级后开启农场", "The farm opens at restaurant level 2.", "Nông trại mở khi nhà hàng đạt cấp 2."),
     ("ui_tree_title", "money tree window: title", "摇钱树", "Money Tree", "Cây Tiền"),
     ("ui_tree_get", "money tree window: Get button", "看视频摇一摇", "Shake (video)", "Rung cây (video)"),
     ("ui_gold_title", "gold bean window: title", "培育金豆", "Gold Beans", "Ươm hạt vàng"),
@@ -500,6 +501,10 @@ TEXTS = [
     ("ui_set_lang_vi", "settings window: Vietnamese side of the switch", "Tiếng Việt", "Tiếng Việt", "Tiếng Việt"),
     ("ui_set_confirm_text", "settings window: language confirmation", "切换语言后游戏将关闭，下次启动时生效。确定切换吗？", "The game will close and the other language applies at the next start. Switch now?", "Trò chơi sẽ đóng và ngôn ngữ mới áp dụng từ lần mở sau. Đổi ngay chứ?"),
     ("ui_set_confirm", "settings window: Confirm button", "确定", "Confirm", "Xác nhận"),
+    ("ui_set_lang_zh", "settings window: Chinese choice of the language switch", "中文", "中文", "中文"),
+    ("ui_set_restart_text", "settings window: language confirmation on the desktop, where the game restarts by itself", "游戏将以新语言重新启动，进度已保存。现在切换吗？", "The game will restart in the new language. Your progress is saved. Switch now?", "Trò chơi sẽ khởi động lại bằng ngôn ngữ mới. Tiến trình đã được lưu. Đổi ngay chứ?"),
+    ("ui_set_on", "settings window: a switch that is on", "开", "On", "Bật"),
+    ("ui_set_off", "settings window: a switch that is off", "关", "Off", "Tắt"),
     ("ui_set_version", "settings window: label before the version line", "版本", "Version", "Phiên bản"),
     # quota
     ("ui_quota_title", "special offer window: title", "新店特惠", "Opening Offer", "Ưu đãi khai trương"),

@@ -1,5 +1,7 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -7,8 +9,11 @@
 
 namespace eng {
 
-ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, std::string fileName, bool quitWhenDone)
+ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, std::string fileName, bool quitWhenDone,
+                           size_t skip)
     : engine_(engine), bot_(engine), file_(std::move(fileName)), quitWhenDone_(quitWhenDone) {
+  done_ = std::min(skip, commands.size());
+  commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(done_));
   if (commands.empty()) {
     Finish(0, "");
     return;
@@ -18,6 +23,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, 
     const ScriptCommand c = commands[i];
     const bool end = c.op == ScriptOp::Quit || i == last;
     bot_.Enqueue(AutomationStep::Make(c), [this, c, end](bool ok, const std::string& error) {
+      if (ok) ++done_;
       if (!ok) {
         Finish(1, file_ + ":" + std::to_string(c.line) + ": " + c.source + ": " + error);
       } else if (end) {
@@ -28,10 +34,10 @@ ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, 
 }
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(Engine& engine, const std::string& path, std::string& error,
-                                                     bool quitWhenDone) {
+                                                     bool quitWhenDone, size_t skip) {
   std::vector<ScriptCommand> commands;
   if (!AutomationScript::Load(path, commands, error)) return nullptr;
-  return std::make_unique<ScriptRunner>(engine, std::move(commands), path, quitWhenDone);
+  return std::make_unique<ScriptRunner>(engine, std::move(commands), path, quitWhenDone, skip);
 }
 
 void ScriptRunner::Finish(int code, std::string message) {

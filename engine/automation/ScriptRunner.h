@@ -25,15 +25,19 @@ namespace eng {
 class ScriptRunner {
  public:
   // Starts with the next frame; with quitWhenDone the engine is asked to quit at the end.
-  ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, std::string fileName, bool quitWhenDone = true);
+  // `skip`: the first commands are not run (they ran before the game restarted itself).
+  ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, std::string fileName, bool quitWhenDone = true,
+               size_t skip = 0);
   static std::unique_ptr<ScriptRunner> FromFile(Engine& engine, const std::string& path, std::string& error,
-                                                bool quitWhenDone = true);
+                                                bool quitWhenDone = true, size_t skip = 0);
 
   // Loads the script and runs it on virtual time until it ends (or `maxSeconds` of game time
   // pass); prints the outcome and returns the exit code (1 also for a script that cannot load).
   static int RunHeadless(Engine& engine, const std::string& path, double maxSeconds = 3600.0);
 
   bool Finished() const { return finished_; }
+  // Commands finished so far, the skipped ones included: where a restarted run goes on.
+  size_t Done() const { return done_; }
   int ExitCode() const { return exitCode_; }
   // Empty after a clean run; "FILE:LINE: COMMAND: reason" after a failure.
   const std::string& Message() const { return message_; }
@@ -47,6 +51,7 @@ class ScriptRunner {
   std::string file_;
   bool quitWhenDone_;
   bool finished_ = false;
+  size_t done_ = 0;
   int exitCode_ = 0;
   std::string message_;
 };

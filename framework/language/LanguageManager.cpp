@@ -1,6 +1,7 @@
 #include "framework/language/LanguageManager.h"
 
 #include "data/store/SPrefs.h"
+#include "engine/store/Prefs.h"
 #include "data/tables/LocalTables.h"
 #include "data/tables/PathTool.h"
 #include "data/tables/TableError.h"
@@ -58,6 +59,9 @@ void LanguageManager::LoadLanguage() {
   LanguageState& s = State();
   s.isChinese = SPrefs::GetBool(kLanguageKey, s.sceneLanguage == Language::Vietnamese);
   s.language = s.isChinese ? Language::Vietnamese : Language::English;
+  // The three-way choice, when made and still in step with the flag (an older build may have
+  // flipped the flag since), picks Chinese over English.
+  if (ChosenLanguage() == Language::Chinese && !s.isChinese) s.language = Language::Chinese;
   eng::Log::Info(std::string("language: ") + LanguageName(s.language));
   LocalLanguage table;
   try {
@@ -70,7 +74,9 @@ void LanguageManager::LoadLanguage() {
   s.texts.clear();
   s.texts.reserve(table.data.size());
   for (const ::LanguageData& row : table.data)
-    s.texts[row.key] = s.isChinese ? row.sVietnamese : row.sEnglish;
+    s.texts[row.key] = s.language == Language::Vietnamese ? row.sVietnamese
+                       : s.language == Language::Chinese  ? row.sChinese
+                                                          : row.sEnglish;
   s.hasInit = true;
 }
 
@@ -114,6 +120,19 @@ void LanguageManager::SetIsChinese(bool value) {
 }
 
 Language LanguageManager::sLanguage() { return State().language; }
+
+void LanguageManager::ChooseLanguage(Language language) {
+  eng::Prefs::SetInt(kLanguagePickKey, static_cast<int>(language));
+  SetIsChinese(language == Language::Vietnamese);
+}
+
+Language LanguageManager::ChosenLanguage() {
+  const int pick = eng::Prefs::GetInt(kLanguagePickKey, -1);
+  if (pick == static_cast<int>(Language::Chinese) && !SPrefs::GetBool(kLanguageKey, false)) return Language::Chinese;
+  if (eng::Prefs::HasKey(kLanguageKey) || pick >= 0)
+    return SPrefs::GetBool(kLanguageKey, false) ? Language::Vietnamese : Language::English;
+  return State().sceneLanguage == Language::Vietnamese ? Language::Vietnamese : Language::English;
+}
 
 void LanguageManager::SetSceneLanguage(Language language) { State().sceneLanguage = language; }
 Language LanguageManager::SceneLanguage() { return State().sceneLanguage; }

@@ -35,6 +35,13 @@ class LanguageManager {
 
   static Language sLanguage();
 
+  // The player's choice among all three columns, kept under "language_pick" beside the flag
+  // (which stays set exactly for Vietnamese). Chinese reads the English table folder. Like the
+  // flag it applies at the next start; ChosenLanguage() is what that start will use.
+  static void ChooseLanguage(Language language);
+  static Language ChosenLanguage();
+  static constexpr const char* kLanguagePickKey = "language_pick";
+
   // The first-start default of the flag: set exactly when this is Vietnamese. The game
   // controller's scene setting; English when nothing sets it.
   static void SetSceneLanguage(Language language);

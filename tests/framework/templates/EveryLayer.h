@@ -13,6 +13,7 @@
 #include "sidegames/moneytree/MoneyTreeComponents.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/pluck/PluckComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "sim/controller/GameSceneComponents.h"
 #include "sim/tables/ActorComponents.h"
 #include "ui/decoration/DecorationComponents.h"
@@ -42,4 +43,5 @@ inline void RegisterEveryLayersComponents() {
   RegisterPluckComponents();
   RegisterPackComponents();
   RegisterMoneyTreeComponents();
+  RegisterSettingsComponents();
 }

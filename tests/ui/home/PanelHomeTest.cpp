@@ -236,7 +236,13 @@ TEST_F(HomeGame, ButtonsTipInsteadOfOpeningWhenThereIsNothingToOpen) {
   home->GetButton("Task")->Click();
   EXPECT_EQ(LastTip(), LanguageManager::GetText("rw_wc"));
 
-  // A window of a later version: one line, nothing opened, nothing hidden.
+  // A window of a later version (the settings, taken out of the path table for this): one
+  // line, nothing opened, nothing hidden.
+  std::string table;
+  for (const auto& [name, path] : ResPath::Entries())
+    if (name != "PanelSetting") table += name + "\t" + path + "\n";
+  ResPath::ResetForTests();
+  ResPath::LoadPath(table);
   eng::LogCapture log;
   home->GetButton("Setting")->Click();
   EXPECT_EQ(log.Entries().size(), 1u);

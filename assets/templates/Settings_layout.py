@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Writes the settings and quota windows' templates next to this file: PanelSetting (a column
+of setting rows, the language choice with its confirmation, the version line) and PanelQuota
+(the opening offer, gift pack 15).
+
+Units are the reference canvas (1080 x 1920, y up); texts come from the language table and
+every box is laid out for the longest of the three languages. A further setting is one more
+entry of ROWS in panel_setting().
+Run: python3 assets/templates/Settings_layout.py
+"""
+from Rewards_layout import (BROWN, COCOA, CREAM, GREEN_EDGE, SHADE, WHITE, button, close_cross, image, keyed,
+                            modal, node, text, value, video_button, write)
+
+ROW_W = 820
+
+
+def row(name, icon, key, height, right):
+    """One setting: its icon and label on the left, its control on the right."""
+    return node(name, size=[ROW_W, height], comps=[image("settings/row", imageType="sliced")],
+                children=[node("Icon", pos=[-ROW_W / 2 + 80, height / 2 - 65], size=[96, 96], comps=[image(icon)]),
+                          keyed("Label", key, (-ROW_W / 2 + 330, height / 2 - 65), (360, 80), size=42, color=COCOA,
+                                bold=True, align="middleLeft", bestFit=True, minSize=24)] + right)
+
+
+def switch(name, path):
+    """A toggle drawn as a switch: "On" shows while on, "Off" while off."""
+    return node(name, pos=[ROW_W / 2 - 120, 0], size=[170, 84],
+                comps=[image(color="#00000000", touch=True),
+                       {"type": "Toggle", "isOn": True, "graphic": path + "/On", "offGraphic": path + "/Off"}],
+                children=[node("On", stretch=True, comps=[image("settings/switch_on")]),
+                          node("Off", stretch=True, active=False, comps=[image("settings/switch_off")])])
+
+
+def language(name, key, x):
+    return node(name, pos=[x, -50], size=[240, 100],
+                comps=[image("settings/lang_button", touch=True, imageType="sliced"),
+                       {"type": "Button", "pressScale": 0.94}],
+                children=[node("Selected", stretch=True, active=False,
+                               comps=[image("settings/lang_selected", imageType="sliced")]),
+                          keyed("Label", key, (0, 0), (210, 80), size=36, color=COCOA, bold=True, bestFit=True,
+                                minSize=20)])
+
+
+def panel_setting():
+    h = 1500
+    top = h / 2
+    rows_path = "Panel/Rows/"
+    rows = [
+        row("RowMusic", "settings/music", "ui_set_music", 130, [switch("ToggleSound", rows_path + "RowMusic/ToggleSound")]),
+        row("RowSound", "settings/sound", "ui_set_sound", 130, [switch("ToggleMusic", rows_path + "RowSound/ToggleMusic")]),
+        row("RowVibrate", "settings/vibrate", "ui_set_vibrate", 130,
+            [switch("ToggleVibrate", rows_path + "RowVibrate/ToggleVibrate")]),
+        row("RowLanguage", "settings/language", "ui_set_language", 250,
+            [language("LangEN", "ui_set_lang_en", -260), language("LangVI", "ui_set_lang_vi", 0),
+             language("LangZH", "ui_set_lang_zh", 260)]),
+    ]
+    y = top - 200
+    for r in rows:
+        height = r["size"][1]
+        r["pos"] = [0, y - height / 2]
+        y -= height + 24
+    # The confirmation sits below the rows, covering none of them: the player reads it
+    # beside the language just picked.
+    confirm = node("panelConfirm", pos=[0, y - 150], size=[ROW_W, 300], active=False,
+                   comps=[image("ui/panel", touch=True, imageType="sliced", color=CREAM)], children=[
+        keyed("Text", "ui_set_restart_text", (0, 70), (760, 130), size=36, color=COCOA, wrap=True, bestFit=True,
+              minSize=22),
+        button("Confirm", (-180, -80), (320, 110), "ui_set_confirm", font=40),
+        button("Cancel", (180, -80), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
+    ])
+    children = [
+        keyed("Title", "ui_set_title", (0, top - 100), (700, 90), size=56, color=BROWN, bold=True, bestFit=True,
+              minSize=30),
+        node("Rows", children=rows),
+        value("version", (0, -top + 80), (820, 56), size=32, color=COCOA),
+        close_cross("Close", (400, top - 60)),
+        confirm,
+    ]
+    tree = modal("PanelSetting", {"type": "PanelSetting", "UIType": "PopUp", "collectChildren": True}, (940, h),
+                 children)
+    tree["_"] = "Written by Settings_layout.py; edit that and run it."
+    return tree
+
+
+def panel_quota():
+    h = 1160
+    top = h / 2
+    title = node("Title", pos=[0, top - 140], size=[820, 200], children=[
+        keyed("Label", "ui_quota_title", (0, 40), (760, 100), size=60, color=BROWN, bold=True, bestFit=True,
+              minSize=30),
+        keyed("Text", "ui_quota_text", (0, -60), (800, 110), size=36, color=COCOA, wrap=True, bestFit=True,
+              minSize=22),
+    ])
+    money = node("Money", pos=[0, 20], size=[760, 300], comps=[image("ui/panel", imageType="sliced", color=CREAM)],
+                 children=[
+                     node("CoinIcon", pos=[-220, 60], size=[130, 130], comps=[image("coin")]),
+                     value("Coins", (-220, -70), (300, 80), size=52, color=BROWN, bold=True),
+                     node("TicketIcon", pos=[220, 60], size=[130, 130], comps=[image("money1")]),
+                     value("Tickets", (220, -70), (300, 80), size=52, color=BROWN, bold=True),
+                 ])
+    pay = node("Pay", pos=[0, -top + 230], size=[620, 220], children=[
+        video_button("sure", (0, 20), (560, 140), "ui_quota_sure"),
+        value("Progress", (0, -90), (300, 56), size=36, color=COCOA, bold=True),
+    ])
+    children = [title, money, pay, close_cross("close", (400, top - 60))]
+    window = {"type": "PanelQuota", "UIType": "PopUp", "collectChildren": True, "m_Pay": "Panel/Pay",
+              "m_Money": "Panel/Money", "m_Title": "Panel/Title", "m_Close": "Panel/close"}
+    tree = modal("PanelQuota", window, (940, h), children)
+    tree["_"] = "Written by Settings_layout.py; edit that and run it."
+    return tree
+
+
+if __name__ == "__main__":
+    write("PanelSetting", panel_setting())
+    write("PanelQuota", panel_quota())
