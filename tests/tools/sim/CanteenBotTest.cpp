@@ -3,6 +3,7 @@
 // say, the time away between periods brings the welcome-back reward, and the files come
 // out readable.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,7 +76,7 @@ TEST(CanteenBotTest, TimeAwayBetweenPeriodsPaysTheWelcomeBackReward) {
 }
 
 TEST(CanteenBotTest, WritesTheSeriesTheSummaryAndTheChart) {
-  const std::string dir = ::testing::TempDir() + "canteen-sim-files";
+  const std::string dir = ::testing::TempDir() + "canteen-sim-files-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   const Result r = PlayBot(Policy::Greedy, 1, 5 * 60, 4, dir);
   std::ifstream csv(dir + "/series.csv");
