@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "app/wiring/GameWiring.h"
 #include "engine/audio/Audio.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Clock.h"
@@ -33,43 +34,20 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/SaveLock.h"
 #include "engine/store/SqlitePrefBackend.h"
-#include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Presentation.h"
 #include "engine/widgets/StatsOverlay.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/app/AppRestart.h"
 #include "framework/app/WindowSettings.h"
-#include "platform/ads/AdsComponents.h"
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
-#include "progress/achievement/AchievementComponents.h"
-#include "progress/online/OnlineComponents.h"
-#include "progress/packs/PackComponents.h"
-#include "progress/redpoint/RedPointComponents.h"
-#include "progress/rewards/RewardComponents.h"
-#include "progress/signin/SignInComponents.h"
-#include "progress/tasks/TaskComponents.h"
-#include "sidegames/farm/FarmComponents.h"
-#include "sidegames/moneytree/MoneyTreeComponents.h"
-#include "sidegames/games/SideGameComponents.h"
-#include "sidegames/pluck/PluckComponents.h"
-#include "ui/settings/SettingsComponents.h"
-#include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
 #include "framework/app/AppVersion.h"
 #include "sim/stats/SaveTransfer.h"
 #include "sim/stats/StoreProfile.h"
-#include "sim/tables/ActorComponents.h"
-#include "ui/decoration/DecorationComponents.h"
 #include "ui/guide/Guide.h"
-#include "ui/guide/GuideComponents.h"
-#include "ui/home/HomeComponents.h"
-#include "ui/menu/MenuComponents.h"
-#include "ui/staff/StaffComponents.h"
-#include "ui/level/LevelComponents.h"
 
 namespace {
 
@@ -363,47 +341,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  eng::RegisterEngineComponents();
-  RegisterFrameworkComponents();
-  RegisterAdsComponents();
-  RegisterActorComponents();
-  RegisterGameSceneComponents();
-  RegisterHomeComponents();
-  InstallHomeHooks();
-  RegisterMenuComponents();
-  InstallMenuHooks();
-  RegisterStaffComponents();
-  InstallStaffHooks();
-  RegisterDecorationComponents();
-  InstallDecorationHooks();
-  RegisterRedPointComponents();
-  InstallRedPointHooks();
-  RegisterLevelComponents();
-  RegisterRewardComponents();
-  InstallRewardHooks();
-  RegisterPackComponents();
-  InstallPackHooks();
-  RegisterTaskComponents();
-  InstallTaskChain();
-  RegisterAchievementComponents();
-  InstallAchievements();
-  RegisterSignInComponents();
-  InstallSignIn();
-  RegisterOnlineComponents();
-  InstallOnlineAward();
-  RegisterFarmComponents();
-  InstallFarmHooks();
-  RegisterMoneyTreeComponents();
-  InstallMoneyTreeHooks();
-  RegisterSideGameComponents();
-  InstallSideGameHooks();
-  RegisterPluckComponents();
-  InstallPluckHooks();
-  RegisterGuideComponents();
-  InstallGuide();  // after the task chain: the task bar waits for the end of the tour
+  WireGame();
   Guide::PassAllAtInit() = options.noGuide;
-  RegisterSettingsComponents();
-  InstallSettingsHooks();
 
   // A restart comes back to a save on disk; a headless run's memory store would be lost.
   AppRestart::SetAvailable(!(options.headless && options.dataDir.empty()));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/wiring/GameWiring.h"
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
 #include "data/models/DecorationPart.h"
@@ -21,10 +22,8 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/render/Bitmap.h"
 #include "engine/store/Prefs.h"
-#include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
 #include "engine/widgets/Presentation.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/StartScene.h"
 #include "framework/language/LanguageManager.h"
@@ -32,52 +31,32 @@
 #include "framework/pool/ResPath.h"
 #include "framework/timer/Timer.h"
 #include "framework/ui/UIManager.h"
-#include "platform/ads/AdsComponents.h"
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
-#include "progress/achievement/AchievementComponents.h"
 #include "progress/online/OnlineAward.h"
-#include "progress/packs/PackComponents.h"
-#include "progress/online/OnlineComponents.h"
 #include "progress/online/PanelOnLine.h"
-#include "progress/redpoint/RedPointComponents.h"
 #include "progress/redpoint/RedPointMgr.h"
 #include "progress/rewards/PanelBill.h"
 #include "progress/rewards/PanelOffline.h"
-#include "progress/rewards/RewardComponents.h"
 #include "progress/signin/PanelSignIn.h"
-#include "progress/signin/SignInComponents.h"
 #include "progress/tasks/D_Task.h"
 #include "progress/tasks/PanelTask.h"
-#include "progress/tasks/TaskComponents.h"
-#include "sidegames/farm/FarmComponents.h"
-#include "sidegames/games/SideGameComponents.h"
-#include "sidegames/moneytree/MoneyTreeComponents.h"
-#include "sidegames/pluck/PluckComponents.h"
-#include "sim/controller/GameSceneComponents.h"
 #include "sim/controller/ScriptMain.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/RoomMgr.h"
 #include "sim/stats/SimStats.h"
-#include "sim/tables/ActorComponents.h"
 #include "sim/tables/ActorHooks.h"
 #include "sim/tables/Table.h"
-#include "ui/decoration/DecorationComponents.h"
 #include "ui/decoration/DecorationShop.h"
 #include "ui/guide/Guide.h"
-#include "ui/guide/GuideComponents.h"
 #include "ui/guide/GuideMgr.h"
-#include "ui/home/HomeComponents.h"
 #include "ui/home/PanelHome.h"
-#include "ui/level/LevelComponents.h"
 #include "ui/level/PanelRestaurant.h"
 #include "ui/menu/DishPurchase.h"
-#include "ui/menu/MenuComponents.h"
 #include "ui/menu/MenuHooks.h"
 #include "ui/menu/PanelDishUnlock.h"
 #include "ui/shop/ShopHooks.h"
-#include "ui/staff/StaffComponents.h"
 #include "ui/staff/StaffShop.h"
 
 namespace canteen_sim {
@@ -87,48 +66,10 @@ namespace {
 constexpr double kBotFrame = 0.04;  // as the headless launcher steps
 constexpr double kActEvery = 0.5;   // the bot looks at the screen twice a game second
 
-// Everything the launcher registers and wires (app/main.cpp), in its order; keep the two alike. After a reset of the
-// singletons a new start needs it again.
-void WireGame() {
-  eng::RegisterEngineComponents();
-  RegisterFrameworkComponents();
-  RegisterAdsComponents();
-  RegisterActorComponents();
-  RegisterGameSceneComponents();
-  RegisterHomeComponents();
-  InstallHomeHooks();
-  RegisterMenuComponents();
-  InstallMenuHooks();
-  RegisterStaffComponents();
-  InstallStaffHooks();
-  RegisterDecorationComponents();
-  InstallDecorationHooks();
-  RegisterRedPointComponents();
-  InstallRedPointHooks();
-  RegisterLevelComponents();
-  RegisterRewardComponents();
-  InstallRewardHooks();
-  RegisterPackComponents();
-  InstallPackHooks();
-  RegisterTaskComponents();
-  InstallTaskChain();
-  RegisterAchievementComponents();
-  InstallAchievements();
-  RegisterSignInComponents();
-  InstallSignIn();
-  RegisterOnlineComponents();
-  InstallOnlineAward();
-  RegisterFarmComponents();
-  InstallFarmHooks();
-  RegisterMoneyTreeComponents();
-  InstallMoneyTreeHooks();
-  RegisterSideGameComponents();
-  InstallSideGameHooks();
-  RegisterPluckComponents();
-  InstallPluckHooks();
-  RegisterGuideComponents();
-  InstallGuide();
-  // The bot plays as a player who has finished the tutorial tour (the launcher's --no-guide).
+// The game's own start-up wiring; the bot plays as a player who has finished the tutorial tour
+// (the launcher's --no-guide). After a reset of the singletons a new start needs it again.
+void WireBotGame() {
+  WireGame();
   Guide::PassAllAtInit() = true;
 }
 
@@ -156,7 +97,7 @@ void ResetProcess() {
   ShopHooks::ResetForTests();
   D_Task::ResetHooksForTests();
   GuideMgr::ResetForTests();
-  WireGame();
+  WireBotGame();
 }
 
 struct Candidate {
