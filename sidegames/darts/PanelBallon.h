@@ -4,50 +4,39 @@
 // result with its gauge, its tier and the video that raises it to the next tier.
 //
 // Template component "PanelBallon": the window properties, "sliderBorder": [6 gauge
-// positions for 0, 10, …, 50]; children by name (objsList): "panelBuy", "paneladBuy",
-// "panelResult", "numText", "costText", "scoreText" (the offer's), "resultText", "slider"
-// (a filled Image), "btns", "rewardIcon", "rewardText", and the buttons "Buy", "AdBuy",
-// "EndGame", "Result", "Upgrade", "Close", "Minus", "Plus".
-#include "framework/ui/UIWindowBase.h"
+// positions for 0, 10, …, 50]; children by name as for every side game's window
+// (SideGamePanel).
 #include "sidegames/darts/DartRules.h"
+#include "sidegames/scenes/SideGamePanel.h"
 
 class DartMgr;
 
-class PanelBallon : public UIWindowBase {
+class PanelBallon : public SideGamePanel {
  public:
   static constexpr const char* ClassName = "PanelBallon";
+
+  PanelBallon();
 
   DartRules::SliderBorder sliderBorder = DartRules::kSliderBorder;
   DartMgr* dartMgr = nullptr;
 
-  int Num() const { return num_; }
-  void SetNum(int value);
-  int score = 0;
-
-  void OnInit() override;
-  void OnOpen() override;
-
-  void Btn_NumChange(bool isAdd);
-  void Btn_Buy();
-  void Btn_AdBuy();
-  void Btn_EndGame();
-  void Btn_Result();
-  void Btn_Upgrade();
-  void Btn_Close();
   // The darts are out: the result when the revive was used, else the revive offer.
-  void OnDartsOut(bool revived);
+  void OnDartsOut(bool revived) { OnRoundOut(revived); }
   void OpenPanelResult(int finalScore);
-  // Whether a tier was paid (the scene is then leaving).
-  bool Paid() const { return paid_; }
 
  protected:
   void Start() override;
 
- private:
-  void ShowPanel(const char* name);
-  void ShowReward(int forScore);
-  void Pay(int forScore, bool advertised);
-  int num_ = DartRules::kMinDarts;
-  bool adPending_ = false;
-  bool paid_ = false;
+  int ClampNum(int num) const override { return DartRules::ClampNum(num); }
+  int64_t Cost(int num) const override { return DartRules::Cost(num); }
+  void ResetGame() override;
+  void Play(int num, bool revive) override;
+  int GameScore() const override;
+  void ShowResult(int finalScore) override { OpenPanelResult(finalScore); }
+  // A level is the score itself; every score pays.
+  Reward RewardOf(int level) const override;
+  int ResultLevel() const override { return score; }
+  // The button is hidden from the top tier on; the video itself is always offered.
+  bool CanUpgrade() const override { return true; }
+  Step UpgradeStep() const override;
 };

@@ -4,52 +4,44 @@
 // finish overlay and the result with its gauge, its band and the video that raises it to
 // the next band.
 //
-// Template component "PanelMaze": the window properties; children by name (objsList):
-// "panelBuy", "paneladBuy", "panelResult", "PanelSuccess", "btns", "numText", "costText",
-// "scoreText" (the offer's), "resultText", "slider", "rewardIcon", "rewardText", and the
-// buttons "Buy", "AdBuy", "EndGame", "Result", "Upgrade", "Close", "Minus", "Plus". The band
-// limits follow the maze's stars.
-#include "framework/ui/UIWindowBase.h"
+// Template component "PanelMaze": the window properties; children by name as for every
+// side game's window (SideGamePanel), and "PanelSuccess" (the finish overlay, a button).
+// The band limits follow the maze's stars.
 #include "sidegames/maze/MazeRules.h"
+#include "sidegames/scenes/SideGamePanel.h"
 
 class Ball;
 
-class PanelMaze : public UIWindowBase {
+class PanelMaze : public SideGamePanel {
  public:
   static constexpr const char* ClassName = "PanelMaze";
 
+  PanelMaze();
+
   MazeRules::Bands bands;
   Ball* ball = nullptr;
-  int score = 0;
-
-  int Num() const { return num_; }
-  void SetNum(int value);
 
   void OnInit() override;
-  void OnOpen() override;
 
-  void Btn_NumChange(bool isAdd);
-  void Btn_Buy();
-  void Btn_AdBuy();
-  void Btn_EndGame();
-  void Btn_Result();
-  void Btn_Upgrade();
   void Btn_Success();
-  void Btn_Close();
-  void OnBallsOut(bool revived);
+  void OnBallsOut(bool revived) { OnRoundOut(revived); }
   void OpenPanelResult(int finalScore, bool isSuccess);
-  bool Paid() const { return paid_; }
 
  protected:
   void Start() override;
 
+  int ClampNum(int num) const override { return MazeRules::ClampNum(num); }
+  int64_t Cost(int num) const override { return MazeRules::Cost(num); }
+  void ResetGame() override;
+  void Play(int num, bool revive) override;
+  int GameScore() const override;
+  void ShowResult(int finalScore) override { OpenPanelResult(finalScore, false); }
+  // A level is a band; a score of 0 pays nothing in any band.
+  Reward RewardOf(int level) const override;
+  int ResultLevel() const override { return bands.Band(score); }
+  bool CanUpgrade() const override { return bands.CanUpgrade(score); }
+  Step UpgradeStep() const override;
+
  private:
-  void ShowPanel(const char* name);
-  void FillGauge(float target, double seconds);
-  void ShowReward(int band);
-  void Pay(int band, bool advertised);
-  int num_ = MazeRules::kMinBalls;
   float target_ = 0.0f;
-  bool adPending_ = false;
-  bool paid_ = false;
 };
