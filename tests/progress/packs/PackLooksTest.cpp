@@ -13,6 +13,7 @@
 #include "progress/packs/PanelPrivilege.h"
 #include "sim/controller/ScriptMain.h"
 #include "tests/progress/packs/PackFixture.h"
+#include "tests/flows/kit/LookCheck.h"
 
 namespace test {
 namespace {
@@ -22,19 +23,7 @@ class PackLooks : public PackGame {
   void Shoot(UIWindowBase* w, const std::string& name) {
     ASSERT_NE(w, nullptr) << name;
     Seconds(0.3);
-    std::string error;
-    EXPECT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/packs/" + name + ".png", error)) << error;
-    std::vector<eng::Image*> images;
-    w->GetNode()->GetComponentsInChildren(images);
-    for (eng::Image* img : images)
-      EXPECT_FALSE(img->ShowsPlaceholder()) << name << ": " << img->GetNode()->Path() << " \"" << img->Sprite() << "\"";
-    std::vector<LanguageCompoment*> labels;
-    w->GetNode()->GetComponentsInChildren(labels);
-    for (LanguageCompoment* l : labels) {
-      if (eng::Text* t = l->GetComponent<eng::Text>()) {
-        EXPECT_FALSE(t->GetText().empty()) << name << ": " << l->GetNode()->Path() << " \"" << l->languageKey << "\"";
-      }
-    }
+    CaptureAndCheckLook(*engine, *w->GetNode(), "screens/packs/" + name + ".png", name);
   }
 };
 

@@ -19,6 +19,7 @@
 #include "progress/rewards/PanelGain.h"
 #include "progress/rewards/PanelOffline.h"
 #include "tests/progress/rewards/RewardFixture.h"
+#include "tests/flows/kit/LookCheck.h"
 
 namespace test {
 namespace {
@@ -29,19 +30,7 @@ class RewardLooks : public RewardGame {
   void Shoot(UIWindowBase* w, const std::string& name) {
     ASSERT_NE(w, nullptr) << name;
     Seconds(0.3);
-    std::string error;
-    EXPECT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/rewards/" + name + ".png", error)) << error;
-    std::vector<eng::Image*> images;
-    w->GetNode()->GetComponentsInChildren(images);
-    for (eng::Image* img : images)
-      EXPECT_FALSE(img->ShowsPlaceholder()) << name << ": " << img->GetNode()->Path() << " \"" << img->Sprite() << "\"";
-    std::vector<LanguageCompoment*> labels;
-    w->GetNode()->GetComponentsInChildren(labels);
-    for (LanguageCompoment* l : labels) {
-      if (eng::Text* t = l->GetComponent<eng::Text>()) {
-        EXPECT_FALSE(t->GetText().empty()) << name << ": " << l->GetNode()->Path() << " \"" << l->languageKey << "\"";
-      }
-    }
+    CaptureAndCheckLook(*engine, *w->GetNode(), "screens/rewards/" + name + ".png", name);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/scenes/SideGameScene.h"
 #include "tests/progress/rewards/RewardFixture.h"
+#include "tests/flows/kit/LookCheck.h"
 
 namespace test {
 
@@ -53,19 +54,7 @@ class SideGame : public RewardGame {
   void Shoot(eng::Node* root, const std::string& name) {
     ASSERT_NE(root, nullptr) << name;
     Seconds(0.1);
-    std::string error;
-    EXPECT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/sidegames/" + name + ".png", error)) << error;
-    std::vector<eng::Image*> images;
-    root->GetComponentsInChildren(images);
-    for (eng::Image* img : images)
-      EXPECT_FALSE(img->ShowsPlaceholder()) << name << ": " << img->GetNode()->Path() << " \"" << img->Sprite() << "\"";
-    std::vector<LanguageCompoment*> labels;
-    root->GetComponentsInChildren(labels);
-    for (LanguageCompoment* l : labels) {
-      if (eng::Text* t = l->GetComponent<eng::Text>()) {
-        EXPECT_FALSE(t->GetText().empty()) << name << ": " << l->GetNode()->Path() << " \"" << l->languageKey << "\"";
-      }
-    }
+    CaptureAndCheckLook(*engine, *root, "screens/sidegames/" + name + ".png", name);
   }
   eng::EventSystem& Input() { return eng::EventSystem::Of(*engine); }
   // A press, a move and a release at canvas points, one frame each.

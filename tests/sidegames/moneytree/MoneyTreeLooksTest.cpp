@@ -17,6 +17,7 @@
 #include "sidegames/moneytree/PanelMoneyTree.h"
 #include "sim/controller/ScriptMain.h"
 #include "tests/sidegames/farm/FarmFixture.h"
+#include "tests/flows/kit/LookCheck.h"
 
 namespace test {
 namespace {
@@ -37,19 +38,7 @@ class MoneyTreeLooks : public FarmGame {
   void Shoot(UIWindowBase* w, const std::string& name) {
     ASSERT_NE(w, nullptr) << name;
     Seconds(0.3);
-    std::string error;
-    EXPECT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/moneytree/" + name + ".png", error)) << error;
-    std::vector<eng::Image*> images;
-    w->GetNode()->GetComponentsInChildren(images);
-    for (eng::Image* img : images)
-      EXPECT_FALSE(img->ShowsPlaceholder()) << name << ": " << img->GetNode()->Path() << " \"" << img->Sprite() << "\"";
-    std::vector<LanguageCompoment*> labels;
-    w->GetNode()->GetComponentsInChildren(labels);
-    for (LanguageCompoment* l : labels) {
-      if (eng::Text* t = l->GetComponent<eng::Text>()) {
-        EXPECT_FALSE(t->GetText().empty()) << name << ": " << l->GetNode()->Path() << " \"" << l->languageKey << "\"";
-      }
-    }
+    CaptureAndCheckLook(*engine, *w->GetNode(), "screens/moneytree/" + name + ".png", name);
   }
 };
 
