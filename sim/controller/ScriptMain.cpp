@@ -16,6 +16,7 @@
 #include "engine/store/Prefs.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/language/LanguageManager.h"
+#include "framework/language/TextSizeManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/controller/ControllerCalls.h"
 #include "sim/tables/ActorHooks.h"
@@ -68,6 +69,7 @@ void ScriptMain::Start() {
   try {
     LanguageManager::SetSceneLanguage(language);
     LanguageManager::Init();
+    TextSizeManager::Init();
     AdLevelManager::Init();
     DataManager::Init();
   } catch (const std::exception& e) {
