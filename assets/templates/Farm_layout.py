@@ -14,7 +14,7 @@ from layout_kit import (BROWN, COCOA, INK, WHITE, button, close_cross, image, ke
 import layout_kit
 
 NOTE = note("Farm_layout.py")
-modal = functools.partial(layout_kit.modal, note=note("Rewards_layout.py"))
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 
 def red_dot(name, pos):

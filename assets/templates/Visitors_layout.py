@@ -13,7 +13,7 @@ from layout_kit import (BROWN, COCOA, INK, WHITE, button, close_cross, image, ke
 import layout_kit
 
 NOTE = note("Visitors_layout.py")
-modal = functools.partial(layout_kit.modal, note=note("Rewards_layout.py"))
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 
 def panel_ad_caishen():
