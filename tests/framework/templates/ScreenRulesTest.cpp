@@ -165,6 +165,7 @@ TEST_F(ScreenRules, PiecesSetSideBySideStayClearOfEachOther) {
   } cases[] = {
       {"PanelTaskBar", "PanelHome/PanelTask", "Check", {"Reward", "RewardIcon", "Describe", "Rate", "BarBack", "Get"}},
       {"PanelTask", "", "Panel/Check", {"Panel/Reward", "Panel/RewardIcon", "Panel/Describe"}},
+      {"PanelSignIn", "", "Panel/Title", {"Panel/Art", "Quit"}},
   };
   auto box = [](const eng::Node* n, eng::Vec2& lo, eng::Vec2& hi) {
     eng::Vec2 c[4];
