@@ -8,8 +8,13 @@ every box is laid out for the longest of the three languages. A further setting 
 entry of ROWS in panel_setting().
 Run: python3 assets/templates/Settings_layout.py
 """
-from Rewards_layout import (BROWN, COCOA, CREAM, GREEN_EDGE, SHADE, WHITE, button, close_cross, image, keyed,
-                            modal, node, text, value, video_button, write)
+import functools
+
+from layout_kit import BROWN, COCOA, CREAM, button, close_cross, image, keyed, node, note, value, video_button, write
+import layout_kit
+
+NOTE = note("Settings_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 ROW_W = 820
 
@@ -50,6 +55,8 @@ def panel_setting():
         row("RowSound", "settings/sound", "ui_set_sound", 130, [switch("ToggleMusic", rows_path + "RowSound/ToggleMusic")]),
         row("RowVibrate", "settings/vibrate", "ui_set_vibrate", 130,
             [switch("ToggleVibrate", rows_path + "RowVibrate/ToggleVibrate")]),
+        row("RowTextSize", "settings/textsize", "ui_set_textsize", 130,
+            [switch("ToggleTextSize", rows_path + "RowTextSize/ToggleTextSize")]),
         row("RowLanguage", "settings/language", "ui_set_language", 250,
             [language("LangEN", "ui_set_lang_en", -260), language("LangVI", "ui_set_lang_vi", 0),
              language("LangZH", "ui_set_lang_zh", 260)]),
@@ -78,7 +85,6 @@ def panel_setting():
     ]
     tree = modal("PanelSetting", {"type": "PanelSetting", "UIType": "PopUp", "collectChildren": True}, (940, h),
                  children)
-    tree["_"] = "Written by Settings_layout.py; edit that and run it."
     return tree
 
 
@@ -106,7 +112,6 @@ def panel_quota():
     window = {"type": "PanelQuota", "UIType": "PopUp", "collectChildren": True, "m_Pay": "Panel/Pay",
               "m_Money": "Panel/Money", "m_Title": "Panel/Title", "m_Close": "Panel/close"}
     tree = modal("PanelQuota", window, (940, h), children)
-    tree["_"] = "Written by Settings_layout.py; edit that and run it."
     return tree
 
 
