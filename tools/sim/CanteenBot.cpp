@@ -469,7 +469,7 @@ Result Play(const Options& options, std::string& error) {
   const double spread = options.periods > 1 ? 14.0 * 3600 / options.periods : 0;
   for (int day = 0; day < options.days; ++day)
     for (int p = 0; p < options.periods; ++p) {
-      const double start = day * 86400.0 + 8 * 3600.0 + p * spread;
+      const double start = day * 86400.0 + p * spread;  // from the first 08:00
       const double now = (eng::DateTime::Now() - first).TotalSeconds();
       if (start > now) clock.clock.AdvanceSeconds(start - now);
       bot.wall_ = (eng::DateTime::Now() - first).TotalSeconds();
