@@ -6,15 +6,10 @@ Units are the reference canvas (1080 x 1920, y up). Texts come from the language
 layout helpers are the reward windows' own (Rewards_layout.py).
 Run: python3 assets/templates/Daily_layout.py
 """
-import json
-import os
-import sys
+from layout_kit import (BROWN, COCOA, INK, SHADE, WHITE, button, close_cross, image, keyed, node, note, text, value,
+                        video_button, write)
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from Rewards_layout import (BROWN, COCOA, CREAM, INK, SHADE, WHITE, button, close_cross, image, keyed, node,  # noqa: E402
-                            text, value, video_button)
-
-NOTE = "Written by Daily_layout.py; edit that and run it."
+NOTE = note("Daily_layout.py")
 
 
 def sign_item(name, size, icon_pos, text_pos, text_box, day_pos, day_box, day_align, word_pos, badge_pos):
@@ -159,13 +154,6 @@ def panel_online():
                 node("mask", stretch=True, active=False, comps=[image(color="#00000000", touch=True)]),
                 node("tempMul", pos=[0, 25], size=[160, 160], active=False, comps=[image("tiger2")]),
             ]}
-
-
-def write(name, tree):
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -7,14 +7,14 @@ Units are the reference canvas (1080 x 1920, y up). Texts come from the language
 text is baked in); cards are laid out for the longest of the three languages.
 Run: python3 assets/templates/Farm_layout.py
 """
-import json
-import os
+import functools
 
-from Rewards_layout import (BROWN, COCOA, CREAM, INK, WHITE, button, close_cross, image, keyed, modal, node, text,
-                            value, video_button)
+from layout_kit import (BROWN, COCOA, INK, WHITE, button, close_cross, image, keyed, node, note, value, video_button,
+                        write)
+import layout_kit
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-NOTE = "Written by Farm_layout.py; edit that and run it."
+NOTE = note("Farm_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 
 def red_dot(name, pos):
@@ -103,12 +103,6 @@ def panel_seed_store():
     ]
     return modal("PanelSeedStore", {"type": "PanelSeedStore", "UIType": "PopUp", "collectChildren": True}, (980, h),
                  children)
-
-
-def write(name, tree):
-    with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

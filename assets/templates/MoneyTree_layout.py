@@ -6,14 +6,14 @@ Units are the reference canvas (1080 x 1920, y up). Texts come from the language
 text is baked in); cards are laid out for the longest of the three languages.
 Run: python3 assets/templates/MoneyTree_layout.py
 """
-import json
-import os
+import functools
 
-from Rewards_layout import (BROWN, COCOA, INK, WHITE, button, close_cross, image, keyed, modal, node, value,
-                            video_button)
+from layout_kit import (BROWN, COCOA, INK, WHITE, button, close_cross, image, keyed, node, note, value, video_button,
+                        write)
+import layout_kit
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-NOTE = "Written by MoneyTree_layout.py; edit that and run it."
+NOTE = note("MoneyTree_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 
 def panel_money_tree():
@@ -38,7 +38,6 @@ def panel_money_tree():
     ]
     tree = modal("PanelMoneyTree", {"type": "PanelMoneyTree", "UIType": "PopUp", "collectChildren": True}, (940, h),
                  children)
-    tree["_"] = NOTE
     return tree
 
 
@@ -75,14 +74,7 @@ def panel_gold():
         button("Get", (215, -top + 130), (380, 140), "ui_gold_get", sprite="ui/button_yellow", edge=BROWN),
     ]
     tree = modal("PanelGold", {"type": "PanelGold", "UIType": "PopUp", "collectChildren": True}, (940, h), children)
-    tree["_"] = NOTE
     return tree
-
-
-def write(name, tree):
-    with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

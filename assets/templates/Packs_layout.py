@@ -8,14 +8,13 @@ Units are the reference canvas (1080 x 1920, y up). Texts come from the language
 the pack table (no text is baked in); cards are laid out for the longest of the three languages.
 Run: python3 assets/templates/Packs_layout.py
 """
-import json
-import os
+import functools
 
-from Rewards_layout import (BROWN, COCOA, INK, WHITE, close_cross, image, keyed, modal, node, text, value,
-                            video_button)
+from layout_kit import BROWN, COCOA, INK, WHITE, close_cross, image, keyed, node, note, value, video_button, write
+import layout_kit
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-NOTE = "Written by Packs_layout.py; edit that and run it."
+NOTE = note("Packs_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 CELL_W, CELL_H = 940, 210
 
@@ -112,7 +111,6 @@ def panel_get_coin():
     ]
     tree = modal("PanelGetCoin", {"type": "PanelGetCoin", "UIType": "PopUp", "collectChildren": True}, (1010, h),
                  children)
-    tree["_"] = NOTE
     return tree
 
 
@@ -139,14 +137,7 @@ def panel_privilege():
     window = {"type": "PanelPrivilege", "UIType": "PopUp", "collectChildren": True, "adsTime": "Panel/TimeRow/AdsTime",
               "tipLabel": "Panel/TipLabel", "timeImage": "Panel/TimeRow/TimeImage", "adsBtn": "Panel/Gain"}
     tree = modal("PanelPrivilege", window, (940, h), children)
-    tree["_"] = NOTE
     return tree
-
-
-def write(name, tree):
-    with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

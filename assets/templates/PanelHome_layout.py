@@ -10,63 +10,25 @@ challenge, offer, privilege, the two boosts), the special-customer bell and the 
 side buttons on the right with the side games under them, the embedded task bar and the
 bottom bar of the main screens. Run: python3 assets/templates/PanelHome_layout.py
 """
-import json
-import os
+from layout_kit import COCOA, CREAM, INK, WHITE, image, language, node, write
+import layout_kit
 
-INK = "#3B2A22"
-COCOA = "#5C3A2E"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
 HONEY = "#F7B538"
 
 
-def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if anchor is not None:
-        n["anchorMin"] = anchor
-        n["anchorMax"] = anchor
-    if pivot is not None:
-        n["pivot"] = pivot
-    if pos is not None:
-        n["pos"] = pos
-    if size is not None:
-        n["size"] = size
-    n.update(kw)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, touch=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-
 def text(value="", size=30, color=WHITE, align="middleCenter", bold=True, outline=COCOA, width=3, **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = width
-    c.update(kw)
-    return c
+    """The home screen's texts: white and bold with a cocoa outline over the restaurant."""
+    return layout_kit.text(value, size, color, align, bold, outline, width, **kw)
+
+
+def red_dot(name):
+    return layout_kit.red_dot(name, (40, 40))
 
 
 def label(key, pos=(0, -70), size=(170, 40), font=26):
     """A caption under a round button, from the language table."""
     return node("Label", pos=list(pos), size=list(size),
-                comps=[text(size=font), {"type": "LanguageCompoment", "languageKey": key}])
+                comps=[text(size=font), language(key)])
 
 
 def round_button(name, sprite, pos, key=None, anchor=(0, 1), extra=None, active=True, size=112):
@@ -77,10 +39,6 @@ def round_button(name, sprite, pos, key=None, anchor=(0, 1), extra=None, active=
     return node(name, pos=list(pos), size=[size, size], anchor=list(anchor), active=active,
                 comps=[image(color="#00000000", touch=True), {"type": "Button", "pressScale": 0.92}],
                 children=children)
-
-
-def red_dot(name="Red", pos=(40, 40), active=True):
-    return node(name, pos=list(pos), size=[34, 34], active=active, comps=[image("ui/red_dot")])
 
 
 def red_point(kind, path, pos=(40, 40), anchor=None, wiggle=False, pulse=False):
@@ -164,7 +122,7 @@ def selector():
                             children=[
                                 node("Icon", pos=[0, 10], size=[92, 92], comps=[image(area)]),
                                 node("Label", pos=[0, -50], size=[130, 30],
-                                     comps=[text(size=22), {"type": "LanguageCompoment", "languageKey": "m_" + area}]),
+                                     comps=[text(size=22), language("m_" + area)]),
                             ]))
     return node("Select", pos=[20, -150], size=[190, 150], anchor=[0, 1], pivot=[0, 1],
                 comps=[image("ui/panel", touch=True, imageType="sliced", color="#FFF4DCF0"),
@@ -200,8 +158,8 @@ def left_column():
     award = round_button("Award", "home/award", [290, -400], None, extra=[
         node("AwardTime", pos=[0, -70], size=[150, 40], comps=[text("00:00", size=28)]),
         node("AwardGet", pos=[0, -70], size=[170, 40], active=False,
-             comps=[text(size=26, color="#FFE27A"), {"type": "LanguageCompoment", "languageKey": "ui_home_award_get"}]),
-        red_dot("AwardRed", active=False),
+             comps=[text(size=26, color="#FFE27A"), language("ui_home_award_get")]),
+        red_dot("AwardRed"),
     ])
     award["components"].append({"type": "Animator", "clips": [
         {"name": "ready", "kind": "wiggle", "bool": "ready", "amplitude": 10, "period": 0.5, "target": "Icon"}]})
@@ -233,7 +191,7 @@ def gain_item(name, sprite, key, coin, pos):
                     node("Light", size=[150, 150], active=False, comps=[image("ui/ring", color="#FFE27ACC")]),
                     node("Icon", size=[112, 112], comps=[image(sprite)]),
                     node("Time", pos=[0, -68], size=[116, 40], comps=[text("", size=26, bestFit=True, minSize=14)]),
-                    red_dot(active=False),
+                    red_dot("Red"),
                 ])
 
 
@@ -340,10 +298,7 @@ def main():
         }, {"type": "CanvasGroup"}],
         "children": children,
     }
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "PanelHome.json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("PanelHome", root)
 
 
 if __name__ == "__main__":

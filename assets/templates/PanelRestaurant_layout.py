@@ -8,80 +8,15 @@ dish scores as bars, each with a button to go and raise it), and "Upgrade" at th
 Texts come from the language table; the card is laid out for the longest of the three
 languages. Run: python3 assets/templates/PanelRestaurant_layout.py
 """
-import json
-import os
+import functools
 
-INK = "#3B2A22"
-COCOA = "#5C3A2E"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
-GREEN_EDGE = "#3E6E32"
-BROWN = "#8B5A3C"
-SHADE = "#3B2A22B8"
-WHEAT = "#F3D9A4"
+from layout_kit import BROWN, COCOA, SHADE, WHEAT, WHITE, image, keyed, language, node, text, value, write
+import layout_kit
+
+button = functools.partial(layout_kit.button, label_pos=(0, 4), inset=(36, 26), min_size=20)
+
 
 CARD_W, CARD_H = 960, 1560
-
-
-def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if anchor is not None:
-        n["anchorMin"] = anchor
-        n["anchorMax"] = anchor
-    if pivot is not None:
-        n["pivot"] = pivot
-    if pos is not None:
-        n["pos"] = pos
-    if size is not None:
-        n["size"] = size
-    n.update(kw)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, touch=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-
-def text(value="", size=36, color=INK, align="middleCenter", bold=False, outline=None, width=3, **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = width
-    c.update(kw)
-    return c
-
-
-def keyed(name, key, pos, box, **kw):
-    """A label whose text comes from the language table."""
-    return node(name, pos=list(pos), size=list(box),
-                comps=[text(**kw), {"type": "LanguageCompoment", "languageKey": key}])
-
-
-def value(name, pos, box, **kw):
-    """A text the window fills in."""
-    return node(name, pos=list(pos), size=list(box), comps=[text(**kw)])
-
-
-def button(name, pos, size, key, sprite="ui/button_green", edge=GREEN_EDGE, font=44, active=True):
-    return node(name, pos=list(pos), size=list(size), active=active,
-                comps=[image(sprite, touch=True, imageType="sliced"), {"type": "Button", "pressScale": 0.94}],
-                children=[keyed("Label", key, (0, 4), (size[0] - 36, size[1] - 26), size=font, color=WHITE,
-                                bold=True, outline=edge, width=4, bestFit=True, minSize=20)])
 
 
 def badge():
@@ -175,7 +110,7 @@ def main():
         ]),
         node("MaxLevel", pos=[0, -top + 110], size=[820, 80], active=False,
              comps=[text(size=42, color=COCOA, bold=True, bestFit=True, minSize=22),
-                    {"type": "LanguageCompoment", "languageKey": "ui_rest_max"}]),
+                    language("ui_rest_max")]),
         button("Upgrade", (0, -top + 110), (440, 130), "ui_rest_upgrade", font=48, active=False),
     ]
     card = node("Panel", pos=[0, 0], size=[CARD_W, CARD_H],
@@ -194,10 +129,7 @@ def main():
         }, image(color=SHADE, touch=True)],
         "children": [card],
     }
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "PanelRestaurant.json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("PanelRestaurant", root)
 
 
 if __name__ == "__main__":

@@ -10,8 +10,13 @@ Run: python3 assets/templates/Pluck_layout.py
 """
 import math
 
-from Rewards_layout import (BROWN, COCOA, CREAM, WHITE, close_cross, image, keyed, modal, node, text, value,
-                            write)
+import functools
+
+from layout_kit import BROWN, COCOA, CREAM, WHITE, close_cross, image, keyed, node, note, value, write
+import layout_kit
+
+NOTE = note("Pluck_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 FACE = 800
 SCALE = FACE / 640.0
@@ -69,7 +74,6 @@ def panel_pluck():
               "hairs": ["Panel/Face/" + hh["name"] for hh in hairs],
               "slider": "Panel/Gauge/Fill", "rate": "Panel/Gauge/Rate"}
     tree = modal("PanelPluck", window, (980, h), children)
-    tree["_"] = "Written by Pluck_layout.py; edit that and run it."
     return tree
 
 

@@ -8,91 +8,23 @@ from the window's code (no text is baked in); every box is sized for the longest
 three languages, with best-fit where a text may run long.
 Run: python3 assets/templates/Progress_layout.py
 """
-import json
-import os
+import functools
 
-INK = "#3B2A22"
-COCOA = "#5C3A2E"
-CREAM = "#FFF4DC"
+from layout_kit import (COCOA, GREEN_EDGE, INK, SHADE, WHEAT, WHITE, close_cross, image, keyed, node, note, red_dot,
+                        text, value)
+import layout_kit
+
 PAPER = "#FBE9C6"
-WHEAT = "#F3D9A4"
-WHITE = "#FFFFFF"
-GREEN_EDGE = "#3E6E32"
 HONEY_EDGE = "#9A5B12"
 STONE = "#A89F91"
-SHADE = "#3B2A22B8"
+# The goal windows' buttons: a smaller label, a little further from the edges.
+LABEL = dict(label_pos=(0, 4), inset=(36, 26), min_size=20)
+button = functools.partial(layout_kit.button, font=40, **LABEL)
+video_button = functools.partial(layout_kit.video_button, mark=56, gap=8, font=34, **LABEL)
 
 
-def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if anchor is not None:
-        n["anchorMin"] = anchor
-        n["anchorMax"] = anchor
-    if pivot is not None:
-        n["pivot"] = pivot
-    if pos is not None:
-        n["pos"] = list(pos)
-    if size is not None:
-        n["size"] = list(size)
-    n.update(kw)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, touch=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-
-def text(value="", size=36, color=INK, align="middleCenter", bold=False, outline=None, width=3, **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = width
-    c.update(kw)
-    return c
-
-
-def keyed(name, key, pos, box, **kw):
-    """A label whose text comes from the language table."""
-    return node(name, pos=pos, size=box, comps=[text(**kw), {"type": "LanguageCompoment", "languageKey": key}])
-
-
-def value(name, pos, box, **kw):
-    """A text the window fills in."""
-    return node(name, pos=pos, size=box, comps=[text(**kw)])
-
-
-def button(name, pos, size, key, sprite="ui/button_green", edge=GREEN_EDGE, font=40, active=True, children=None):
-    kids = [keyed("Label", key, (0, 4), (size[0] - 36, size[1] - 26), size=font, color=WHITE, bold=True,
-                  outline=edge, width=4, bestFit=True, minSize=20)]
-    kids += children or []
-    return node(name, pos=pos, size=size, active=active,
-                comps=[image(sprite, touch=True, imageType="sliced"), {"type": "Button", "pressScale": 0.94}],
-                children=kids)
-
-
-def video_button(name, pos, size, key, active=True):
-    play = node("Play", pos=[-size[0] / 2 + 8, size[1] / 2 - 8], size=[56, 56], comps=[image("icon/video")])
-    return button(name, pos, size, key, active=active, font=34, children=[play])
-
-
-def close_cross(name, pos):
-    return node(name, pos=pos, size=[104, 104],
-                comps=[image("icon_redcross", touch=True), {"type": "Button", "pressScale": 0.9}])
+def write(name, root):
+    layout_kit.write(name, dict({"_": note("Progress_layout.py"), "name": name}, **root))
 
 
 def bar(name, pos, size):
@@ -100,18 +32,6 @@ def bar(name, pos, size):
     return node(name + "Back", pos=pos, size=size, comps=[image("ui/bar_back", imageType="sliced")],
                 children=[node(name, stretch=True, comps=[image("ui/bar_fill", imageType="filled",
                                                                 fillMethod="horizontal", fillAmount=0)])])
-
-
-def red_dot(name, pos):
-    return node(name, pos=pos, size=[34, 34], active=False, comps=[image("ui/red_dot")])
-
-
-def write(name, root):
-    root = dict({"_": "Written by Progress_layout.py; edit that and run it.", "name": name}, **root)
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # ---- tasks --------------------------------------------------------------------------------
@@ -144,7 +64,7 @@ def task_window():
 
 def task_bar():
     w, h = 780, 120
-    write("PanelTaskBar", {
+    root = {
         "stretch": True,
         "components": [{"type": "PanelTask", "UIType": "Fixed", "collectChildren": True, "embedded": True},
                        image("home/currency_pill", touch=True, imageType="sliced")],
@@ -162,17 +82,14 @@ def task_bar():
             button("Go", (-98, 0), (176, 92), "ui_task_go", font=34, active=False),
             button("Get", (-98, 0), (176, 92), "ui_task_get", sprite="ui/button_yellow", edge=HONEY_EDGE, font=34,
                    active=False),
-        ]})
+        ]}
     # The bar's children sit against its left and right edges.
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "PanelTaskBar.json")
-    with open(path, encoding="utf-8") as f:
-        root = json.load(f)
     for child in root["children"]:
         if child["name"] in ("BarBack", "Describe", "Rate", "Reward"):
             child.update({"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]})
         if child["name"] in ("Go", "Get"):
             child.update({"anchorMin": [1, 0.5], "anchorMax": [1, 0.5]})
-    write("PanelTaskBar", {k: v for k, v in root.items() if k not in ("_", "name")})
+    write("PanelTaskBar", root)
 
 
 # ---- achievements ---------------------------------------------------------------------------

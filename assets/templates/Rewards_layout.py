@@ -9,90 +9,14 @@ shade that takes every touch; texts come from the language table (no text is bak
 every card is laid out for the longest of the three languages.
 Run: python3 assets/templates/Rewards_layout.py
 """
-import json
-import os
+import functools
 
-INK = "#3B2A22"
-COCOA = "#5C3A2E"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
-GREEN_EDGE = "#3E6E32"
-BROWN = "#8B5A3C"
-SHADE = "#3B2A22B8"
+from layout_kit import (BROWN, COCOA, GREEN_EDGE, INK, WHITE, button, close_cross, image, keyed, node, note, value,
+                        video_button, write)
+import layout_kit
 
-
-def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if anchor is not None:
-        n["anchorMin"] = anchor
-        n["anchorMax"] = anchor
-    if pivot is not None:
-        n["pivot"] = pivot
-    if pos is not None:
-        n["pos"] = pos
-    if size is not None:
-        n["size"] = size
-    n.update(kw)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, touch=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-
-def text(value="", size=36, color=INK, align="middleCenter", bold=False, outline=None, width=3, **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = width
-    c.update(kw)
-    return c
-
-
-def keyed(name, key, pos, box, **kw):
-    """A label whose text comes from the language table."""
-    return node(name, pos=list(pos), size=list(box),
-                comps=[text(**kw), {"type": "LanguageCompoment", "languageKey": key}])
-
-
-def value(name, pos, box, **kw):
-    """A text the window fills in."""
-    return node(name, pos=list(pos), size=list(box), comps=[text(**kw)])
-
-
-def button(name, pos, size, key, sprite="ui/button_green", edge=GREEN_EDGE, font=44, active=True, children=None):
-    kids = [keyed("Label", key, (0, 5), (size[0] - 40, size[1] - 30), size=font, color=WHITE, bold=True,
-                  outline=edge, width=4, bestFit=True, minSize=24)]
-    kids += children or []
-    return node(name, pos=list(pos), size=list(size), active=active,
-                comps=[image(sprite, touch=True, imageType="sliced"), {"type": "Button", "pressScale": 0.94}],
-                children=kids)
-
-
-def video_button(name, pos, size, key, active=True):
-    """A green button with a play mark: it asks for a rewarded video."""
-    play = node("Play", pos=[-size[0] / 2 + 10, size[1] / 2 - 10], size=[64, 64], comps=[image("icon/video")])
-    return button(name, pos, size, key, active=active, children=[play])
-
-
-def close_cross(name="Close", pos=(400, 0)):
-    return node(name, pos=list(pos), size=[104, 104],
-                comps=[image("icon_redcross", touch=True), {"type": "Button", "pressScale": 0.9}])
+NOTE = note("Rewards_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 
 def shortcut(name, sprite, key):
@@ -103,15 +27,6 @@ def shortcut(name, sprite, key):
                     keyed("Label", key, (0, -64), (160, 44), size=28, color=COCOA, bold=True, bestFit=True,
                           minSize=18),
                 ])
-
-
-def modal(name, window, card_size, children, extra_comps=None):
-    """The window: a shade over the whole screen and a card in its middle."""
-    comps = [window, image(color=SHADE, touch=True)] + (extra_comps or [])
-    card = node("Panel", pos=[0, 0], size=list(card_size),
-                comps=[image("ui/panel", touch=True, imageType="sliced")], children=children)
-    return {"_": "Written by Rewards_layout.py; edit that and run it.", "name": name, "stretch": True,
-            "components": comps, "children": [card]}
 
 
 def panel_ad_get():
@@ -183,7 +98,7 @@ BILL_COLUMNS = [(-225, 350), (30, 130), (175, 160), (335, 160)]
 
 def bill_item():
     cols = BILL_COLUMNS
-    return {"_": "Written by Rewards_layout.py; edit that and run it.", "name": "BillItem", "size": [840, 76],
+    return {"_": NOTE, "name": "BillItem", "size": [840, 76],
             "components": [{"type": "BillItem", "dishName": "dishName", "count": "count", "soldPrice": "soldPrice",
                             "makePrice": "makePrice"}, image("ui/panel", imageType="sliced")],
             "children": [
@@ -305,13 +220,6 @@ def panel_customers():
     ]
     return modal("PanelCustomers", {"type": "PanelCustomers", "UIType": "PopUp", "collectChildren": True},
                  (940, h), children)
-
-
-def write(name, tree):
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

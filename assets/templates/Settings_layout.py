@@ -8,8 +8,13 @@ every box is laid out for the longest of the three languages. A further setting 
 entry of ROWS in panel_setting().
 Run: python3 assets/templates/Settings_layout.py
 """
-from Rewards_layout import (BROWN, COCOA, CREAM, GREEN_EDGE, SHADE, WHITE, button, close_cross, image, keyed,
-                            modal, node, text, value, video_button, write)
+import functools
+
+from layout_kit import BROWN, COCOA, CREAM, button, close_cross, image, keyed, node, note, value, video_button, write
+import layout_kit
+
+NOTE = note("Settings_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 ROW_W = 820
 
@@ -78,7 +83,6 @@ def panel_setting():
     ]
     tree = modal("PanelSetting", {"type": "PanelSetting", "UIType": "PopUp", "collectChildren": True}, (940, h),
                  children)
-    tree["_"] = "Written by Settings_layout.py; edit that and run it."
     return tree
 
 
@@ -106,7 +110,6 @@ def panel_quota():
     window = {"type": "PanelQuota", "UIType": "PopUp", "collectChildren": True, "m_Pay": "Panel/Pay",
               "m_Money": "Panel/Money", "m_Title": "Panel/Title", "m_Close": "Panel/close"}
     tree = modal("PanelQuota", window, (940, h), children)
-    tree["_"] = "Written by Settings_layout.py; edit that and run it."
     return tree
 
 

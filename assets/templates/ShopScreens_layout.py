@@ -7,65 +7,17 @@ Units are the reference canvas (1080 x 1920, y up). Each window dims the restaur
 it and stands in a cream panel; texts come from the language table (LanguageCompoment) or
 from the code. Run: python3 assets/templates/ShopScreens_layout.py
 """
-import json
-import os
+from layout_kit import BROWN, COCOA, INK, WHITE, image, language, node, write
+import layout_kit
 
-INK = "#3B2A22"
-COCOA = "#5C3A2E"
-BROWN = "#8B5A3C"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
 LEAF = "#4E8A3E"
 DIM = "#3B2A22B0"
 ROLES = ["ui_role_waiter", "ui_role_chef", "ui_role_cashier", "ui_role_cleaner", "ui_role_washer",
          "ui_role_greeter"]
 
 
-def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if anchor is not None:
-        n["anchorMin"] = list(anchor)
-        n["anchorMax"] = list(anchor)
-    if pivot is not None:
-        n["pivot"] = list(pivot)
-    if pos is not None:
-        n["pos"] = list(pos)
-    if size is not None:
-        n["size"] = list(size)
-    n.update(kw)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, touch=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-
 def text(value="", size=32, color=COCOA, align="middleCenter", bold=False, outline=None, **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = 3
-    c.update(kw)
-    return c
-
-
-def key(k):
-    return {"type": "LanguageCompoment", "languageKey": k}
+    return layout_kit.text(value, size, color, align, bold, outline, **kw)
 
 
 def label(name, k, pos, size, font=32, color=COCOA, align="middleCenter", bold=False, outline=None, pivot=None,
@@ -73,7 +25,7 @@ def label(name, k, pos, size, font=32, color=COCOA, align="middleCenter", bold=F
     kw.setdefault("wrap", True)  # best fit shrinks a text that would need a second line
     return node(name, pos=pos, size=size, pivot=pivot,
                 comps=[text(size=font, color=color, align=align, bold=bold, outline=outline, bestFit=True,
-                            minSize=16, **kw), key(k)])
+                            minSize=16, **kw), language(k)])
 
 
 def value(name, pos, size, font=32, color=COCOA, align="middleCenter", bold=False, outline=None, active=True,
@@ -437,13 +389,6 @@ def decoration():
              "unlock1ConditionImage": "Panel/States/Lock/Cond1/Mark"}
     return window("PanelDecoration", "PopUp", props, [body],
                   "One decoration: score, effect, and its price, use or unlock conditions.")
-
-
-def write(name, tree):
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

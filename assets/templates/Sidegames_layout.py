@@ -7,94 +7,26 @@ Units are the reference canvas (1080 x 1920, y up). Texts come from the language
 is baked in); every card is laid out for the longest of the three languages.
 Run: python3 assets/templates/Sidegames_layout.py
 """
-import json
+import functools
 import math
-import os
 
-INK = "#3B2A22"
-COCOA = "#5C3A2E"
-WHITE = "#FFFFFF"
-GREEN_EDGE = "#3E6E32"
-BROWN = "#8B5A3C"
-SHADE = "#3B2A22B8"
-NOTE = "Written by Sidegames_layout.py; edit that and run it."
+from layout_kit import BROWN, COCOA, INK, SHADE, WHITE, image, keyed, node, note, value
+import layout_kit
 
-
-def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if anchor is not None:
-        n["anchorMin"] = anchor
-        n["anchorMax"] = anchor
-    if pivot is not None:
-        n["pivot"] = pivot
-    if pos is not None:
-        n["pos"] = list(pos)
-    if size is not None:
-        n["size"] = list(size)
-    n.update(kw)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
+NOTE = note("Sidegames_layout.py")
+# The side games' buttons: the label keeps further from the sides.
+LABEL = dict(inset=(60, 30), min_size=22)
+button = functools.partial(layout_kit.button, **LABEL)
+video_button = functools.partial(layout_kit.video_button, **LABEL)
 
 
-def image(sprite=None, color=None, touch=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-
-def text(size=36, color=INK, align="middleCenter", bold=False, outline=None, width=3, **kw):
-    c = {"type": "Text", "text": "", "fontSize": size, "color": color, "alignment": align, "bold": bold,
-         "raycastTarget": False, "wrap": False}
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = width
-    c.update(kw)
-    return c
-
-
-def keyed(name, key, pos, box, **kw):
-    """A label whose text comes from the language table."""
-    return node(name, pos=pos, size=box, comps=[text(**kw), {"type": "LanguageCompoment", "languageKey": key}])
-
-
-def value(name, pos, box, **kw):
-    """A text the game fills in."""
-    return node(name, pos=pos, size=box, comps=[text(**kw)])
-
-
-def button(name, pos, size, key, sprite="ui/button_green", edge=GREEN_EDGE, font=44, children=None):
-    kids = [keyed("Label", key, (0, 5), (size[0] - 60, size[1] - 30), size=font, color=WHITE, bold=True,
-                  outline=edge, width=4, bestFit=True, minSize=22)]
-    kids += children or []
-    return node(name, pos=pos, size=size,
-                comps=[image(sprite, touch=True, imageType="sliced"), {"type": "Button", "pressScale": 0.94}],
-                children=kids)
-
-
-def video_button(name, pos, size, key):
-    play = node("Play", pos=[-size[0] / 2 + 10, size[1] / 2 - 10], size=[64, 64], comps=[image("icon/video")])
-    return button(name, pos, size, key, children=[play])
+def close_cross(pos):
+    return layout_kit.close_cross("Close", pos)
 
 
 def round_button(name, pos, sprite):
     return node(name, pos=pos, size=[120, 120],
                 comps=[image(sprite, touch=True), {"type": "Button", "pressScale": 0.9}])
-
-
-def close_cross(pos):
-    return node("Close", pos=pos, size=[104, 104],
-                comps=[image("icon_redcross", touch=True), {"type": "Button", "pressScale": 0.9}])
 
 
 def card(name, size, children, active=True):
@@ -177,12 +109,7 @@ def result_panel(extra=None):
 
 
 def write(name, tree):
-    tree = dict(tree)
-    tree["_"] = NOTE
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    layout_kit.write(name, dict(tree, **{"_": NOTE}))
 
 
 def scene_root(name, level_after, window):

@@ -6,13 +6,14 @@ Units are the reference canvas (1080 x 1920, y up). Texts come from the language
 text is baked in); cards are laid out for the longest of the three languages.
 Run: python3 assets/templates/Visitors_layout.py
 """
-import json
-import os
+import functools
 
-from Rewards_layout import (BROWN, COCOA, INK, WHITE, button, close_cross, image, keyed, modal, node, value,
-                            video_button)
+from layout_kit import (BROWN, COCOA, INK, WHITE, button, close_cross, image, keyed, node, note, value, video_button,
+                        write)
+import layout_kit
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+NOTE = note("Visitors_layout.py")
+modal = functools.partial(layout_kit.modal, note=NOTE)
 
 
 def panel_ad_caishen():
@@ -57,7 +58,7 @@ def panel_caishen():
               bestFit=True, minSize=24),
         button("Click", (0, -600), (560, 180), "ui_caishen_click", sprite="ui/button_yellow", edge=BROWN, font=64),
     ]
-    return {"_": "Written by Visitors_layout.py; edit that and run it.", "name": "PanelCaishen", "stretch": True,
+    return {"_": NOTE, "name": "PanelCaishen", "stretch": True,
             "components": [{"type": "PanelCaishen", "UIType": "PopUp", "collectChildren": True},
                            image(color="#3B2A2280", touch=True)],
             "children": children}
@@ -80,12 +81,6 @@ def panel_ticket():
         button("Confirm", (0, -top + 120), (480, 140), "ui_ticket_confirm", sprite="ui/button_yellow", edge=BROWN),
     ]
     return modal("PanelTicket", {"type": "PanelTicket", "UIType": "PopUp", "collectChildren": True}, (900, h), children)
-
-
-def write(name, tree):
-    with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

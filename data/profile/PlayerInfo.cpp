@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data/profile/PlayStats.h"
 #include "data/store/SPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/store/Prefs.h"
@@ -224,6 +225,7 @@ bool PlayerInfo::CoinDeal(int64_t deal, Currency currency) {
   }
   const int64_t next = SaturatingAdd(balance, deal);
   which == Currency::Coin ? SetCoin(next) : SetMoney(next);
+  PlayStats::Earned(deal, which);
   AddCurrencyAction.Invoke(deal, which);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "data/models/AdLevelManager.h"
 #include "data/models/DataManager.h"
 #include "data/models/Restaurant.h"
+#include "data/profile/PlayStats.h"
 #include "data/profile/PlayerInfo.h"
 #include "data/store/SPrefs.h"
 #include "engine/base/Log.h"
@@ -113,6 +114,7 @@ void ScriptMain::Start() {
     eng::Prefs::SetInt(loginDayTimeIndex, eng::Prefs::GetInt(loginDayTimeIndex, 0) + 1);
     SPrefs::SetDateTime(loginTimeIndex, eng::DateTime::Now());
   }
+  PlayStats::Start();
   UpdateAchievementTime();
   InvokeRepeating([this] { UpdateAchievementTime(); }, 60.0, 60.0);
 
@@ -181,6 +183,7 @@ void ScriptMain::RealyStart() {
 void ScriptMain::Update() {
   if (!StartFailure().empty()) return;
   const float dt = static_cast<float>(eng::Time::DeltaTime());
+  PlayStats::AddPlayTime(dt);
   timer1 += dt;
   if (timer1 >= 60.0f) {
     SetOnlineMinuteTime(m_OnlineMinuteTime + 1);
@@ -337,12 +340,15 @@ void ScriptMain::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) 
   onFail = nullptr;
   isAd = false;
   if (isSuccessfulView) {
-    if (static_cast<int>(adType) > 10)
+    if (static_cast<int>(adType) > 10) {
       eng::Log::Error("未知广告类型：" + std::to_string(static_cast<int>(adType)));
-    else if (success) {
-      success();
-      // Every rewarded advertisement that paid out counts for the "watch videos" goals.
-      if (ActorHooks::Inst().updateProgress) ActorHooks::Inst().updateProgress(AchievementType::ADsNum);
+    } else {
+      PlayStats::AdWatched();
+      if (success) {
+        success();
+        // Every rewarded advertisement that paid out counts for the "watch videos" goals.
+        if (ActorHooks::Inst().updateProgress) ActorHooks::Inst().updateProgress(AchievementType::ADsNum);
+      }
     }
   } else {
     if (fail) fail();

@@ -4,6 +4,7 @@
 
 #include "data/models/DataManager.h"
 #include "data/models/Restaurant.h"
+#include "data/profile/PlayStats.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/store/Prefs.h"
 
@@ -39,5 +40,20 @@ std::string SimStats::ReportJson() {
   j["sweepCoins"] = s.sweepCoins;
   j["staffIdleEvents"] = s.staffIdleEvents;
   j["idleRewardCoins"] = s.idleRewardCoins;
+  // The save's statistics, all runs together (the settings window's page shows the same).
+  const PlayStats::Totals t = PlayStats::Read();
+  nlohmann::ordered_json played;
+  played["since"] = t.since == eng::DateTime::MinValue() ? std::string() : t.since.ToString("yyyy-MM-dd HH:mm:ss");
+  played["timePlayedSeconds"] = t.playSeconds;
+  played["daysPlayed"] = t.days;
+  played["guestsServed"] = t.guests;
+  played["billsPaidByStaff"] = t.billsByStaff;
+  played["billsPaidByHand"] = t.billsByHand;
+  played["coinsEarned"] = t.coinsEarned;
+  played["foodTicketsEarned"] = t.ticketsEarned;
+  played["dishesSold"] = t.dishesSold;
+  played["bestBill"] = t.bestBill;
+  played["adsWatched"] = t.adsWatched;
+  j["statistics"] = played;
   return j.dump(2);
 }

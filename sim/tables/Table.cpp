@@ -9,6 +9,7 @@
 #include "data/models/DecorationPartHindle.h"
 #include "data/models/DishHindle.h"
 #include "data/models/Restaurant.h"
+#include "data/profile/PlayStats.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"
@@ -316,6 +317,7 @@ float Table::BillAmount(float account, int rubbish, int sold, int cost, bool isS
 
 int Table::Account(bool isClick) {
   SetState(State::Clean);
+  const int people = PeopleNum();
   if (GuestGroup* g = guest.Get()) g->GoOut();
   if (!order) return 0;
   bool isSale = false;
@@ -330,6 +332,7 @@ int Table::Account(bool isClick) {
     ++stats.tablesPaidByCashier;
     stats.billCoins += coins;
   }
+  PlayStats::Bill(isClick, people, order->orders.Portions(), coins);
   ActorHooks::Inst().CompleteService();
   // Profit in percent of the cost; an order that cost nothing reports 0.
   const int margin = bill.cost > 0 ? static_cast<int>(static_cast<float>(bill.sold - bill.cost) /

@@ -10,73 +10,32 @@ language table (LanguageCompoment) or from the code; labels shrink to fit (bestF
 longest of the three languages stays inside its box (wrapping onto a second line when it must).
 Run: python3 assets/templates/menu/menu_layout.py
 """
-import json
 import os
+import sys
 
-INK = "#3B2A22"
-COCOA = "#5C3A2E"
-BROWN = "#8B5A3C"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # the shared layout_kit
+from layout_kit import BROWN, COCOA, INK, WHITE, image, language, node, note  # noqa: E402
+import layout_kit  # noqa: E402
+
 DIM = "#3B2A22B8"
 PRICE = "#94572F"  # the payable price colour the code sets; the template starts with it
 
 
-def node(name, pos=None, size=None, anchor=None, pivot=None, comps=None, children=None, active=True, **kw):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if anchor is not None:
-        n["anchorMin"] = list(anchor)
-        n["anchorMax"] = list(anchor)
-    if pivot is not None:
-        n["pivot"] = list(pivot)
-    if pos is not None:
-        n["pos"] = list(pos)
-    if size is not None:
-        n["size"] = list(size)
-    n.update(kw)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, touch=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-
 def text(value="", size=32, color=INK, align="middleCenter", bold=False, outline=None, width=3, fit=True, **kw):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-         "raycastTarget": False, "wrap": False}
-    if fit:  # shrinks until it fits the box, on one line or, when it must, two
-        c["bestFit"] = True
-        c["wrap"] = True
-        c["minSize"] = max(12, size // 2)
-    if outline:
-        c["outlineColor"] = outline
-        c["outlineWidth"] = width
-    c.update(kw)
-    return c
+    """A text that (unless fit=False) shrinks until it fits its box, on one line or, when it must, two."""
+    return layout_kit.text(value, size, color, align, bold, outline, width, fit_min=max(12, size // 2) if fit else None,
+                           **kw)
 
 
-def key(k):
-    return {"type": "LanguageCompoment", "languageKey": k}
+def write(name, root):
+    root["_"] = note("menu_layout.py")
+    layout_kit.write("menu/" + name, root)
 
 
 def label(name, k, pos, size, font=30, color=BROWN, align="middleCenter", bold=False, anchor=None, pivot=None,
           outline=None):
     return node(name, pos=pos, size=size, anchor=anchor, pivot=pivot,
-                comps=[text(size=font, color=color, align=align, bold=bold, outline=outline), key(k)])
+                comps=[text(size=font, color=color, align=align, bold=bold, outline=outline), language(k)])
 
 
 def value(name, pos, size, font=34, color=INK, align="middleCenter", anchor=None, pivot=None, bold=True, **kw):
@@ -110,7 +69,7 @@ def header(k=None, width=600, value_name=None):
         title = value(value_name, [0, 6], [width - 90, 84], font=46, color=WHITE, outline=COCOA)
     else:
         title = node("Title", pos=[0, 6], size=[width - 90, 84],
-                     comps=[text(size=50, color=WHITE, bold=True, outline=COCOA, width=4), key(k)])
+                     comps=[text(size=50, color=WHITE, bold=True, outline=COCOA, width=4), language(k)])
     return node("Header", pos=[0, 0], size=[width, 120], anchor=[0.5, 1],
                 comps=[image("menu/header", imageType="sliced")], children=[title])
 
@@ -137,14 +96,6 @@ def stat(name, k, pos, size, value_name, font=30, anchor=None, pivot=None):
                     value(value_name, [-16, 0], [w * 0.44, h - 8], font=font, align="middleRight",
                           anchor=[1, 0.5], pivot=[1, 0.5]),
                 ])
-
-
-def write(name, root):
-    root["_"] = "Written by menu_layout.py; edit that and run it."
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # ---- the menu ----------------------------------------------------------------------------
@@ -175,7 +126,7 @@ def menu_tabs():
                              node("Off", stretch=True, comps=[image("menu/tab_off", imageType="sliced")]),
                              node("On", stretch=True, comps=[image("menu/tab_on", imageType="sliced")]),
                              node("Label", size=[TAB_W - 24, 80],
-                                  comps=[text(size=32, color=COCOA, bold=True), key(k)]),
+                                  comps=[text(size=32, color=COCOA, bold=True), language(k)]),
                          ]))
     width = TAB_GAP + len(TABS) * (TAB_W + TAB_GAP)
     bar = node("Bar", anchor=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[width, 100],
@@ -276,7 +227,7 @@ def panel_dish():
     ])
     upgrade = button("Upgrade", "ui/button_green", [0, 110], [480, 150], [
         node("Label", pos=[0, 30], size=[420, 56],
-             comps=[text(size=40, color=WHITE, bold=True, outline="#3E6E32", width=3), key("ui_dish_upgrade")]),
+             comps=[text(size=40, color=WHITE, bold=True, outline="#3E6E32", width=3), language("ui_dish_upgrade")]),
         node("CostPill", pos=[0, -30], size=[300, 58], comps=[image("menu/pill", imageType="sliced")], children=[
             node("Coin", pos=[10, 0], size=[48, 48], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image("coin")]),
             value("Cost", [20, 0], [220, 50], font=36, color=PRICE),
@@ -285,7 +236,7 @@ def panel_dish():
     top_mark = node("Max", pos=[0, 130], size=[480, 110], anchor=[0.5, 0], active=False,
                     comps=[image("menu/pill", imageType="sliced")],
                     children=[node("Label", size=[440, 80], comps=[text(size=44, color="#C8864B", bold=True,
-                                                                        outline=COCOA), key("ui_common_max")])])
+                                                                        outline=COCOA), language("ui_common_max")])])
     children = [header(width=620, value_name="Name"), close_button(),
                 node("IconBack", pos=[0, -250], size=[280, 280], anchor=[0.5, 1], comps=[image("ui/circle_back")],
                      children=[node("Icon", size=[230, 230], comps=[image(preserveAspect=True)])]),
@@ -370,7 +321,7 @@ def panel_shop():
                       "pos": [(col - 1) * (CARD_W + 16), -150 - CARD_H / 2 - row * (CARD_H + 20)]})
     update = button("Update", "ui/button_yellow", [-220, 120], [400, 150], [
         node("Label", pos=[0, 30], size=[360, 56],
-             comps=[text(size=38, color=COCOA, bold=True), key("ui_shop_update")]),
+             comps=[text(size=38, color=COCOA, bold=True), language("ui_shop_update")]),
         node("PricePill", pos=[0, -30], size=[170, 56], comps=[image("menu/pill", imageType="sliced")], children=[
             node("Money", pos=[10, 0], size=[46, 46], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image("money")]),
             value("Price", [22, 0], [100, 50], font=36, color=PRICE),
@@ -379,7 +330,7 @@ def panel_shop():
     ad = button("AdUpdate", "ui/button_green", [220, 120], [400, 150], [
         node("Video", pos=[22, 0], size=[72, 72], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image("menu/video")]),
         node("Label", pos=[40, 0], size=[270, 100],
-             comps=[text(size=36, color=WHITE, bold=True, outline="#3E6E32", wrap=True), key("ui_shop_adupdate")]),
+             comps=[text(size=36, color=WHITE, bold=True, outline="#3E6E32", wrap=True), language("ui_shop_adupdate")]),
     ], anchor=[0.5, 0])
     count = value("CountDown", [0, 250], [800, 56], font=34, color=BROWN, anchor=[0.5, 0])
     children = [header("ui_shop_title"), close_button()] + items + [count, update, ad]
@@ -396,7 +347,7 @@ def panel_shop():
 def panel_dish_unlock():
     get = button("Get", "ui/button_green", [0, 120], [500, 150], [
         node("Label", pos=[0, 30], size=[440, 56],
-             comps=[text(size=40, color=WHITE, bold=True, outline="#3E6E32"), key("ui_dishunlock_get")]),
+             comps=[text(size=40, color=WHITE, bold=True, outline="#3E6E32"), language("ui_dishunlock_get")]),
         node("CostPill", pos=[0, -30], size=[300, 58], comps=[image("menu/pill", imageType="sliced")], children=[
             node("CostIcon", pos=[10, 0], size=[48, 48], anchor=[0, 0.5], pivot=[0, 0.5], comps=[image("coin")]),
             value("Cost", [20, 0], [220, 50], font=36, color=PRICE),
@@ -409,7 +360,7 @@ def panel_dish_unlock():
                             comps=[image(touch=True, preserveAspect=True), {"type": "Button", "pressScale": 0.95}])]),
         value("Name", [0, -460], [760, 70], font=46, color=COCOA, anchor=[0.5, 1]),
         node("Text", pos=[0, -570], size=[760, 110], anchor=[0.5, 1],
-             comps=[text(size=32, color=BROWN, wrap=True, fit=False), key("ui_dishunlock_text")]),
+             comps=[text(size=32, color=BROWN, wrap=True, fit=False), language("ui_dishunlock_text")]),
         get,
     ]
     props = {"type": "PanelDishUnlock", "UIType": "PopUp", "collectChildren": True,
@@ -441,7 +392,7 @@ def panel_dish_lock():
     ])
     sure = button("sure", "ui/button_green", [0, 110], [420, 130], [
         node("Label", size=[380, 90], comps=[text(size=44, color=WHITE, bold=True, outline="#3E6E32"),
-                                             key("ui_common_ok")])], anchor=[0.5, 0])
+                                             language("ui_common_ok")])], anchor=[0.5, 0])
     children = [
         node("Rays", pos=[0, -300], size=[560, 560], anchor=[0.5, 1],
              comps=[image("menu/rays"), {"type": "Animator", "clips": [{"name": "turn", "kind": "spin",

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/profile/PlayStats.h"
 #include "tests/sim/controller/ControllerFixture.h"
 
 namespace {
@@ -130,6 +131,7 @@ TEST_F(Advertisement, AFailedAdRunsOnFailOnceAndCountsNoView) {
   EXPECT_EQ(fail, 1);
   EXPECT_FALSE(main->isAd);
   EXPECT_EQ(main->GetWatchVideoADCount(), 0);
+  EXPECT_EQ(PlayStats::Read().adsWatched, 0);
 }
 
 TEST_F(Advertisement, ACurrencyAdReportsTheRewardEventBeforeRunningOnSuccess) {
@@ -145,6 +147,7 @@ TEST_F(Advertisement, ACurrencyAdReportsTheRewardEventBeforeRunningOnSuccess) {
   EXPECT_EQ(fail, 0);
   EXPECT_FALSE(main->isAd);
   EXPECT_EQ(main->GetWatchVideoADCount(), 1);
+  EXPECT_EQ(PlayStats::Read().adsWatched, 1);  // once, though the bridge answers twice over
 }
 
 TEST_F(Advertisement, AnUnknownTypeIsLoggedAndRewardsNothing) {
@@ -156,6 +159,7 @@ TEST_F(Advertisement, AnUnknownTypeIsLoggedAndRewardsNothing) {
       static_cast<ScriptMain::AdType>(11), [&] { ++success; }, nullptr);
   EXPECT_EQ(success, 0);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "未知广告类型：11"));
+  EXPECT_EQ(PlayStats::Read().adsWatched, 0);
 }
 
 TEST_F(Advertisement, WithoutABridgeTheAdCannotBeShown) {

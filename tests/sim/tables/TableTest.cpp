@@ -12,6 +12,7 @@
 #include "data/models/DecorationPartHindle.h"
 #include "data/models/Dish.h"
 #include "data/models/Restaurant.h"
+#include "data/profile/PlayStats.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/interact/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -119,6 +120,55 @@ TEST_F(TableTest, TappedBillGoesToTheBillWindowOrIsCreditedWithoutOne) {
   EXPECT_EQ(PlayerInfo::Inst().Coin(), coins + expected);
   EXPECT_EQ(SimStats::Inst().tablesPaidByTap, 2);
   EXPECT_EQ(SimStats::Inst().tablesPaidByCashier, 0);
+}
+
+TEST_F(TableTest, EachPaidBillCountsOnceForTheStatisticsWithItsGuestsDishesAndCoins) {
+  Table* t = first();
+  auto* group = kit->engine.GetScene().CreateNode("Group")->AddComponent<GuestGroup>();
+  group->peopleNum = 3;
+  const int expected = static_cast<int>(
+      Table::BillAmount(DataManager::GetModle<Restaurant>().curLevel().account, 0, 100, 40, false, false));
+
+  // A cashier's collection.
+  t->guest = group;
+  t->order = TwoPortions(false);
+  t->SetState(State::Account);
+  t->Account(false);
+  PlayStats::Totals s = PlayStats::Read();
+  EXPECT_EQ(s.billsByStaff, 1);
+  EXPECT_EQ(s.billsByHand, 0);
+  EXPECT_EQ(s.guests, 3);
+  EXPECT_EQ(s.dishesSold, 2);
+  EXPECT_EQ(s.bestBill, expected);
+  EXPECT_EQ(s.coinsEarned, expected);
+
+  // A tapped bill that opens the bill window: the bill counts now, its coins when the
+  // window credits them (not here).
+  int shown = 0;
+  ActorHooks::Inst().openBill = [&](Table*, const GuestOrder&, int amount) { shown = amount; };
+  group->peopleNum = 2;
+  t->guest = group;
+  t->order = TwoPortions(false);
+  t->SetState(State::Account);
+  Click(2);
+  s = PlayStats::Read();
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(s.billsByStaff, 1);
+  EXPECT_EQ(s.billsByHand, 1);
+  EXPECT_EQ(s.guests, 5);
+  EXPECT_EQ(s.dishesSold, 4);
+  EXPECT_EQ(s.coinsEarned, expected);
+
+  // Tapped without a bill window: credited by the table, counted once.
+  ActorHooks::Inst().openBill = nullptr;
+  t->guest = group;
+  t->order = TwoPortions(false);
+  t->SetState(State::Account);
+  Click(2);
+  s = PlayStats::Read();
+  EXPECT_EQ(s.billsByHand, 2);
+  EXPECT_EQ(s.coinsEarned, 2 * expected);
+  EXPECT_EQ(s.bestBill, expected);
 }
 
 TEST_F(TableTest, CookTimeCountsEachDishOnce) {
