@@ -69,7 +69,7 @@ def panel_sign_in():
         cells.append({"template": "SignInItem", "name": "SignInItem%d" % (4 + i), "pos": [(i - 1.5) * step, -165]})
     cells.append({"template": "SignInItem7", "name": "SignInItem6", "pos": [step, -165]})
     card = node("Panel", size=[960, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("Title", "ui_sign_title", (0, top - 80), (700, 84), size=58, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_sign_title", (0, top - 80), (520, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         node("Art", pos=[-330, top - 80], size=[120, 120], comps=[image("home/signin")]),
     ])
