@@ -207,6 +207,65 @@ TEST_F(ScreenRules, NoWidgetCoversAButtonOfItsTemplate) {
   }
 }
 
+// Pieces that stand beside one another and must not run into each other, each shown as the game
+// shows it (with its hidden parents): a done mark beside a reward's amount, an icon beside a
+// title. The rects are compared, not the drawn texts, so a longer text cannot run under them.
+TEST_F(ScreenRules, PiecesSetSideBySideStayClearOfEachOther) {
+  struct Case {
+    const char* templ;
+    const char* holder;  // where the game puts the template ("" : the canvas)
+    const char* piece;
+    std::vector<const char*> clearOf;
+  } cases[] = {
+      {"PanelTaskBar", "PanelHome/PanelTask", "Check", {"Reward", "RewardIcon", "Describe", "Rate", "BarBack", "Get"}},
+      {"PanelTask", "", "Panel/Check", {"Panel/Reward", "Panel/RewardIcon", "Panel/Describe"}},
+      {"PanelSignIn", "", "Panel/Title", {"Panel/Art", "Quit"}},
+  };
+  auto box = [](const eng::Node* n, eng::Vec2& lo, eng::Vec2& hi) {
+    eng::Vec2 c[4];
+    n->WorldCorners(c);
+    lo = hi = c[0];
+    for (const eng::Vec2& v : c) {
+      lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+      hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+    }
+  };
+  for (const Case& c : cases) {
+    eng::Node* host = Canvas();
+    eng::Node* holder = host;
+    eng::Node* outer = nullptr;
+    if (*c.holder) {
+      const std::string h = c.holder;
+      outer = PoolManager::CreateObject(h.substr(0, h.find('/')), host, true);
+      ASSERT_NE(outer, nullptr) << c.holder;
+      holder = outer->Find(h.substr(h.find('/') + 1));
+      ASSERT_NE(holder, nullptr) << c.holder;
+      holder->SetActive(true);
+    }
+    eng::Node* made = PoolManager::CreateObject(c.templ, holder, true);
+    ASSERT_NE(made, nullptr) << c.templ;
+    eng::Node* piece = made->Find(c.piece);
+    ASSERT_NE(piece, nullptr) << c.templ << "/" << c.piece;
+    for (eng::Node* n = piece; n && n != made; n = n->Parent()) n->SetActive(true);
+    LayOut(made);
+    eng::Vec2 lo, hi;
+    box(piece, lo, hi);
+    for (const char* other : c.clearOf) {
+      eng::Node* o = made->Find(other);
+      ASSERT_NE(o, nullptr) << c.templ << "/" << other;
+      eng::Vec2 olo, ohi;
+      box(o, olo, ohi);
+      const float w = std::min(hi.x, ohi.x) - std::max(lo.x, olo.x);
+      const float h = std::min(hi.y, ohi.y) - std::max(lo.y, olo.y);
+      EXPECT_FALSE(w > 0 && h > 0) << "template " << c.templ << ": \"" << c.piece << "\" lies over \"" << other
+                                   << "\" by " << w << " x " << h << " units";
+    }
+    PoolManager::Destory(made);
+    if (outer) PoolManager::Destory(outer);
+    host->Destroy();
+  }
+}
+
 TEST(ScreenRuleWords, LettersOfEveryLanguageCountAsWordsSignsDoNot) {
   struct Case {
     const char* text;
