@@ -55,6 +55,8 @@ def panel_setting():
         row("RowSound", "settings/sound", "ui_set_sound", 130, [switch("ToggleMusic", rows_path + "RowSound/ToggleMusic")]),
         row("RowVibrate", "settings/vibrate", "ui_set_vibrate", 130,
             [switch("ToggleVibrate", rows_path + "RowVibrate/ToggleVibrate")]),
+        row("RowTextSize", "settings/textsize", "ui_set_textsize", 130,
+            [switch("ToggleTextSize", rows_path + "RowTextSize/ToggleTextSize")]),
         row("RowLanguage", "settings/language", "ui_set_language", 250,
             [language("LangEN", "ui_set_lang_en", -260), language("LangVI", "ui_set_lang_vi", 0),
              language("LangZH", "ui_set_lang_zh", 260)]),

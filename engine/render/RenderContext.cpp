@@ -95,8 +95,11 @@ TextureRef RenderContext::Text(std::string_view text, const TextStyle& style, fl
   key += style.bestFit ? 'F' : '-';
   AppendNumber(key, Scale());
   AppendNumber(key, style.lineSpacing);
-  if (style.wrap || style.bestFit) AppendNumber(key, rectW);
-  if (style.truncate || style.bestFit) AppendNumber(key, rectH);
+  // A grown text size fits the text to its box, so the box is part of the layout then.
+  const float textScale = TextLayout::TextScale();
+  if (textScale != 1.0f) AppendNumber(key, textScale);
+  if (style.wrap || style.bestFit || textScale != 1.0f) AppendNumber(key, rectW);
+  if (style.truncate || style.bestFit || textScale != 1.0f) AppendNumber(key, rectH);
   if (style.bestFit) key += "|" + std::to_string(style.minSize);
   if (colorTags) key += "|c" + std::to_string(Rgba{style.color}.Packed());
   if (style.outlineWidth > 0) {

@@ -96,33 +96,52 @@ struct Line {
 
 }  // namespace
 
+void TextLayout::SetTextScale(float scale) {
+  scale = std::clamp(scale, 1.0f, 2.0f);
+  if (scale == textScale_) return;
+  textScale_ = scale;
+  ++textScaleGeneration_;
+}
+
 TextLines TextLayout::Layout(std::string_view text, const TextStyle& style, float scale, float maxWidth,
                              float maxHeight) {
   const std::vector<TextRun> runs = RichText::Parse(text, style.richText);
-  const float maxW = style.wrap && maxWidth > 0 ? maxWidth * scale : 0.0f;
+  const float boxW = maxWidth > 0 ? maxWidth * scale : 0.0f;
+  const float wrapW = style.wrap ? boxW : 0.0f;
   const float maxH = maxHeight > 0 ? maxHeight * scale : 0.0f;
-  const int full = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scale)));
-  TextLines best = LayoutAt(runs, style, scale, full, maxW, maxH);
-  if (!style.bestFit || best.fits) return best;
-  // Largest size that fits, by bisection over whole pixels.
-  int lo = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.minSize) * scale)));
-  int hi = full - 1;
-  TextLines chosen = LayoutAt(runs, style, scale, lo, maxW, maxH);
-  while (lo < hi) {
-    const int mid = (lo + hi + 1) / 2;
-    TextLines attempt = LayoutAt(runs, style, scale, mid, maxW, maxH);
-    if (attempt.fits) {
-      lo = mid;
-      chosen = std::move(attempt);
-    } else {
-      hi = mid - 1;
+  auto at = [&](int pixels) { return LayoutAt(runs, style, scale, pixels, wrapW, boxW, maxH); };
+  // The largest size in [lo, hi] that fits, `fitting` being the layout at lo; by bisection
+  // over whole pixels.
+  auto largest = [&](int lo, int hi, TextLines fitting) {
+    while (lo < hi) {
+      const int mid = (lo + hi + 1) / 2;
+      TextLines attempt = at(mid);
+      if (attempt.fits) {
+        lo = mid;
+        fitting = std::move(attempt);
+      } else {
+        hi = mid - 1;
+      }
     }
+    return fitting;
+  };
+  const int own = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scale)));
+  const int grown = std::max(own, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scale * textScale_)));
+  TextLines best = at(grown);
+  if (best.fits) return best;
+  if (grown > own) {
+    // Grown past its box: as large as still fits, never below its own size.
+    TextLines atOwn = at(own);
+    if (atOwn.fits) return largest(own, grown - 1, std::move(atOwn));
+    best = std::move(atOwn);
   }
-  return chosen;
+  if (!style.bestFit) return best;
+  const int lo = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.minSize) * scale)));
+  return largest(lo, own - 1, at(lo));
 }
 
 TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle& style, float scale, int basePixels,
-                               float maxW, float maxH) {
+                               float maxW, float boxW, float maxH) {
   TextLines out;
   out.fontPixels = basePixels;
   const float factor = static_cast<float>(basePixels) / (static_cast<float>(style.fontSize) * scale);
@@ -162,6 +181,37 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
     pendingSpaces.clear();
     lines.emplace_back();
   };
+  // The width the line is drawn at with the cluster tokens[from, to) added. A run's words are
+  // drawn as one string, which can be a few pixels wider than the sum of the words measured
+  // one by one (each width is rounded), so a full line is measured the way it is drawn.
+  auto drawnWidthWith = [&](size_t from, size_t to) {
+    std::vector<const Token*> seq;
+    for (const Token& k : lines.back().tokens) seq.push_back(&k);
+    for (const Token& k : pendingSpaces) seq.push_back(&k);
+    for (size_t k = from; k < to; ++k) seq.push_back(&tokens[k]);
+    int x = 0, drawn = 0;
+    for (size_t k = 0; k < seq.size();) {
+      const int start = x;
+      std::string piece;
+      size_t m = k;
+      for (; m < seq.size() && seq[m]->run == seq[k]->run; ++m) {
+        piece += seq[m]->text;
+        x += seq[m]->width;
+      }
+      while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+      drawn = std::max(drawn, start + Measure(seq[k]->font, piece));
+      k = m;
+    }
+    return drawn;
+  };
+  auto overflows = [&](size_t from, size_t to, int clusterWidth) {
+    const int sum = lineWidthWithPending() + clusterWidth;
+    if (static_cast<float>(sum) > maxW) return true;
+    // Rounding moves a word's width by under a pixel: measure only lines that near the edge.
+    const size_t words = lines.back().tokens.size() + pendingSpaces.size() + (to - from);
+    return static_cast<float>(sum) + static_cast<float>(words) > maxW &&
+           static_cast<float>(drawnWidthWith(from, to)) > maxW;
+  };
 
   size_t i = 0;
   while (i < tokens.size()) {
@@ -181,8 +231,7 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
     int clusterWidth = t.width;
     while (end < tokens.size() && tokens[end].glue && tokens[end].kind != Kind::Space && tokens[end].kind != Kind::Newline)
       clusterWidth += tokens[end++].width;
-    if (maxW > 0 && !lines.back().tokens.empty() && static_cast<float>(lineWidthWithPending() + clusterWidth) > maxW)
-      newLine();
+    if (maxW > 0 && !lines.back().tokens.empty() && overflows(i, end, clusterWidth)) newLine();
     if (maxW > 0 && static_cast<float>(clusterWidth) > maxW) {
       // Longer than a whole line: break it between characters.
       for (size_t k = i; k < end; ++k) {
@@ -268,7 +317,7 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
     ++out.lineCount;
   }
   out.height = y;
-  if (maxW > 0 && static_cast<float>(out.width) > maxW + 0.5f) out.fits = false;
+  if (boxW > 0 && static_cast<float>(out.width) > boxW + 0.5f) out.fits = false;
   if (overflowX) out.fits = false;
   if (maxH > 0 && static_cast<float>(out.height) > maxH) out.fits = false;
   return out;

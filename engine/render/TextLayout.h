@@ -1,6 +1,11 @@
 #pragma once
 // Lays a (rich) text out in lines at a pixel scale: words and CJK characters wrap at the rect's
 // width, explicit newlines break, runs keep their own font size, weight and colour.
+//
+// The player's text size (TextScale, 1 = normal) grows every text at layout time, but never
+// past its box: a text that would no longer fit takes the largest size between its own and the
+// grown one that still fits, so a larger text size never clips what fitted before.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +36,7 @@ struct TextLines {
   std::vector<int> lineWidths;
   int fontPixels = 0;         // the base size used (after best fit)
   bool anyOwnColor = false;
-  bool fits = true;           // within the requested box
+  bool fits = true;           // within the requested box (its width even when not wrapping)
 };
 
 class TextLayout {
@@ -43,9 +48,19 @@ class TextLayout {
   static float PreferredWidth(std::string_view text, const TextStyle& style);
   static float PreferredHeight(std::string_view text, const TextStyle& style, float width);
 
+  // The player's text size as a factor of every font size (1 normal, 1.25 large), read at
+  // layout time. A change bumps TextScaleGeneration(), which text widgets watch to lay out again.
+  static void SetTextScale(float scale);
+  static float TextScale() { return textScale_; }
+  static uint32_t TextScaleGeneration() { return textScaleGeneration_; }
+
  private:
+  static inline float textScale_ = 1.0f;
+  static inline uint32_t textScaleGeneration_ = 0;
+
+  // wrapWidthPx: where lines break (0 = never); boxWidthPx/boxHeightPx: what the text must fit.
   static TextLines LayoutAt(const std::vector<TextRun>& runs, const TextStyle& style, float scale, int basePixels,
-                            float maxWidthPx, float maxHeightPx);
+                            float wrapWidthPx, float boxWidthPx, float maxHeightPx);
 };
 
 }  // namespace eng

@@ -91,12 +91,21 @@ void Text::SetOutline(Color color, float width) {
   Changed();
 }
 
+void Text::ForgetSizesOfAnotherTextScale() const {
+  if (preferredScaleSeen_ == TextLayout::TextScaleGeneration()) return;
+  preferredScaleSeen_ = TextLayout::TextScaleGeneration();
+  preferredWidth_ = -1;
+  preferredHeightFor_ = -1;
+}
+
 float Text::PreferredWidth() const {
+  ForgetSizesOfAnotherTextScale();
   if (preferredWidth_ < 0) preferredWidth_ = TextLayout::PreferredWidth(text_, style_);
   return preferredWidth_;
 }
 
 float Text::PreferredHeight() const {
+  ForgetSizesOfAnotherTextScale();
   const float width = style_.wrap && GetNode() ? GetNode()->Size().x : 0.0f;
   if (width != preferredHeightFor_) {
     preferredHeight_ = TextLayout::PreferredHeight(text_, style_, width);
@@ -109,11 +118,13 @@ void Text::Draw(RenderContext& ctx, float alpha) {
   if (text_.empty()) return;
   Node* node = GetNode();
   const Rect r = node->LocalRect();
-  // The rect's size matters only to wrapping, truncation and best fit.
-  const bool sized = style_.wrap || style_.truncate || style_.bestFit;
-  if (dirty_ || !ctx.IsCurrent(tex_) || (sized && !(requested_ == r.Size()))) {
+  // The rect's size matters only to wrapping, truncation, best fit and a grown text size.
+  const bool sized = style_.wrap || style_.truncate || style_.bestFit || TextLayout::TextScale() != 1.0f;
+  const uint32_t textScale = TextLayout::TextScaleGeneration();
+  if (dirty_ || textScale != textScaleSeen_ || !ctx.IsCurrent(tex_) || (sized && !(requested_ == r.Size()))) {
     tex_ = ctx.Text(text_, style_, r.width, r.height);
     requested_ = r.Size();
+    textScaleSeen_ = textScale;
     dirty_ = false;
   }
   if (!tex_ || !tex_->texture) return;

@@ -1,8 +1,9 @@
 #pragma once
 // A text in its node's rect: WenQuanYi Micro Hei for every language, size, alignment, wrapping,
 // rich-text tags (<color=#RRGGBB>, named colours, <b>, <i>, <size=N>). The rendered texture is
-// kept until the text, its style, its rect (when that matters) or the display scale change, so
-// an unchanged text costs one texture copy per frame.
+// kept until the text, its style, its rect (when that matters), the display scale or the
+// player's text size (TextLayout::TextScale) change, so an unchanged text costs one texture
+// copy per frame.
 #include <string>
 
 #include "engine/render/CachedTexture.h"
@@ -54,9 +55,12 @@ class Text final : public Graphic {
   TextureRef tex_;
   bool dirty_ = true;
   Vec2 requested_{-1, -1};
+  uint32_t textScaleSeen_ = 0;  // TextLayout::TextScaleGeneration() of the texture and sizes
   // Measurements are kept until the text or its style change (layouts ask every frame).
   mutable float preferredWidth_ = -1;
   mutable float preferredHeight_ = 0, preferredHeightFor_ = -1;
+  mutable uint32_t preferredScaleSeen_ = 0;
+  void ForgetSizesOfAnotherTextScale() const;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include "engine/store/Prefs.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/language/LanguageManager.h"
+#include "framework/language/TextSizeManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/controller/ControllerCalls.h"
 #include "sim/tables/ActorHooks.h"
@@ -69,6 +70,7 @@ void ScriptMain::Start() {
   try {
     LanguageManager::SetSceneLanguage(language);
     LanguageManager::Init();
+    TextSizeManager::Init();
     AdLevelManager::Init();
     DataManager::Init();
   } catch (const std::exception& e) {

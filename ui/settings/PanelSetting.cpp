@@ -7,6 +7,7 @@
 #include "framework/app/AppRestart.h"
 #include "framework/app/AppVersion.h"
 #include "framework/language/LanguageManager.h"
+#include "framework/language/TextSizeManager.h"
 #include "framework/panels/PanelLaunch.h"
 #include "framework/sound/PlaySound.h"
 #include "framework/ui/UIManager.h"
@@ -48,9 +49,11 @@ void PanelSetting::OnOpen() {
   GetToogle("ToggleSound")->SetIsOnWithoutNotify(!muteMusic);
   GetToogle("ToggleMusic")->SetIsOnWithoutNotify(!muteSound);
   GetToogle("ToggleVibrate")->SetIsOnWithoutNotify(vibrate);
+  GetToogle("ToggleTextSize")->SetIsOnWithoutNotify(TextSizeManager::Get() == TextSize::Large);
   music_ = AddOnClickListener("ToggleSound", [this](bool on) { OnMusic(on); });
   sound_ = AddOnClickListener("ToggleMusic", [this](bool on) { OnSound(on); });
   vibrate_ = AddOnClickListener("ToggleVibrate", [this](bool on) { OnVibrate(on); });
+  textSize_ = AddOnClickListener("ToggleTextSize", [this](bool on) { OnTextSize(on); });
   GetObject("panelConfirm")->SetActive(false);
   ShowLanguage();
   GetText("version")->SetText(VersionLine());
@@ -62,7 +65,8 @@ void PanelSetting::OnClose() {
   RemoveOnClickListener("ToggleSound", music_);
   RemoveOnClickListener("ToggleMusic", sound_);
   RemoveOnClickListener("ToggleVibrate", vibrate_);
-  music_ = sound_ = vibrate_ = 0;
+  RemoveOnClickListener("ToggleTextSize", textSize_);
+  music_ = sound_ = vibrate_ = textSize_ = 0;
 }
 
 void PanelSetting::ShowLanguage() {
@@ -93,6 +97,11 @@ void PanelSetting::OnSound(bool on) {
 void PanelSetting::OnVibrate(bool on) {
   if (ScriptMain* game = ScriptMain::Inst) game->SetVibrate(on);
   eng::Prefs::Save();
+  PlaySound::Play(0, "button", false, 1);
+}
+
+void PanelSetting::OnTextSize(bool large) {
+  TextSizeManager::Set(large ? TextSize::Large : TextSize::Normal);
   PlaySound::Play(0, "button", false, 1);
 }
 

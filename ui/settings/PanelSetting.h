@@ -1,12 +1,13 @@
 #pragma once
 // The settings window, opened by the home screen's "Setting": the music, sound-effect and
 // vibration switches (kept in the player-setting record "PS" at once; music off stops it at
-// once), the language (English, Vietnamese, Chinese: a choice asks for confirmation, is
+// once), the large-text switch (stored at once, every text follows at once), the language (English, Vietnamese, Chinese: a choice asks for confirmation, is
 // stored, and the game restarts itself in it) and the version line.
 //
 // The window is a column of rows under "Panel/Rows" (a row per setting, each a template
 // node of its own), so further settings are one more row. Children looked up by name:
-// toggles "ToggleSound" (music), "ToggleMusic" (sound effects), "ToggleVibrate"; buttons
+// toggles "ToggleSound" (music), "ToggleMusic" (sound effects), "ToggleVibrate",
+// "ToggleTextSize"; buttons
 // "Close", "LangEN", "LangVI", "LangZH" (each with a "Selected" mark), "Confirm" and "Cancel";
 // "panelConfirm"; text "version".
 #include <string>
@@ -28,6 +29,7 @@ class PanelSetting : public UIWindowBase {
   void OnMusic(bool on);
   void OnSound(bool on);
   void OnVibrate(bool on);
+  void OnTextSize(bool large);
   void Btn_Language(Language language);
   void Btn_Confirm();
 
@@ -36,5 +38,5 @@ class PanelSetting : public UIWindowBase {
 
  private:
   void ShowLanguage();
-  uint64_t music_ = 0, sound_ = 0, vibrate_ = 0;
+  uint64_t music_ = 0, sound_ = 0, vibrate_ = 0, textSize_ = 0;
 };

@@ -109,6 +109,107 @@ TEST(TextWrap, BestFitShrinksUntilItFits) {
   EXPECT_LE(lines.height, 100);
 }
 
+TEST(TextWrap, ALineDrawnAsOneStringStaysWithinTheWidth) {
+  // Words measured one by one add up to a little less than the line drawn as one string; a
+  // line that only the sum kept within the width spilled over its box.
+  eng::TextStyle style;
+  style.fontSize = 32;
+  const char* sentence = "Buy the recipe and the kitchen can cook it right away.";
+  for (float width = 300; width <= 800; width += 5) {
+    const eng::TextLines lines = eng::TextLayout::Layout(sentence, style, 1.0f, width, 0);
+    EXPECT_TRUE(lines.fits) << "at " << width;
+    for (int w : lines.lineWidths) EXPECT_LE(w, width) << "at " << width;
+  }
+}
+
+TEST(TextWrap, BestFitShrinksAOneLineTextToItsWidth) {
+  eng::TextStyle style;
+  style.fontSize = 40;
+  style.wrap = false;
+  style.bestFit = true;
+  style.minSize = 10;
+  const eng::TextLines lines = eng::TextLayout::Layout("Xác nhận mua công thức", style, 1.0f, 200, 80);
+  EXPECT_TRUE(lines.fits);
+  EXPECT_EQ(lines.lineCount, 1);
+  EXPECT_LE(lines.width, 200);
+  EXPECT_LT(lines.fontPixels, 40);
+}
+
+// The player's large text size: every text grows by the scale, as far as its box lets it.
+class LargeText : public ::testing::Test {
+ protected:
+  void SetUp() override { eng::TextLayout::SetTextScale(1.25f); }
+  void TearDown() override { eng::TextLayout::SetTextScale(1.0f); }
+};
+
+TEST_F(LargeText, GrowsWithinItsBoxAndNeverBelowItsOwnSize) {
+  const char* word = "Settings";
+  eng::TextStyle style;
+  style.fontSize = 40;
+  style.wrap = false;
+  eng::TextLayout::SetTextScale(1.0f);
+  const eng::TextLines normal = eng::TextLayout::Layout(word, style, 1.0f, 0, 0);
+  eng::TextLayout::SetTextScale(1.25f);
+  const eng::TextLines large = eng::TextLayout::Layout(word, style, 1.0f, 0, 0);
+  ASSERT_EQ(normal.fontPixels, 40);
+  ASSERT_EQ(large.fontPixels, 50);
+  const float between = static_cast<float>(normal.width + large.width) / 2;
+  const struct {
+    const char* name;
+    float w, h;
+    bool bestFit;
+    int minPx, maxPx;  // the size it is laid out at
+    bool fits;
+  } cases[] = {
+      {"room to grow", 1000, 200, false, 50, 50, true},
+      {"no box", 0, 0, false, 50, 50, true},
+      {"room for part of it: as large as fits", between, 200, false, 41, 49, true},
+      {"too low for the large size", 1000, static_cast<float>(normal.height) + 1, false, 40, 45, true},
+      {"not even its own size fits: stays at it", static_cast<float>(normal.width) - 20, 200, false, 40, 40, false},
+      {"and a best fit text shrinks below it", static_cast<float>(normal.width) - 20, 200, true, 10, 39, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::TextStyle s = style;
+    s.bestFit = c.bestFit;
+    const eng::TextLines laid = eng::TextLayout::Layout(word, s, 1.0f, c.w, c.h);
+    EXPECT_GE(laid.fontPixels, c.minPx);
+    EXPECT_LE(laid.fontPixels, c.maxPx);
+    EXPECT_EQ(laid.fits, c.fits);
+    if (c.fits && c.w > 0) {
+      EXPECT_LE(laid.width, c.w);
+    }
+  }
+}
+
+TEST_F(LargeText, AWrappedTextGrowsIntoMoreLinesWhileTheyFit) {
+  eng::TextStyle style;
+  style.fontSize = 36;
+  const char* text = "Trò chơi sẽ khởi động lại bằng ngôn ngữ mới. Tiến trình đã được lưu.";
+  const eng::TextLines roomy = eng::TextLayout::Layout(text, style, 1.0f, 700, 400);
+  EXPECT_EQ(roomy.fontPixels, 45);
+  EXPECT_TRUE(roomy.fits);
+  for (int w : roomy.lineWidths) EXPECT_LE(w, 700);
+  eng::TextLayout::SetTextScale(1.0f);
+  const eng::TextLines normal = eng::TextLayout::Layout(text, style, 1.0f, 700, 400);
+  eng::TextLayout::SetTextScale(1.25f);
+  EXPECT_GE(roomy.lineCount, normal.lineCount);
+  // A box exactly as high as the normal lines: the text keeps to it.
+  const eng::TextLines tight = eng::TextLayout::Layout(text, style, 1.0f, 700, static_cast<float>(normal.height));
+  EXPECT_TRUE(tight.fits);
+  EXPECT_GE(tight.fontPixels, 36);
+  EXPECT_LE(tight.height, normal.height);
+}
+
+TEST_F(LargeText, PreferredSizesAreTheGrownOnes) {
+  eng::TextStyle style;
+  style.fontSize = 40;
+  const float large = eng::TextLayout::PreferredWidth("Coins", style);
+  eng::TextLayout::SetTextScale(1.0f);
+  const float normal = eng::TextLayout::PreferredWidth("Coins", style);
+  EXPECT_NEAR(large / normal, 1.25f, 0.06f);
+}
+
 TEST(TextWrap, TruncateDropsLinesBelowTheRect) {
   eng::TextStyle style;
   style.fontSize = 40;

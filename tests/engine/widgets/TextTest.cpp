@@ -1,6 +1,7 @@
 // Text widget: what it costs per frame, when it renders again, and where its ink lands.
 #include <gtest/gtest.h>
 
+#include "engine/render/TextLayout.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "tests/engine/render/RenderRig.h"
@@ -144,6 +145,25 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignTest,
                                            AlignCase{"UpperRight", eng::TextAnchor::UpperRight, 1, 0},
                                            AlignCase{"MiddleLeft", eng::TextAnchor::MiddleLeft, 0, 0.5f}),
                          [](const ::testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextTest, ATextSizeChangeLaysTheTextOutAgainAtOnce) {
+  eng::Text* t = Label("Large text", {800, 300});
+  t->SetWrap(false);
+  r.Step();
+  const int64_t before = Renders();
+  const int normalHeight = t->Texture()->height;
+  const float normalWidth = t->PreferredWidth();
+  eng::TextLayout::SetTextScale(1.25f);
+  for (int i = 0; i < 5; ++i) r.Step();
+  const int largeHeight = t->Texture()->height;
+  const float largeWidth = t->PreferredWidth();
+  eng::TextLayout::SetTextScale(1.0f);
+  r.Step();
+  EXPECT_EQ(Renders(), before + 1) << "once for the change, not per frame; back at normal the cached texture serves";
+  EXPECT_NEAR(static_cast<float>(largeHeight) / static_cast<float>(normalHeight), 1.25f, 0.08f);
+  EXPECT_NEAR(largeWidth / normalWidth, 1.25f, 0.08f);
+  EXPECT_EQ(t->Texture()->height, normalHeight);
+}
 
 TEST(TextScaleTest, RendersAtTheWindowsScaleNotStretched) {
   // The same label in a window twice as large is rasterised twice as large, not scaled up.

@@ -1,8 +1,8 @@
 #pragma once
 // Rules every screen of the game keeps, checked on made trees (a window or scene template,
-// or the running game): what a player reads comes from the language table, and every button
-// a player sees can be tapped over its whole face. Each finding is one line naming the
-// template and the widget, so a failing window says what to change.
+// or the running game): what a player reads comes from the language table, every text fits
+// its box, and every button a player sees can be tapped over its whole face. Each finding is
+// one line naming the template and the widget, so a failing window says what to change.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +17,7 @@
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/interact/Button.h"
+#include "engine/render/TextLayout.h"
 
 namespace screen_rules {
 
@@ -88,6 +89,26 @@ inline void FixedTexts(const nlohmann::json& node, const std::string& path, cons
   }
   if (node.contains("children") && node["children"].is_array())
     for (const auto& child : node["children"]) FixedTexts(child, here, templateName, file, found, depth + 1);
+}
+
+// Whether `text`, set in `style`, fits a box of `box` reference units at the text size in use
+// (eng::TextLayout::TextScale), laid out as the game lays it out on the reference canvas:
+// "" when it fits, else how it spills over. A box side of 0 is unbounded.
+inline std::string Overflow(std::string_view text, const eng::TextStyle& style, eng::Vec2 box) {
+  if (text.empty()) return "";
+  const eng::TextLines laid = eng::TextLayout::Layout(text, style, 1.0f, box.x, box.y);
+  if (laid.fits) return "";
+  std::string why;
+  if (box.x > 0 && static_cast<float>(laid.width) > box.x + 0.5f)
+    why = std::to_string(laid.width) + " wide in a box " + std::to_string(static_cast<int>(box.x)) + " wide";
+  if (box.y > 0 && static_cast<float>(laid.height) > box.y)
+    why += (why.empty() ? "" : ", ") + std::to_string(laid.height) + " high in a box " +
+           std::to_string(static_cast<int>(box.y)) + " high";
+  if (why.empty()) why = "cut short (lines dropped or a character wider than the box)";
+  return why + " (" + std::to_string(laid.lineCount) + (laid.lineCount == 1 ? " line" : " lines") + " at " +
+         std::to_string(laid.fontPixels) + " px, its own size " + std::to_string(style.fontSize) +
+         (style.bestFit ? ", shrinks to " + std::to_string(style.minSize) : std::string(", does not shrink")) +
+         (style.wrap ? ", wraps" : ", one line") + ")";
 }
 
 inline bool IsWithin(const eng::Node* n, const eng::Node* ancestor) {

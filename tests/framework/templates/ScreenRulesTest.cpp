@@ -1,14 +1,21 @@
 // Every template of the path table keeps the screen rules (ScreenRules.h): its words come
-// from the language table, and no widget of it lies over one of its buttons. A window added
+// from the language table, each of its texts fits its box in every language at both text
+// sizes, and no widget of it lies over one of its buttons. A window added
 // to the path table is held to them with no change here.
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/input/EventSystem.h"
 #include "engine/interact/HorizontalLayoutGroup.h"
+#include "engine/widgets/Text.h"
+#include "data/tables/LocalDataBase.h"
+#include "data/tables/LocalTables.h"
+#include "framework/language/LanguageCompoment.h"
+#include "framework/language/TextSizeManager.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/ResPath.h"
 #include "tests/framework/templates/EveryLayer.h"
@@ -55,6 +62,63 @@ TEST_F(ScreenRules, EveryTextAPlayerReadsComesFromTheLanguageTable) {
     screen_rules::FixedTexts(tree, "", name, file, found);
     for (const std::string& f : found) ADD_FAILURE() << f;
   }
+}
+
+// Every text of every template, shown or hidden, in each language and at each text size: a
+// keyed text with its key's text of that language (and its English size), a text of its own
+// as written. The box is the widget's rect once the template stands in the reference canvas.
+TEST_F(ScreenRules, EveryTextFitsItsBoxInEveryLanguageAtBothTextSizes) {
+  std::unordered_map<std::string, LanguageData> rows;
+  for (const LanguageData& row : LoadLocal<LocalLanguage>().data) rows[row.key] = row;
+  const struct {
+    Language language;
+    const char* name;
+  } languages[] = {{Language::English, "English"}, {Language::Vietnamese, "Vietnamese"}, {Language::Chinese, "Chinese"}};
+  const struct {
+    TextSize size;
+    const char* name;
+  } sizes[] = {{TextSize::Normal, "normal"}, {TextSize::Large, "large"}};
+  int measured = 0;
+  for (const auto& [name, path] : ResPath::Entries()) {
+    eng::Node* host = Canvas();
+    eng::Node* made = PoolManager::CreateObject(name, host, true);
+    ASSERT_NE(made, nullptr) << name;
+    LayOut(made);
+    std::vector<eng::Text*> texts;
+    made->GetComponentsInChildren(texts, true);
+    for (const auto& size : sizes) {
+      eng::TextLayout::SetTextScale(TextSizeManager::ScaleOf(size.size));
+      for (eng::Text* t : texts) {
+        const LanguageCompoment* key = t->GetNode()->GetComponent<LanguageCompoment>();
+        const auto row = key ? rows.find(key->languageKey) : rows.end();
+        if (key && row == rows.end()) continue;  // an unknown key fails the path table's test
+        for (const auto& language : languages) {
+          if (!key && language.language != Language::English) break;  // its own text: the same in all
+          eng::TextStyle style = t->Style();
+          std::string shown = t->GetText();
+          if (key) {
+            const LanguageData& r = row->second;
+            shown = language.language == Language::English      ? r.sEnglish
+                    : language.language == Language::Vietnamese ? r.sVietnamese
+                                                                : r.sChinese;
+            if (language.language == Language::English)
+              style.fontSize = static_cast<int>(key->fontScale * static_cast<float>(style.fontSize));
+          }
+          if (shown.empty()) continue;
+          ++measured;
+          const std::string spill = screen_rules::Overflow(shown, style, t->GetNode()->Size());
+          if (!spill.empty())
+            ADD_FAILURE() << "template " << name << ": text \"" << screen_rules::PathOf(t->GetNode(), made) << "\""
+                          << (key ? " in " + std::string(language.name) : std::string()) << " at " << size.name
+                          << " text size, \"" << shown << "\": " << spill;
+        }
+      }
+    }
+    eng::TextLayout::SetTextScale(1.0f);
+    PoolManager::Destory(made);
+    host->Destroy();
+  }
+  EXPECT_GT(measured, 0) << "no text of any template was measured";
 }
 
 // Shown as made, and each hidden button once more shown on its own (with its hidden

@@ -25,6 +25,7 @@
 #include "framework/app/SceneMgr.h"
 #include "framework/app/StartScene.h"
 #include "framework/language/LanguageManager.h"
+#include "framework/language/TextSizeManager.h"
 #include "framework/panels/PanelLaunch.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/ResPath.h"
@@ -43,6 +44,7 @@ inline void ResetFrameworkForTests() {
   UIManager::ResetForTests();
   UISystemManager::ResetForTests();
   LanguageManager::ResetForTests();
+  TextSizeManager::ResetForTests();
   PlaySound::ResetForTests();
   Tips::ResetForTests();
   SceneMgr::ResetForTests();

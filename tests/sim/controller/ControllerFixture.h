@@ -22,6 +22,7 @@
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/StartScene.h"
 #include "framework/language/LanguageManager.h"
+#include "framework/language/TextSizeManager.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/pool/ResPath.h"
 #include "framework/timer/Timer.h"
@@ -45,6 +46,7 @@ inline void ResetGame() {
   AdLevelManager::ResetForTests();
   PlayerInfo::ResetForTests();
   LanguageManager::ResetForTests();
+  TextSizeManager::ResetForTests();
   ScriptMain::ResetForTests();
   RoomMgr::ResetForTests();
   StartScene::ResetForTests();

@@ -1,6 +1,6 @@
 // The settings and quota windows in the whole game: switches kept in the player setting and
-// across a restart, music stopping at once, the language choice and the next start's texts,
-// and the quota offer popping in.
+// across a restart, music stopping at once, the text size taking hold at once and at the next
+// start, the language choice and the next start's texts, and the quota offer popping in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,9 +13,11 @@
 #include "engine/core/Time.h"
 #include "engine/interact/Toggle.h"
 #include "engine/interact/ToggleGroup.h"
+#include "engine/render/TextLayout.h"
 #include "engine/store/Prefs.h"
 #include "engine/widgets/Text.h"
 #include "framework/app/AppRestart.h"
+#include "framework/language/TextSizeManager.h"
 #include "framework/sound/PlaySound.h"
 #include "ui/settings/PanelQuota.h"
 #include "ui/settings/PanelSetting.h"
@@ -115,6 +117,41 @@ TEST_F(SettingsGame, SwitchesAreKeptAcrossARestartAndMusicOffStopsAtOnce) {
   EXPECT_TRUE(On(w, "ToggleVibrate"));
   EXPECT_EQ(Script("tap PanelSetting/ToggleSound\nwait 0.2\n"), "");
   EXPECT_TRUE(PlaySound::Source("bg")->IsPlaying()) << "music on starts it at once";
+}
+
+// The size a text of a window is laid out at in its box, as drawing lays it out.
+int LaidOutPixels(const eng::Text* t) {
+  return eng::TextLayout::Layout(t->GetText(), t->Style(), 1.0f, t->GetNode()->Size().x, t->GetNode()->Size().y)
+      .fontPixels;
+}
+
+TEST_F(SettingsGame, LargeTextIsStoredAtOnceGrowsEveryTextAndStaysForTheNextStart) {
+  Start();
+  PanelSetting* w = OpenSettings();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(On(w, "ToggleTextSize"));
+  const eng::Text* title = w->GetObject("Title")->GetComponent<eng::Text>();
+  const eng::Text* menu = home->GetObject("Menu")->FindDeep("Label")->GetComponent<eng::Text>();
+  ASSERT_EQ(title->GetText(), "Settings");
+  const int titleNormal = LaidOutPixels(title), menuNormal = LaidOutPixels(menu);
+
+  EXPECT_EQ(Script("tap PanelSetting/ToggleTextSize\nwait 0.1\n"), "");
+  EXPECT_EQ(eng::Prefs::GetInt(TextSizeManager::kTextSizeKey, 0), 1) << "stored at once";
+  EXPECT_EQ(eng::TextLayout::TextScale(), 1.25f) << "and in use at once";
+  EXPECT_GT(LaidOutPixels(title), titleNormal) << "the window's own texts grow";
+  EXPECT_GT(LaidOutPixels(menu), menuNormal) << "and the home screen's";
+
+  Restart();
+  EXPECT_EQ(eng::TextLayout::TextScale(), 1.25f) << "the next start lays out large";
+  w = OpenSettings();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(On(w, "ToggleTextSize"));
+  EXPECT_EQ(Script("tap PanelSetting/ToggleTextSize\nwait 0.1\n"), "");
+  EXPECT_EQ(eng::Prefs::GetInt(TextSizeManager::kTextSizeKey, 1), 0);
+  EXPECT_EQ(eng::TextLayout::TextScale(), 1.0f);
+  EXPECT_EQ(LaidOutPixels(w->GetObject("Title")->GetComponent<eng::Text>()), titleNormal);
+  Restart();
+  EXPECT_EQ(eng::TextLayout::TextScale(), 1.0f);
 }
 
 TEST_F(SettingsGame, AChosenLanguageIsStoredAndTheNextStartSpeaksIt) {
