@@ -8,6 +8,7 @@
 #include "data/models/Restaurant.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/store/Prefs.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/BaseRoom.h"
@@ -41,6 +42,11 @@ int DecorationShop::CandidateCount(const DecorationPartHindle& slot) {
     ++n;
   }
   return n;
+}
+
+std::string DecorationShop::SlotName(const DecorationPartHindle& slot) {
+  const std::string* name = LanguageManager::GetLanguage("deco_part_" + slot.data.part);
+  return name && !name->empty() ? *name : slot.data.part;
 }
 
 std::string DecorationShop::PriceText(int64_t price) {

@@ -59,6 +59,11 @@ TEST_F(DecorationWindows, RenovationOpensOnTheDoorFrontAndEachTabShowsItsArea) {
   EXPECT_EQ(door->items.size(), 10u);
   EXPECT_EQ(door->items[0]->state, DecorationItem::State::Using);
   EXPECT_EQ(door->items[1]->state, DecorationItem::State::Lock) << "the pine door needs level 2";
+  // Each row reads the slot's name, not its id.
+  DecorationPartItem* windows = Row(w, "FrontWindow");
+  ASSERT_NE(windows, nullptr);
+  ASSERT_NE(windows->typeName, nullptr);
+  EXPECT_EQ(windows->typeName->GetText(), "Front Windows");
 
   Tap(w->toggles[2]->GetNode());
   Seconds(1);
