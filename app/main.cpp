@@ -45,6 +45,7 @@
 #include "sim/controller/ScriptMain.h"
 #include "sim/stats/SimStats.h"
 #include "framework/app/AppVersion.h"
+#include "sim/stats/SaveFiles.h"
 #include "sim/stats/SaveTransfer.h"
 #include "sim/stats/StoreProfile.h"
 #include "ui/guide/Guide.h"
@@ -110,6 +111,7 @@ bool OpenStore(const LaunchOptions& options) {
     return false;
   }
   eng::Log::SetFile(dir + "/idle-canteen.log");
+  SaveFiles::SetSaveFolder(dir);
   if (held == eng::SaveLock::Result::Unavailable) eng::Log::Warning("data folder " + dir + " cannot be locked: " + error);
   eng::Prefs::Install(eng::SqlitePrefBackend::Open(dir));
   eng::Log::Info("data folder: " + dir);
@@ -327,6 +329,14 @@ int main(int argc, char** argv) {
 
   if (!options.exportSave.empty() || !options.importSave.empty()) return TransferSave(options);
 
+  // A save import chosen in the settings waits for this moment: before the store opens.
+  if (!(options.headless && options.dataDir.empty())) {
+    const std::string dir = eng::DataDir::Resolve(options.dataDir);
+    const SaveFiles::Applied applied = SaveFiles::ApplyPending(dir, AppVersionName());
+    if (applied.tried && !applied.ok)
+      std::fprintf(stderr, "idle-canteen: the save was not imported: %s; nothing was changed\n", applied.error.c_str());
+    SaveFiles::SetLastApplied(applied);
+  }
   if (!OpenStore(options)) return kExitSaveBusy;
   if (!options.profileFile.empty()) {
     if (!StoreProfile::WriteFile(options.profileFile, error)) {

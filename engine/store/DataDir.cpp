@@ -19,6 +19,8 @@ std::string HomeDir() {
 }
 }  // namespace
 
+std::string DataDir::Home() { return HomeDir(); }
+
 std::string DataDir::Resolve(const std::string& overrideDir) {
   if (!overrideDir.empty()) return overrideDir;
   // The XDG rules say a relative value is to be ignored.

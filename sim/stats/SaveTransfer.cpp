@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/DateTime.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SaveLock.h"
 #include "engine/store/SqlitePrefBackend.h"
@@ -84,7 +85,7 @@ std::string ExportText(const std::string& gameVersion) {
       keys[e.key] = {{"type", "string"}, {"value", std::get<std::string>(e.value)}};
   }
   nlohmann::json file = {{"format", kFormatName},       {"version", kFormatVersion},
-                         {"game", gameVersion},         {"exported", Stamp("%Y-%m-%d %H:%M:%S")},
+                         {"game", gameVersion},         {"exported", eng::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss")},
                          {"checksum", Checksum(keys)},  {"keys", keys}};
   return file.dump(1) + "\n";
 }
