@@ -119,6 +119,8 @@ TEXTS = [
     ("sr_ts", "restaurant window: tip when a new name has characters that are not allowed",
      "店名只能使用文字和数字，不能有空格或符号", "Names may only use letters and digits, no spaces or symbols.",
      "Tên chỉ được dùng chữ cái và chữ số, không có dấu cách hay ký hiệu."),
+    ("default_name", "door front sign and restaurant window: the restaurant's name until the player names it (letters and digits only, at most 16)",
+     "福来食坊", "FortuneKitchen", "QuánPhúcLai"),
     ("m_menkou", "area label of the door front (home screen selector, renovation tabs)",
      "门口", "Front Door", "Cửa Vào"),
     ("m_datang", "area label of the dining hall",
