@@ -30,14 +30,14 @@ def online_rows(eco):
 
 # ------------------------------------------------------------------ gift packs
 # type (row number from 0), EN name, VN name, coins, tickets, times a day
-# (-1 = no limit), seconds after the daily reset (timed free gifts), grant
+# (every pack has a limit), seconds after the daily reset (timed free gifts), grant
 # kind (0 plain, 1 one video first, 2 discount offer first), discount offers a
 # day, videos needed. Rows 1, 5, 12, 13 and 15 have the special shapes the mall
 # and the offer window expect: 1 a once-a-day video pack, 5 the featured pack,
 # 12 the one-time starter gift, 13 the discount pack, 15 the opening offer of
 # the quota window; 6-11 are the timed free gifts of the day.
 PACKS = [
-    (0, "Pocket money", "Tiền tiêu vặt", 3000, 0, -1, 0, 0, 0, 1),
+    (0, "Pocket money", "Tiền tiêu vặt", 3000, 0, 5, 0, 0, 0, 1),
     (1, "Daily ticket bag", "Túi phiếu mỗi ngày", 0, 20, 1, 0, 0, 0, 1),
     (2, "Coin pouch", "Túi xu", 12000, 0, 5, 0, 0, 0, 2),
     (3, "Ticket bundle", "Xấp phiếu ăn", 0, 60, 3, 0, 0, 0, 3),
@@ -242,7 +242,6 @@ def nice(x):
 TASK_TEXT = {
     "first_waiter": ("Hire your first waiter, {0}", "Tuyển người phục vụ đầu tiên: {0}"),
     "解锁员工": ("Hire {0}", "Tuyển {0}"),
-    "解锁员工ad": ("Hire {0} (watch a video)", "Tuyển {0} (xem video)"),
     "解锁装饰": ("Buy the {0}", "Mua {0}"),
     "招待顾客": ("Serve {0} tables", "Phục vụ {0} bàn"),
     "购买菜谱": ("Buy {0} recipes in the recipe shop", "Mua {0} công thức ở cửa hàng công thức"),
@@ -296,16 +295,13 @@ def plan_tasks(eco):
         tasks.append(dict(kind=kind, target=target, key=key, ref=ref, cur=cur, num=num, level=level))
 
     def next_staff(level):
-        # cheapest coin staff (or a video one) not hired yet, within reach
-        # a staff member hired by video counts as worth 20 minutes at level 4,
-        # so the chain asks for one once the coin hires are under way
-        def worth(r):
-            return eco.staff_price(r) if eco.staff_get(r) == 0 else 20 * eco.income(4)
-        cands = [r for r in staff if r[0] not in hired and eco.staff_get(r) in (0, 1)]
-        cands.sort(key=lambda r: (worth(r), staff.index(r)))
+        # the cheapest coin staff member not hired yet, within reach; staff that only
+        # a video hires stay optional, so the chain never asks for one
+        cands = [r for r in staff if r[0] not in hired and eco.staff_get(r) == 0]
+        cands.sort(key=lambda r: (eco.staff_price(r), staff.index(r)))
         budget = 40 * eco.income(level)
         for r in cands:
-            if worth(r) <= budget:
+            if eco.staff_price(r) <= budget:
                 return r
         return None
 
@@ -349,7 +345,7 @@ def plan_tasks(eco):
     add("升级菜品", 1, "升级菜品1", None, 1, 3)
     s = next_staff(1)
     hired.add(s[0])
-    add("解锁员工", s[0], "解锁员工ad" if eco.staff_get(s) == 1 else "解锁员工", ("staff", s[0]), 1, 4)
+    add("解锁员工", s[0], "解锁员工", ("staff", s[0]), 1, 4)
     add("招待顾客", SERVICE_PLAN[1], "招待顾客", None, 1, 4)
 
     start = (eco.start_facility(), 0, 0)
@@ -362,8 +358,7 @@ def plan_tasks(eco):
             s = next_staff(level)
             if s is not None:
                 hired.add(s[0])
-                key = "解锁员工ad" if eco.staff_get(s) == 1 else "解锁员工"
-                add("解锁员工", s[0], key, ("staff", s[0]), level, 4)
+                add("解锁员工", s[0], "解锁员工", ("staff", s[0]), level, 4)
             d = next_deco(level)
             if d is not None:
                 add("解锁装饰", d, "解锁装饰", ("deco", d), level, 4)
@@ -461,8 +456,8 @@ def check(eco, plan, signin):
     staff = {r[0]: r for r in eco.staff}
     for i, t in enumerate(plan):
         if t["kind"] == "解锁员工":
-            if t["target"] not in staff or eco.staff_get(staff[t["target"]]) not in (0, 1):
-                raise ValueError("task %d: %s is not a staff member the player can hire" % (i + 1, t["target"]))
+            if t["target"] not in staff or eco.staff_get(staff[t["target"]]) != 0:
+                raise ValueError("task %d: %s is not a staff member coins can hire" % (i + 1, t["target"]))
         if t["kind"] == "解锁装饰":
             if t["target"] not in eco.decos or eco.deco_level(t["target"]) > t["level"]:
                 raise ValueError("task %d: %s cannot be bought at level %d" % (i + 1, t["target"], t["level"]))

@@ -30,6 +30,7 @@ Tables Tables::Load(const std::string& folder) {
   t.cloth = LoadData(root + "Cloth.json");
   t.guest = LoadData(root + "Guest.json");
   t.crop = LoadData(root + "Crop.json");
+  t.task = LoadData(root + "Task.json");
   t.adLevel = LoadData("Data/AdLevel.json");
   t.texts = LoadData("Data/Language.json");
   for (const Json& d : t.decoration) t.decoById[d.at("id").get<std::string>()] = d;

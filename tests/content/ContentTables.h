@@ -26,7 +26,7 @@ inline const std::vector<std::string> kStartMenu = {"my_yscx", "x_zjd", "zs_mf",
                                                     "js_tgy",  "jz_xhcy", "my_se", "c_myss", "jz_njky"};
 
 struct Tables {
-  Json restaurant, dish, slots, decoration, staff, cloth, guest, crop, adLevel;
+  Json restaurant, dish, slots, decoration, staff, cloth, guest, crop, adLevel, task;
   Json texts;  // the text table, Data/Language.json
   std::map<std::string, Json> decoById;
 

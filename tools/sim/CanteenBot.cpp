@@ -40,6 +40,8 @@
 #include "progress/rewards/PanelBill.h"
 #include "progress/rewards/PanelOffline.h"
 #include "progress/signin/PanelSignIn.h"
+#include "progress/signin/PanelSignInGet.h"
+#include "progress/signin/SignInItem.h"
 #include "progress/tasks/D_Task.h"
 #include "progress/tasks/PanelTask.h"
 #include "sim/controller/ScriptMain.h"
@@ -56,6 +58,8 @@
 #include "ui/menu/DishPurchase.h"
 #include "ui/menu/MenuHooks.h"
 #include "ui/menu/PanelDishUnlock.h"
+#include "ui/menu/PanelShop.h"
+#include "ui/menu/ShopItem.h"
 #include "ui/shop/ShopHooks.h"
 #include "ui/staff/StaffShop.h"
 
@@ -127,6 +131,8 @@ class Bot {
     if (!ScriptMain::StartFailure().empty()) throw std::runtime_error(ScriptMain::StartFailure());
 
     periodStart_ = play_;
+    periodEarned_ = Earned();
+    signInLooked_ = false;
     if (play_ == 0) {  // the first row: the starting balance, no income yet
       lastEarned_ = PlayerInfo::Inst().Coin();
       Sample();
@@ -143,6 +149,8 @@ class Bot {
         nextSample_ += options_.sampleSeconds;
       }
     }
+    lastPeriodIncome_ = (Earned() - periodEarned_) / (options_.periodSeconds / 60.0);
+    lastPeriodLevel_ = Level();
     // The player leaves as a phone app goes to the background.
     if (ScriptMain::Inst) ScriptMain::Inst->OnApplicationPause(true);
     eng::Prefs::Checkpoint();
@@ -162,16 +170,65 @@ class Bot {
   }
 
   // The windows that come up by themselves: the welcome-back reward, the bill, the dish
-  // unlock offer, the sign-in.
+  // unlock offer, the sign-in (today's cell is tapped, a won outfit or member looked at).
   void Windows() {
     if (auto* w = UIManager::GetUI<PanelOffline>()) {
-      const int64_t before = PlayerInfo::Inst().Coin();
-      options_.ads ? w->Btn_Double() : w->Btn_Get();
-      result_.offlineCoins += PlayerInfo::Inst().Coin() - before;
+      const int64_t award = w->award;
+      eng::Weak<PanelOffline> window = w;
+      if (options_.ads) {
+        w->Btn_Double();  // the video's answer comes a frame later
+        Await([window] { return !window.Get() || window.Get()->paid; });
+        if (PanelOffline* open = UIManager::GetUI<PanelOffline>()) UIManager::CloseUIWindow(open, false);
+      } else {
+        w->Btn_Get();
+      }
+      const int64_t got = award * (options_.ads ? 2 : 1);
+      result_.offlineCoins += got;
+      WelcomeBack back;
+      back.playSeconds = play_;
+      back.level = Level();
+      back.coins = got;
+      back.activeIncome = lastPeriodLevel_ == back.level ? lastPeriodIncome_ : 0;
+      result_.welcomeBacks.push_back(back);
     }
     if (auto* w = UIManager::GetUI<PanelBill>()) w->Btn_Close();
     if (auto* w = UIManager::GetUI<PanelDishUnlock>()) UIManager::CloseUIWindow(w, false);
-    if (auto* w = UIManager::GetUI<PanelSignIn>()) w->Btn_Quit();
+    // Once a period the player opens the sign-in from the home screen's button.
+    if (!signInLooked_) {
+      signInLooked_ = true;
+      if (!UIManager::GetUI<PanelSignIn>()) UIManager::OpenUIWindow<PanelSignIn>();
+    }
+    if (auto* w = UIManager::GetUI<PanelSignIn>()) {
+      for (SignInItem* item : w->items) {
+        if (!item || !item->IsClaim()) continue;
+        const int64_t before = PlayerInfo::Inst().Coin();
+        const int days = ScriptMain::Inst ? ScriptMain::Inst->GetSignInDaysTotal() : 0;
+        w->OnItem(*item);
+        result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+        if (ScriptMain::Inst && ScriptMain::Inst->GetSignInDaysTotal() > days) result_.signInAt.push_back(play_);
+        break;
+      }
+      if (auto* got = UIManager::GetUI<PanelSignInGet>()) UIManager::CloseUIWindow(got, false);
+      w->Btn_Quit();
+    }
+  }
+
+  // Plays on, as a player watches a reel or a video, until `done` (at most 20 s).
+  void Await(const std::function<bool()>& done) {
+    for (int i = 0; i < static_cast<int>(20 / kBotFrame) && !done(); ++i) {
+      runner_->RunSeconds(kBotFrame);
+      play_ += kBotFrame;
+    }
+  }
+
+  static int Level() {
+    return DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().Level() + 1 : 1;
+  }
+
+  // Coins the restaurant itself has earned so far: the balance, plus what was spent, less
+  // the rewards taken (welcome-back, gifts, tasks, sign-in).
+  int64_t Earned() const {
+    return PlayerInfo::Inst().Coin() + spent_ - result_.offlineCoins - result_.giftCoins;
   }
 
   static bool Hired(const char* role) {
@@ -223,10 +280,20 @@ class Bot {
       }
     if (OnlineAward* gift = OnlineAward::Get();
         gift && gift->HasCurAward() && gift->GetAwardTimeSpan().TotalSeconds() <= 0) {
-      const int64_t before = PlayerInfo::Inst().Coin();
-      if (auto* w = UIManager::OpenUIWindow<PanelOnLine>()) options_.ads ? w->Btn_Double() : w->Btn_Get();
-      if (auto* w = UIManager::GetUI<PanelOnLine>()) UIManager::CloseUIWindow(w, false);
-      result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+      const bool coins = gift->GetCurAward().currency == Currency::Coin;
+      if (auto* w = UIManager::OpenUIWindow<PanelOnLine>()) {
+        eng::Weak<PanelOnLine> window = w;
+        if (options_.ads) {
+          w->Btn_Double();  // the lever, the reel, then the video: the window closes when paid
+          Await([] { return UIManager::GetUI<PanelOnLine>() == nullptr; });
+        } else {
+          w->Btn_Get();
+        }
+        if (PanelOnLine* open = window.Get()) {
+          if (coins) result_.giftCoins += open->paid;
+          if (UIManager::GetUI<PanelOnLine>()) UIManager::CloseUIWindow(open, false);
+        }
+      }
     }
   }
 
@@ -238,16 +305,20 @@ class Bot {
         out.push_back({s->IsUnlock() ? "staff-up" : "staff", s->data.id, Currency::Coin, s->Price(), 0,
                        [s] { return StaffShop::Upgrade(s) == StaffDeal::Done; }});
       }
-    if (DataManager::HasModle<Dish>())
+    if (DataManager::HasModle<Dish>()) {
+      // Recipes come from the recipe shop's offer of six, as a player buys them.
+      const std::vector<std::string> offer = PlayerInfo::Inst().GetShop();
       for (DishHindle* d : DataManager::GetModle<Dish>().data) {
         if (!d->IsUnlock()) {
+          if (std::find(offer.begin(), offer.end(), d->data.id) == offer.end()) continue;
           out.push_back({"dish", d->data.id, d->data.unlockCurrency, d->data.unlockPrice, 1,
-                         [d] { return DishPurchase::Buy(*d).Done(); }});
+                         [d] { return BuyInShop(d); }});
         } else if (!d->IsMax()) {
           out.push_back({"dish-up", d->data.id, Currency::Coin, d->UpgradeCost(), 1,
                          [d] { return DishPurchase::Upgrade(*d).Done(); }});
         }
       }
+    }
     if (DataManager::HasModle<DecorationPart>() && DataManager::HasModle<Decoration>()) {
       const auto& decorations = DataManager::GetModle<Decoration>().data;
       for (const DecorationPart::Slots* slots : DataManager::GetModle<DecorationPart>().data)
@@ -259,6 +330,22 @@ class Bot {
         }
     }
     return out;
+  }
+
+  // Opens the recipe shop and taps the recipe's buy button.
+  static bool BuyInShop(DishHindle* dish) {
+    auto* shop = UIManager::OpenUIWindow<PanelShop>();
+    if (!shop) return false;
+    bool bought = false;
+    for (const eng::Weak<ShopItem>& item : shop->items) {
+      ShopItem* i = item.Get();
+      if (!i || i->data != dish) continue;
+      i->Btn_Buy();
+      bought = dish->IsUnlock();
+      break;
+    }
+    if (UIManager::GetUI<PanelShop>()) shop->Btn_Quit();
+    return bought;
   }
 
   // The rule (tools/sim/README.md): raise the level whenever the level window allows it;
@@ -304,14 +391,13 @@ class Bot {
   void Sample() {
     // Earned by the restaurant: the balance's change, plus what was spent, less the
     // rewards taken (welcome-back, gifts, tasks).
-    const int64_t coins = PlayerInfo::Inst().Coin();
-    const int64_t earned = coins + spent_ - result_.offlineCoins - result_.giftCoins;
+    const int64_t earned = Earned();
     canteen_sim::Sample row;
     row.playSeconds = play_;
     row.gameSeconds = wall_ + (play_ - periodStart_);
     row.coins = PlayerInfo::Inst().Coin();
     row.tickets = PlayerInfo::Inst().Money();
-    row.level = DataManager::HasModle<Restaurant>() ? DataManager::GetModle<Restaurant>().Level() + 1 : 1;
+    row.level = Level();
     const double minutes = (play_ - lastSamplePlay_) / 60.0;
     row.incomePerMinute = minutes > 0 ? static_cast<double>(earned - lastEarned_) / minutes : 0;
     row.purchases = static_cast<int>(result_.purchases.size());
@@ -334,6 +420,10 @@ class Bot {
   int64_t lastEarned_ = 0;
   int64_t spent_ = 0;
   double periodStart_ = 0;
+  int64_t periodEarned_ = 0;
+  double lastPeriodIncome_ = 0;  // coins a minute the restaurant earned in the last period
+  int lastPeriodLevel_ = 0;      // the level it ended at
+  bool signInLooked_ = false;
 };
 
 }  // namespace
@@ -379,7 +469,7 @@ Result Play(const Options& options, std::string& error) {
   const double spread = options.periods > 1 ? 14.0 * 3600 / options.periods : 0;
   for (int day = 0; day < options.days; ++day)
     for (int p = 0; p < options.periods; ++p) {
-      const double start = day * 86400.0 + 8 * 3600.0 + p * spread;
+      const double start = day * 86400.0 + p * spread;  // from the first 08:00
       const double now = (eng::DateTime::Now() - first).TotalSeconds();
       if (start > now) clock.clock.AdvanceSeconds(start - now);
       bot.wall_ = (eng::DateTime::Now() - first).TotalSeconds();
@@ -477,7 +567,20 @@ bool WriteFiles(const Result& r, const Options& o, std::string& error) {
   for (size_t i = 0; i < r.levelAt.size(); ++i) sum << "level " << i + 2 << ": " << Minutes(r.levelAt[i]) << " of play\n";
   sum << "final level: " << r.finalLevel << "\nfinal coins: " << r.finalCoins << "\n";
   sum << "bills tapped: " << r.tapBills << "\nbills by a cashier: " << r.cashierBills << "\n";
-  sum << "welcome-back coins: " << r.offlineCoins << "\ngift and task coins: " << r.giftCoins << "\n";
+  sum << "welcome-back coins: " << r.offlineCoins << "\ngift, task and sign-in coins: " << r.giftCoins << "\n";
+  sum << "days signed in: " << r.signInAt.size() << " (at";
+  for (double at : r.signInAt) sum << ' ' << Minutes(at);
+  sum << ")\n";
+  for (const WelcomeBack& b : r.welcomeBacks) {
+    sum << "welcome-back at " << Minutes(b.playSeconds) << ", level " << b.level << ": " << b.coins << " coins";
+    if (b.activeIncome > 0) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, " = %.1f min of the last period's %.0f coins/min", b.coins / b.activeIncome,
+                    b.activeIncome);
+      sum << buf;
+    }
+    sum << "\n";
+  }
   sum << "purchases: " << r.purchases.size() << "\n";
   if (!sum) {
     error = "cannot write into " + o.out;

@@ -48,6 +48,14 @@ struct Purchase {
   int64_t price = 0;
 };
 
+// One welcome-back reward taken, against the income of the period before it.
+struct WelcomeBack {
+  double playSeconds = 0;
+  int level = 0;
+  int64_t coins = 0;
+  double activeIncome = 0;  // coins a minute the last period earned, at the same level; 0 otherwise
+};
+
 struct Result {
   std::vector<Sample> samples;
   std::vector<Purchase> purchases;
@@ -55,7 +63,9 @@ struct Result {
   double firstUntappedBill = -1;  // play seconds of the first bill paid by a cashier
   std::vector<double> levelAt;  // levelAt[i]: play seconds at which level number i+2 came
   int64_t offlineCoins = 0;     // welcome-back rewards taken
-  int64_t giftCoins = 0;        // online gifts and task rewards taken (coins)
+  int64_t giftCoins = 0;        // online gifts, task and sign-in rewards taken (coins)
+  std::vector<double> signInAt;  // play seconds of each day signed in
+  std::vector<WelcomeBack> welcomeBacks;
   int64_t tapBills = 0;
   int64_t cashierBills = 0;
   int finalLevel = 1;

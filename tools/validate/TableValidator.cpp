@@ -1,6 +1,7 @@
 #include "tools/validate/TableValidator.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -284,7 +285,8 @@ void CheckPacks(Run& run, const Folder& f) {
     need(i, p.type == int(i), "type " + std::to_string(p.type) + " differs from the row number");
     need(i, p.getType >= 0 && p.getType <= 2, "getType " + std::to_string(p.getType) + " is not 0..2");
     need(i, p.coinNum >= 0 && p.foodNum >= 0 && p.coinNum + p.foodNum > 0, "the pack gives nothing");
-    need(i, p.couldBuyTimes == -1 || p.couldBuyTimes >= 1, "couldBuyTimes must be -1 or at least 1");
+    // -1 would sell the pack without end: every pack keeps a daily limit.
+    need(i, p.couldBuyTimes >= 1, "couldBuyTimes must be at least 1 (every pack has a limit)");
     // A pack that is neither a timed gift nor row 12 is earned by ads; with 0 ads needed
     // the count would never meet its goal.
     if (p.getTime <= 0 && i != 12) need(i, p.adTimes >= 1, "an ad-earned pack needs adTimes of at least 1");
@@ -304,6 +306,39 @@ void CheckPacks(Run& run, const Folder& f) {
     need(12, packs[12].couldBuyTimes >= 1, "a one-time free gift needs a limited couldBuyTimes");
   if (packs.size() > 13)
     need(13, packs[13].getType == 2, "the Discount overlay belongs to it: getType must be 2");
+}
+
+// The task chain is linear: a task nobody can finish without a video would stop every
+// later task for a player who never watches one. Staff rows other than getType 0 come
+// only by video, visit or sign-in, so a task may name or count coin-hired staff only.
+void CheckTasks(Run& run, const Folder& f) {
+  if (!f.tasks || !f.staff) return;
+  const std::string file = f.File("Task");
+  std::map<std::string, int> getTypeOf;
+  int coinStaff = 0;
+  for (const StaffData& s : *f.staff) {
+    getTypeOf.emplace(s.id, s.getType);
+    coinStaff += s.getType == 0;
+  }
+  for (size_t i = 0; i < f.tasks->size(); ++i) {
+    const TaskData& t = (*f.tasks)[i];
+    const std::string task = "task " + std::to_string(t.id);
+    if (t.type == TaskType::UnlockStaff) {
+      auto it = getTypeOf.find(t.target);
+      if (it == getTypeOf.end())
+        run.Report("tasks", file, int(i), task + " asks for staff " + Quote(t.target) + ", who has no row");
+      else if (it->second != 0)
+        run.Report("tasks", file, int(i),
+                   task + " asks for staff " + Quote(t.target) + ", whom coins cannot hire (getType " +
+                       std::to_string(it->second) + ")");
+    } else if (t.type == TaskType::OwnStaff) {
+      const int wanted = std::atoi(t.target.c_str());
+      if (wanted > coinStaff)
+        run.Report("tasks", file, int(i),
+                   task + " asks for " + std::to_string(wanted) + " staff members; coins hire " +
+                       std::to_string(coinStaff));
+    }
+  }
 }
 
 void CheckCrops(Run& run, const Folder& f) {
@@ -452,6 +487,7 @@ std::vector<ValidationIssue> TableValidator::Run() {
     CheckUnlocks(run, *f);
     CheckSignIn(run, *f);
     CheckPacks(run, *f);
+    CheckTasks(run, *f);
     CheckCrops(run, *f);
     CheckGuests(run, *f);
     CheckStartingMenu(run, *f);

@@ -96,7 +96,7 @@ struct ValidTables {
       PayAwardData p;
       p.type = i;
       p.coinNum = 1000;
-      p.couldBuyTimes = -1;
+      p.couldBuyTimes = 3;
       p.adTimes = 1;
       packs.push_back(p);
     }
@@ -112,6 +112,8 @@ struct ValidTables {
       language.push_back(LanguageData{used.key, "中{0}", "en {0}", "vi {0}"});
     adLevels.push_back(AdLevelData{1, 100});
     tasks.push_back(TaskData{1, "", TaskType::Service, "5", Currency::Coin, 10});
+    tasks.push_back(TaskData{2, "", TaskType::UnlockStaff, "w1", Currency::Coin, 10});
+    tasks.push_back(TaskData{3, "", TaskType::OwnStaff, "1", Currency::Coin, 10});
     guide.push_back(GuideData{"Level", {GuideItem{}}});
   }
 

@@ -82,7 +82,7 @@ TEST_F(Packs, AtItsLimitAPackAsksForNoVideoAndOnlyTheOnceEverRowsKeepTheirCountO
     int takes;         // times it can be taken in one day
     bool keepsCount;   // over the daily reset
   };
-  for (const Case c : {Case{1, 1, false}, Case{2, 5, false}, Case{15, 1, true}}) {
+  for (const Case c : {Case{0, 5, false}, Case{1, 1, false}, Case{2, 5, false}, Case{15, 1, true}}) {
     PayAwardHindle& r = row(c.type);
     ASSERT_EQ(r.data.couldBuyTimes, c.takes) << c.type;
     for (int k = 0; k < c.takes; ++k)
@@ -99,11 +99,12 @@ TEST_F(Packs, AtItsLimitAPackAsksForNoVideoAndOnlyTheOnceEverRowsKeepTheirCountO
     EXPECT_EQ(r.BuyTimes(), c.keepsCount ? c.takes : 0) << c.type;
     EXPECT_EQ(r.IsCouldBuy(), !c.keepsCount) << c.type;
   }
-  // The unlimited pack pays every video.
+  // A row without a limit (-1; the shipped table gives every pack one) pays every video.
   PayAwardHindle& pocket = row(0);
-  ASSERT_EQ(pocket.data.couldBuyTimes, -1);
-  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(WatchFor(pocket).granted) << k;
-  EXPECT_EQ(pocket.BuyTimes(), 4);
+  pocket.data.couldBuyTimes = -1;
+  const int taken = pocket.BuyTimes();
+  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(WatchFor(pocket).granted) << k;
+  EXPECT_EQ(pocket.BuyTimes(), taken + 7);
 
   // The starter gift is free and once ever.
   PayAwardHindle& starter = row(PayAward::kStarterType);
