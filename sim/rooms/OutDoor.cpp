@@ -78,6 +78,8 @@ std::vector<Ornament*> OutDoor::Furniture(int type) {
 
 void OutDoor::OnOpen(float time) {
   BaseRoom::OnOpen(time);
+  // The texts are loaded by now: an unnamed restaurant's sign reads the default in the language.
+  if (signName) signName->SetText(ShownRestaurantName());
   const bool open = LevelIndex() >= 2;
   SetSideGameLook(ballon, open);
   SetSideGameLook(maze, open);

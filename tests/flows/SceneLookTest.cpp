@@ -268,6 +268,8 @@ TEST(DoorFront, AnUnnamedRestaurantShowsTheDefaultNameInThePlayersLanguageAndSto
   for (const Case& c : cases) {
     const bool typed = std::string(c.profile).find("G_PlayerName") != std::string::npos;
     GameSceneRun game(c.profile, 3);
+    RoomMgr::Inst->OpenRoom(Room::OutDoor);  // the player goes to the door front
+    game.Run(0.5);
     eng::Node* sign = game.engine->GetScene().FindRoot("GameScene")->FindDeep("OutDoor")->FindDeep("signBoard");
     ASSERT_NE(sign, nullptr);
     auto* name = sign->FindChild("Name") ? sign->FindChild("Name")->GetComponent<eng::Text>() : nullptr;
