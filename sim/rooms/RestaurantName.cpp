@@ -8,6 +8,5 @@ std::string ShownRestaurantName() {
   // Before start-up has loaded the texts nothing may load them early (start-up would then not
   // see a broken text table, and would read the language before the scene sets its default).
   if (player.HasChosenName() || !LanguageManager::HasInit()) return player.PlayerName();
-  const std::string* name = LanguageManager::GetLanguage("default_name");
-  return name && !name->empty() ? *name : player.PlayerName();
+  return LanguageManager::GetTextOr("default_name", player.PlayerName());
 }

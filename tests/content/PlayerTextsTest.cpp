@@ -1,11 +1,13 @@
-// Texts a player reads that the screens build from table ids: each id of the shipped tables has
-// its text in the text table, in all three languages (a missing one would show the raw id).
+// Texts a player reads that the screens build from table ids and enumerations: each of the
+// shipped tables has its text in the text table, in all three languages (a missing one would
+// show the raw id, or the English table's words to a Chinese player).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "tests/content/ContentTables.h"
+#include "ui/shop/TableTexts.h"
 
 namespace content {
 namespace {
@@ -36,6 +38,24 @@ TEST_P(PlayerTexts, EveryDecorationSlotHasANameInEveryLanguage) {
   for (const Json& slot : t.slots) {
     const std::string part = slot.at("part");
     ExpectInEveryLanguage("deco_part_" + part, "slot " + part);
+  }
+}
+
+TEST_P(PlayerTexts, EveryEffectAndCuisineOfTheTablesHasItsLabelInEveryLanguage) {
+  for (const Json& deco : t.decoration) {
+    const int effect = deco.at("decorationFunc");
+    ExpectInEveryLanguage(TableTexts::EffectKey(static_cast<DecorationFunc>(effect)),
+                          "decoration " + deco.at("id").get<std::string>());
+  }
+  for (const Json& staff : t.staff) {
+    const int effect = staff.at("func");
+    ExpectInEveryLanguage(TableTexts::EffectKey(static_cast<DecorationFunc>(effect)),
+                          "staff " + staff.at("id").get<std::string>());
+  }
+  for (const Json& dish : t.dish) {
+    const int cuisine = dish.at("dishSystem");
+    ExpectInEveryLanguage(TableTexts::CuisineKey(static_cast<DishSystem>(cuisine)),
+                          "dish " + dish.at("id").get<std::string>());
   }
 }
 

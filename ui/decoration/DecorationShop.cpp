@@ -45,8 +45,7 @@ int DecorationShop::CandidateCount(const DecorationPartHindle& slot) {
 }
 
 std::string DecorationShop::SlotName(const DecorationPartHindle& slot) {
-  const std::string* name = LanguageManager::GetLanguage("deco_part_" + slot.data.part);
-  return name && !name->empty() ? *name : slot.data.part;
+  return LanguageManager::GetTextOr("deco_part_" + slot.data.part, slot.data.part);
 }
 
 std::string DecorationShop::PriceText(int64_t price) {
