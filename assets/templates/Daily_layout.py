@@ -135,7 +135,7 @@ def panel_online():
     double["components"].append({"type": "Animator", "clips": [{"name": "pulse", "kind": "pulse",
                                                                 "amplitude": 0.06, "period": 1.2}]})
     card = node("Panel", size=[940, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("Title", "ui_online_title", (0, top - 85), (700, 84), size=58, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_online_title", (0, top - 85), (680, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         keyed("Tip", "ui_online_tip", (0, top - 200), (820, 110), size=36, color=BROWN, wrap=True, bestFit=True,
               minSize=22),

@@ -76,7 +76,7 @@ def panel_setting():
         button("Cancel", (180, -80), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
     ])
     children = [
-        keyed("Title", "ui_set_title", (0, top - 100), (700, 90), size=56, color=BROWN, bold=True, bestFit=True,
+        keyed("Title", "ui_set_title", (0, top - 100), (680, 90), size=56, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         node("Rows", children=rows),
         value("version", (0, -top + 80), (820, 56), size=32, color=COCOA),

@@ -4,8 +4,10 @@
 // to the path table is held to them with no change here.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Assets.h"
@@ -262,6 +264,49 @@ TEST_F(ScreenRules, PiecesSetSideBySideStayClearOfEachOther) {
     }
     PoolManager::Destory(made);
     if (outer) PoolManager::Destory(outer);
+    host->Destroy();
+  }
+}
+
+// A window's title ends short of its closing cross, whatever the language's title length
+// (its box is what the best fit fills). The cross is the title's sibling, or its card's.
+TEST_F(ScreenRules, AWindowsTitleStaysClearOfItsClosingCross) {
+  auto box = [](const eng::Node* n) {
+    eng::Vec2 c[4];
+    n->WorldCorners(c);
+    eng::Vec2 lo = c[0], hi = c[0];
+    for (const eng::Vec2& v : c) {
+      lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+      hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+    }
+    return std::pair{lo, hi};
+  };
+  for (const auto& [name, path] : ResPath::Entries()) {
+    eng::Node* host = Canvas();
+    eng::Node* made = PoolManager::CreateObject(name, host, true);
+    ASSERT_NE(made, nullptr) << name;
+    std::vector<eng::Node*> titles;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+      if (n->Name() == "Title" && n->GetComponent<eng::Text>()) titles.push_back(n);
+      for (size_t i = 0; i < n->ChildCount(); ++i) walk(n->Child(i));
+    };
+    walk(made);
+    for (eng::Node* title : titles)
+      for (eng::Node* around : {title->Parent(), title->Parent() ? title->Parent()->Parent() : nullptr}) {
+        if (!around) continue;
+        for (const char* cross : {"Close", "close", "Quit", "quit"}) {
+          eng::Node* c = around->FindChild(cross);
+          if (!c || !c->GetComponent<eng::Button>()) continue;
+          const auto [tlo, thi] = box(title);
+          const auto [clo, chi] = box(c);
+          const float w = std::min(thi.x, chi.x) - std::max(tlo.x, clo.x);
+          const float h = std::min(thi.y, chi.y) - std::max(tlo.y, clo.y);
+          EXPECT_FALSE(w > 0 && h > 0) << "template " << name << ": \"" << screen_rules::PathOf(title, made)
+                                       << "\" runs " << w << " units under \"" << screen_rules::PathOf(c, made)
+                                       << "\"";
+        }
+      }
+    PoolManager::Destory(made);
     host->Destroy();
   }
 }
