@@ -22,6 +22,10 @@
 
 namespace {
 
+// No ranking has been held yet: a dash, not "rank 0".
+std::string AchievementRankText(int rank) { return rank > 0 ? std::to_string(rank) : std::string("-"); }
+
+
 void AchShow(eng::Node* n, bool on) {
   if (n) n->SetActive(on);
 }
@@ -103,7 +107,7 @@ void PanelAchievement::RefreshHeader() {
   }
   PlayerInfo& player = PlayerInfo::Inst();
   if (eng::Text* t = GetText("ScoreText")) t->SetText("x" + std::to_string(player.AchievementScore()));
-  if (eng::Text* t = GetText("LastRank")) t->SetText(std::to_string(player.AchievementRank()));
+  if (eng::Text* t = GetText("LastRank")) t->SetText(AchievementRankText(player.AchievementRank()));
 }
 
 void PanelAchievement::RefreshCountdown() {
@@ -161,7 +165,7 @@ void PanelAchievement::Btn_Reward() {
 void PanelAchievement::Btn_Rule() {
   ShowPopup("selection");
   if (eng::Text* t = GetText("RuleRank"))
-    t->SetText(LanguageManager::GetText("m_selrule_rank") + std::to_string(PlayerInfo::Inst().AchievementRank()));
+    t->SetText(LanguageManager::GetText("m_selrule_rank") + AchievementRankText(PlayerInfo::Inst().AchievementRank()));
 }
 
 void PanelAchievement::Btn_Sure() {

@@ -87,6 +87,7 @@ TEST_F(AchievementScreen, ARowShowsItsProgressUpToItsTargetAndShortAmounts) {
     return n ? n->GetComponent<eng::Text>()->GetText() : std::string("(none)");
   };
   EXPECT_EQ(shown(0, "Progress"), std::to_string(first->target) + "/" + std::to_string(first->target));
+  EXPECT_EQ(window->GetObject("LastRank")->GetComponent<eng::Text>()->GetText(), "-") << "no ranking held yet";
   for (size_t i = 0; i < window->Rows().size() && Cell(static_cast<int>(i)); ++i)
     for (const char* child : {"Progress", "RewardNum"}) {
       const std::string text = shown(static_cast<int>(i), child);
