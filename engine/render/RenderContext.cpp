@@ -203,17 +203,25 @@ TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float draw
     return entry;
   }
 
-  Bitmap pixels;
-  bool placeholder = false;
-  if (!info.overridePng.empty()) pixels = SpriteRasterizer::LoadPng(info.overridePng, w, h);
-  if (pixels.Empty() && recipe) pixels = SpriteRasterizer(catalog).Rasterize(*recipe, w, h);
-  if (pixels.Empty()) {
+  SDL_Surface* surface = nullptr;
+  bool made = false, placeholder = false;
+  if (!info.overridePng.empty()) {
+    const Bitmap png = SpriteRasterizer::LoadPng(info.overridePng, w, h);
+    if (!png.Empty()) {
+      surface = png.ToSurface();
+      made = true;
+    }
+  }
+  if (!made && recipe) {
+    surface = SpriteRasterizer(catalog).RasterizeSurface(*recipe, w, h);
+    made = true;
+  }
+  if (!made) {
     placeholder = true;
     if (catalog.FirstReportOfMissing(name))
       Log::Warning("sprite \"" + std::string(name) + "\" is not in the catalogue (assets/sprites) and has no override PNG");
-    pixels = SpriteRasterizer::Placeholder(w, h);
+    surface = SpriteRasterizer::Placeholder(w, h).ToSurface();
   }
-  SDL_Surface* surface = pixels.ToSurface();
   ++stats_.spriteRasterizations;
   TextureRef entry = sprites_.Insert(key, surface, stats_.frames);
   if (surface) SDL_FreeSurface(surface);
@@ -245,7 +253,7 @@ void RenderContext::FinishNow(const std::string& key, const TextureRef& entry) {
     const std::string name = key.substr(0, key.rfind('|'));
     SpriteCatalog& catalog = SpriteCatalog::Inst();
     if (const SpriteRecipe* recipe = catalog.Find(name))
-      surface = SpriteRasterizer(catalog).Rasterize(*recipe, entry->width, entry->height).ToSurface();
+      surface = SpriteRasterizer(catalog).RasterizeSurface(*recipe, entry->width, entry->height);
   }
   sprites_.Fill(entry, surface);
   entry->inMaking = false;
