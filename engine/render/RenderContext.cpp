@@ -1,6 +1,9 @@
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +26,7 @@ constexpr float kPi = 3.14159265358979f;
 // Unused textures nobody holds are freed after about two seconds at 60 frames per second.
 constexpr int64_t kSweepEvery = 60;
 constexpr int64_t kIdleFrames = 120;
+constexpr size_t kTrimAfterBytes = 1024 * 1024;
 
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};
@@ -80,8 +84,14 @@ void RenderContext::BeginFrame() {
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
-    texts_.Sweep(stats_.frames, kIdleFrames);
-    sprites_.Sweep(stats_.frames, kIdleFrames);
+    const size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
+#ifdef __GLIBC__
+    // Pictures of a megabyte or more (a screen left behind, the launch window's) leave holes in
+    // the heap that glibc keeps resident: they go back to the system.
+    if (freed >= kTrimAfterBytes) malloc_trim(0);
+#else
+    (void)freed;
+#endif
   }
 }
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +129,13 @@ SDL_Surface* SpriteRasterizer::RasterizeSurface(const SpriteRecipe& recipe, int 
     ComposeInto(band, recipe, width, height, 0, &sources);
     band.WriteRows(surface);
   }
+#ifdef __GLIBC__
+  // The bands and the layers' pictures were under glibc's mmap threshold: what they leave
+  // free in the heap (or in the worker thread's own arena) goes back to the system now, not
+  // at some later free.
+  sources.clear();
+  malloc_trim(0);
+#endif
   return surface;
 }
 
