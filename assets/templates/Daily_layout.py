@@ -12,7 +12,7 @@ from layout_kit import (BROWN, COCOA, INK, SHADE, WHITE, button, close_cross, im
 NOTE = note("Daily_layout.py")
 
 
-def sign_item(name, size, icon_pos, text_pos, text_box, day_pos, day_box, day_align, word_pos, badge_pos):
+def sign_item(name, size, icon_pos, text_pos, text_box, day_pos, day_box, day_align, word_pos, badge_pos, badge_w=110):
     w, h = size
     claimed = node("claimed", stretch=True, active=False, comps=[image("signin/done_shade", imageType="sliced")],
                    children=[
@@ -34,9 +34,9 @@ def sign_item(name, size, icon_pos, text_pos, text_box, day_pos, day_box, day_al
                                           color=WHITE, bold=True, outline="#3E6E32", width=3, bestFit=True,
                                           minSize=16)]),
                  ])
-    badge = node("badge", pos=list(badge_pos), size=[110, 40], active=False,
+    badge = node("badge", pos=list(badge_pos), size=[badge_w, 40], active=False,
                  comps=[image("signin/outfit_tag", imageType="sliced")],
-                 children=[keyed("BadgeLabel", "ui_sign_outfit", (0, 1), (100, 34), size=22, color=WHITE, bold=True,
+                 children=[keyed("BadgeLabel", "ui_sign_outfit", (0, 1), (badge_w - 10, 34), size=22, color=WHITE, bold=True,
                                  bestFit=True, minSize=14)])
     return {"_": NOTE, "name": name, "size": list(size),
             "components": [
@@ -69,7 +69,8 @@ def panel_sign_in():
         cells.append({"template": "SignInItem", "name": "SignInItem%d" % (4 + i), "pos": [(i - 1.5) * step, -165]})
     cells.append({"template": "SignInItem7", "name": "SignInItem6", "pos": [step, -165]})
     card = node("Panel", size=[960, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("Title", "ui_sign_title", (0, top - 80), (700, 84), size=58, color=COCOA, bold=True, bestFit=True,
+        # The title starts right of the calendar and ends short of the close button.
+        keyed("Title", "ui_sign_title", (50, top - 80), (600, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         node("Art", pos=[-330, top - 80], size=[120, 120], comps=[image("home/signin")]),
     ])
@@ -134,7 +135,7 @@ def panel_online():
     double["components"].append({"type": "Animator", "clips": [{"name": "pulse", "kind": "pulse",
                                                                 "amplitude": 0.06, "period": 1.2}]})
     card = node("Panel", size=[940, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("Title", "ui_online_title", (0, top - 85), (700, 84), size=58, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_online_title", (0, top - 85), (680, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         keyed("Tip", "ui_online_tip", (0, top - 200), (820, 110), size=36, color=BROWN, wrap=True, bestFit=True,
               minSize=22),
@@ -160,7 +161,7 @@ if __name__ == "__main__":
     write("SignInItem", sign_item("SignInItem", (200, 250), (0, 18), (0, -68), (188, 42), (0, 100), (180, 40),
                                   "middleCenter", (0, 124), (40, -26)))
     write("SignInItem7", sign_item("SignInItem7", (420, 250), (-95, 0), (95, 10), (200, 60), (-105, 95),
-                                   (190, 40), "middleLeft", (95, -62), (160, 103)))
+                                   (190, 40), "middleLeft", (95, -62), (130, 103), badge_w=150))
     write("PanelSignIn", panel_sign_in())
     write("PanelSignInGet", panel_sign_in_get())
     write("PanelOnLine", panel_online())

@@ -56,7 +56,7 @@ def panel_seed_time():
     h = 900
     top = h / 2
     children = [
-        keyed("Title", "ui_seedtime_title", (0, top - 80), (700, 80), size=54, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_seedtime_title", (0, top - 80), (680, 80), size=54, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross(pos=(400, top - 50)),
         node("Icon", pos=[0, top - 270], size=[230, 230], comps=[image("farm/charge")]),

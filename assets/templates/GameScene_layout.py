@@ -638,7 +638,7 @@ def seed_panel():
                  [node("Num", size=(60, 40), comps=[text("0", 28, "#FFFFFF", bestFit=True, minSize=16)])]),
         ]))
     frame = node("SeedSelect", size=(660, 470), comps=[image("ui/panel", imageType="sliced")], children=[
-        node("Title", (0, 190), (480, 60), [text("", 38, bestFit=True, minSize=22), localized("ui_seed_choose")]),
+        node("Title", (0, 190), (440, 60), [text("", 38, bestFit=True, minSize=22), localized("ui_seed_choose")]),
         node("Close", (270, 185), (90, 90), [image("icon_redcross"), {"type": "Button", "pressScale": 0.9}]),
         node("Items", (0, -20), children=items),
     ])

@@ -27,7 +27,7 @@ def panel_money_tree():
                            richText=True),
                  ])
     children = [
-        keyed("Title", "ui_tree_title", (0, top - 85), (700, 84), size=58, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_tree_title", (0, top - 85), (680, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("Quit", pos=(400, top - 55)),
         node("Art", pos=[0, top - 360], size=[360, 360], comps=[image("tree/shake")]),
@@ -60,7 +60,7 @@ def panel_gold():
                            value("MoneyLabel", (40, 0), (260, 90), size=56, color="#FFD77A", bold=True, outline=INK,
                                  width=4)])
     children = [
-        keyed("Title", "ui_gold_title", (0, top - 85), (700, 84), size=58, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_gold_title", (0, top - 85), (680, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("Close", pos=(400, top - 55)),
         row,

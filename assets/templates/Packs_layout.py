@@ -126,7 +126,7 @@ def panel_privilege():
                               width=4, bestFit=True, minSize=24),
                     ])
     children = [
-        keyed("Title", "ui_vip_title", (0, top - 85), (700, 84), size=56, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_vip_title", (0, top - 85), (680, 84), size=56, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("close", pos=(400, top - 55)),
         node("Art", pos=[0, top - 330], size=[300, 300], comps=[image("vip/crown")]),

@@ -25,10 +25,23 @@ def red_dot(name):
     return layout_kit.red_dot(name, (40, 40))
 
 
+# Round buttons in the top band stand this far apart; a caption's box is this wide less a gap,
+# so captions never run into each other, also grown by the large text size.
+ROW_STEP = 116
+CAPTION_W = ROW_STEP - 8
+
+
 def label(key, pos=(0, -70), size=(170, 40), font=26):
     """A caption under a round button, from the language table."""
     return node("Label", pos=list(pos), size=list(size),
                 comps=[text(size=font), language(key)])
+
+
+def narrow_caption(button):
+    """A caption of a button in the top band's rows: as wide as the row's step allows."""
+    button["children"][1]["size"] = [CAPTION_W, 40]
+    button["children"][1]["components"][0].update(bestFit=True, minSize=16)
+    return button
 
 
 def round_button(name, sprite, pos, key=None, anchor=(0, 1), extra=None, active=True, size=112):
@@ -130,7 +143,7 @@ def selector():
                 children=[
                     node("SelectIcon", pos=[14, 12], size=[96, 96], anchor=[0, 0.5], pivot=[0, 0.5],
                          comps=[image("datang")]),
-                    node("SelectText", pos=[86, 20], size=[150, 34], anchor=[0, 0], pivot=[0.5, 0.5],
+                    node("SelectText", pos=[86, 26], size=[150, 34], anchor=[0, 0], pivot=[0.5, 0.5],
                          comps=[text("", size=24, color=COCOA, outline=None, bestFit=True, minSize=16)]),
                     node("Entries", pos=[170, 0], size=[300, 130], anchor=[0, 0.5], pivot=[0, 0.5],
                          comps=[{"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "middleLeft"}],
@@ -156,23 +169,23 @@ def left_column():
         red_point("SignIn", "SignIn", wiggle=True),
     ])
     award = round_button("Award", "home/award", [290, -400], None, extra=[
-        node("AwardTime", pos=[0, -70], size=[150, 40], comps=[text("00:00", size=28)]),
-        node("AwardGet", pos=[0, -70], size=[170, 40], active=False,
-             comps=[text(size=26, color="#FFE27A"), language("ui_home_award_get")]),
+        node("AwardTime", pos=[0, -70], size=[CAPTION_W, 40], comps=[text("00:00", size=28, bestFit=True, minSize=16)]),
+        node("AwardGet", pos=[0, -70], size=[CAPTION_W, 40], active=False,
+             comps=[text(size=26, color="#FFE27A", bestFit=True, minSize=16), language("ui_home_award_get")]),
         red_dot("AwardRed"),
     ])
     award["components"].append({"type": "Animator", "clips": [
         {"name": "ready", "kind": "wiggle", "bool": "ready", "amplitude": 10, "period": 0.5, "target": "Icon"}]})
-    achievement = round_button("Achievement", "home/achievement", [410, -400], "ui_home_achievement",
-                               extra=[red_point("Achievement", "Achievement", wiggle=True)])
-    quota = round_button("Quota", "home/quota", [530, -400], "ui_home_quota")
+    achievement = narrow_caption(round_button("Achievement", "home/achievement", [410, -400], "ui_home_achievement",
+                                              extra=[red_point("Achievement", "Achievement", wiggle=True)]))
+    quota = narrow_caption(round_button("Quota", "home/quota", [530, -400], "ui_home_quota"))
     return [sign, award, achievement, quota]
 
 
 def top_row():
     """The boosts and the privilege, to the right of the area selector (which opens to 555)."""
     vip = round_button("Vip", "home/vip", [998, -225], None, extra=[
-        node("VipLabel", pos=[0, -68], size=[116, 40], comps=[text("", size=30, color="#FFE27A", bestFit=True,
+        node("VipLabel", pos=[0, -68], size=[CAPTION_W, 40], comps=[text("", size=30, color="#FFE27A", bestFit=True,
                                                                   minSize=16)]),
         red_point("VIP", "Vip")])
     return [gain_item("Coinup", "home/coinup", "m_gain_coin", True, [766, -225]),
@@ -190,7 +203,7 @@ def gain_item(name, sprite, key, coin, pos):
                 children=[
                     node("Light", size=[150, 150], active=False, comps=[image("ui/ring", color="#FFE27ACC")]),
                     node("Icon", size=[112, 112], comps=[image(sprite)]),
-                    node("Time", pos=[0, -68], size=[116, 40], comps=[text("", size=26, bestFit=True, minSize=14)]),
+                    node("Time", pos=[0, -68], size=[CAPTION_W, 40], comps=[text("", size=26, bestFit=True, minSize=14)]),
                     red_dot("Red"),
                 ])
 
@@ -217,9 +230,7 @@ def right_column():
                               children=[node("Amount", stretch=True, comps=[text("", size=24, color="#FFE27A", width=2)])]))
         b = round_button(name, "home/" + name, [0, 0], key, anchor=[1, 0.5], extra=extra, active=False)
         b["pivot"] = [1, 0.5]
-        b["children"][1]["size"] = [SIDE_STEP, 40]
-        b["children"][1]["components"][0].update(bestFit=True, minSize=16)
-        side.append(b)
+        side.append(narrow_caption(b))
     # Visitors' buttons line up leftwards from the bell's place, the newest nearest the edge
     # (PanelHome lays them out); three places before the farm's.
     room_btns = node("RoomBtns", pos=[-30, -400], size=[3 * SIDE_STEP, 112], anchor=[1, 1], pivot=[1, 0.5],
@@ -227,7 +238,7 @@ def right_column():
     return [customer, room_btns]
 
 
-SIDE_STEP = 116
+SIDE_STEP = ROW_STEP
 
 
 def side_games():
@@ -237,8 +248,7 @@ def side_games():
     rope = round_button("Rope", "home/rope", [650, -225], "ui_home_rope")
     farm = round_button("Farm", "home/farm", [646, -400], "ui_home_farm")
     for b in (farm, rope):
-        b["children"][1]["size"] = [124, 40]
-        b["children"][1]["components"][0].update(bestFit=True, minSize=16)
+        narrow_caption(b)
     return [
         farm,
         rope,
@@ -260,6 +270,8 @@ def bottom_bar():
         extra = [red_point(dots[name][0], "Bottom/" + name, pos=(44, 44), wiggle=dots[name][1])] if name in dots else []
         b = round_button(name, sprite, [20 + width * (i + 0.5), 22], key, anchor=[0, 0.5], size=120, extra=extra)
         b["children"][1]["pos"] = [0, -74]
+        b["children"][1]["size"] = [width - 8, 40]
+        b["children"][1]["components"][0].update(bestFit=True, minSize=16)
         buttons.append(b)
     return node("Bottom", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], pos=[0, 16], size=[-24, 210],
                 comps=[image("ui/panel", touch=True, imageType="sliced", color="#FFF4DC")],

@@ -62,7 +62,7 @@ def panel_pluck():
                             bold=True, wrap=True, bestFit=True, minSize=26),
                   ])
     children = [
-        keyed("Title", "ui_pluck_title", (0, top - 110), (800, 90), size=52, color=BROWN, bold=True,
+        keyed("Title", "ui_pluck_title", (0, top - 110), (720, 90), size=52, color=BROWN, bold=True,
               bestFit=True, minSize=28),
         keyed("Hint", "ui_pluck_hint", (0, top - 195), (820, 70), size=36, color=COCOA, bestFit=True, minSize=22),
         face,

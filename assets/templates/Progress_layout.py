@@ -75,10 +75,11 @@ def task_bar():
             node("RewardIcon", pos=[482, 22], size=[48, 48], anchor=[0, 0.5], comps=[image("coin")]),
             value("Reward", (510, 22), (84, 44), size=26, bold=True, color=WHITE, outline=COCOA, align="middleLeft",
                   bestFit=True, minSize=14),
-            bar("Bar", (112, -28), (330, 30)),
+            bar("Bar", (112, -28), (290, 30)),
             value("Rate", (452, -28), (120, 40), size=28, bold=True, color=WHITE, outline=COCOA, align="middleLeft",
                   richText=True),
-            node("Check", pos=[-210, 28], size=[56, 56], anchor=[1, 0.5], active=False, comps=[image("ui/check")]),
+            # The done mark closes the bar, clear of the reward's amount above it.
+            node("Check", pos=[424, -28], size=[44, 44], anchor=[0, 0.5], active=False, comps=[image("ui/check")]),
             button("Go", (-98, 0), (176, 92), "ui_task_go", font=34, active=False),
             button("Get", (-98, 0), (176, 92), "ui_task_get", sprite="ui/button_yellow", edge=HONEY_EDGE, font=34,
                    active=False),

@@ -56,7 +56,7 @@ def panel_ad_get():
                    shortcut("Gold", "houyuan", "ui_adget_gold"),
                ])
     children = [
-        keyed("Title", "ui_adget_title", (0, top - 80), (700, 80), size=54, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_adget_title", (0, top - 80), (680, 80), size=54, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross(pos=(400, top - 50)),
         node("Icon", pos=[0, top - 250], size=[210, 210], comps=[image("coin")]),

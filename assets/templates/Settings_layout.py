@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the settings and quota windows' templates next to this file: PanelSetting (a column
-of setting rows, the language choice with its confirmation, the version line) and PanelQuota
-(the opening offer, gift pack 15).
+of setting rows, the save files and statistics, the language choice with its confirmation, the
+version line), PanelQuota (the opening offer, gift pack 15), and the windows the save row opens:
+PanelSaveFiles (the import list with its confirmation), PanelSaveNotice (a message) and
+PanelStatistics.
 
 Units are the reference canvas (1080 x 1920, y up); texts come from the language table and
 every box is laid out for the longest of the three languages. A further setting is one more
@@ -46,8 +48,17 @@ def language(name, key, x):
                                 minSize=20)])
 
 
+def action(name, key, x):
+    """A button of a row that opens or does something (the save files, the statistics)."""
+    return node(name, pos=[x, -50], size=[240, 100],
+                comps=[image("settings/lang_button", touch=True, imageType="sliced"),
+                       {"type": "Button", "pressScale": 0.94}],
+                children=[keyed("Label", key, (0, 0), (210, 80), size=34, color=COCOA, bold=True, bestFit=True,
+                                minSize=20, wrap=True)])
+
+
 def panel_setting():
-    h = 1500
+    h = 1800
     top = h / 2
     rows_path = "Panel/Rows/"
     rows = [
@@ -57,6 +68,9 @@ def panel_setting():
             [switch("ToggleVibrate", rows_path + "RowVibrate/ToggleVibrate")]),
         row("RowTextSize", "settings/textsize", "ui_set_textsize", 130,
             [switch("ToggleTextSize", rows_path + "RowTextSize/ToggleTextSize")]),
+        row("RowData", "settings/data", "ui_set_data", 250,
+            [action("ExportSave", "ui_set_export", -260), action("ImportSave", "ui_set_import", 0),
+             action("Statistics", "ui_set_stats", 260)]),
         row("RowLanguage", "settings/language", "ui_set_language", 250,
             [language("LangEN", "ui_set_lang_en", -260), language("LangVI", "ui_set_lang_vi", 0),
              language("LangZH", "ui_set_lang_zh", 260)]),
@@ -76,7 +90,7 @@ def panel_setting():
         button("Cancel", (180, -80), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
     ])
     children = [
-        keyed("Title", "ui_set_title", (0, top - 100), (700, 90), size=56, color=BROWN, bold=True, bestFit=True,
+        keyed("Title", "ui_set_title", (0, top - 100), (680, 90), size=56, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         node("Rows", children=rows),
         value("version", (0, -top + 80), (820, 56), size=32, color=COCOA),
@@ -115,6 +129,101 @@ def panel_quota():
     return tree
 
 
+def panel_save_files():
+    h = 1540
+    top = h / 2
+    rows = []
+    for i in range(5):
+        rows.append(node("File%d" % i, pos=[0, top - 380 - i * 155], size=[ROW_W, 140],
+                         comps=[image("settings/row", touch=True, imageType="sliced"),
+                                {"type": "Button", "pressScale": 0.97}],
+                         children=[
+                             node("Chosen%d" % i, stretch=True, active=False,
+                                  comps=[image("settings/lang_selected", imageType="sliced")]),
+                             node("Icon", pos=[-ROW_W / 2 + 80, 0], size=[96, 96], comps=[image("settings/file")]),
+                             value("When%d" % i, (-ROW_W / 2 + 470, 28), (620, 60), size=40, color=COCOA, bold=True,
+                                   align="middleLeft"),
+                             value("Info%d" % i, (-ROW_W / 2 + 470, -30), (620, 56), size=32, color=COCOA,
+                                   align="middleLeft", bestFit=True, minSize=20),
+                         ]))
+    # The confirmation sits below the list, covering none of it, the chosen file marked above.
+    confirm = node("panelConfirm", pos=[0, -top + 215], size=[ROW_W, 340], active=False,
+                   comps=[image("ui/panel", touch=True, imageType="sliced", color=CREAM)], children=[
+        value("Question", (0, 70), (760, 170), size=34, color=COCOA, wrap=True, bestFit=True, minSize=20),
+        button("Load", (-180, -95), (320, 110), "save_import_load", font=40),
+        button("Cancel", (180, -95), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
+    ])
+    children = [
+        keyed("Title", "save_import_title", (0, top - 100), (700, 90), size=56, color=BROWN, bold=True, bestFit=True,
+              minSize=30),
+        value("Folder", (0, top - 220), (820, 120), size=30, color=COCOA, wrap=True, bestFit=True, minSize=20),
+        node("Empty", pos=[0, 120], size=[ROW_W, 400], active=False, children=[
+            node("Icon", pos=[0, 110], size=[150, 150], comps=[image("settings/file")]),
+            keyed("Text", "save_import_none", (0, -90), (760, 200), size=36, color=COCOA, wrap=True, bestFit=True,
+                  minSize=22),
+        ]),
+        node("List", children=rows),
+        close_cross("Close", (400, top - 60)),
+        confirm,
+    ]
+    return modal("PanelSaveFiles", {"type": "PanelSaveFiles", "UIType": "PopUp", "collectChildren": True}, (940, h),
+                 children)
+
+
+def panel_save_notice():
+    h = 760
+    top = h / 2
+    children = [
+        value("Title", (0, top - 100), (760, 90), size=52, color=BROWN, bold=True, bestFit=True, minSize=28),
+        value("Text", (0, 20), (800, 360), size=36, color=COCOA, wrap=True, bestFit=True, minSize=20),
+        button("OK", (0, -top + 110), (340, 120), "ui_common_ok", font=44),
+    ]
+    return modal("PanelSaveNotice", {"type": "PanelSaveNotice", "UIType": "PopUp", "collectChildren": True},
+                 (900, h), children)
+
+
+STATS = [
+    ("time", "stats/time", "stats_time"),
+    ("days", "stats/days", "stats_days"),
+    ("guests", "stats/guests", "stats_guests"),
+    ("billsStaff", "stats/bills_staff", "stats_bills_staff"),
+    ("billsHand", "stats/bills_hand", "stats_bills_hand"),
+    ("coins", "coin", "stats_coins"),
+    ("tickets", "money1", "stats_tickets"),
+    ("dishes", "stats/dishes", "stats_dishes"),
+    ("best", "stats/best", "stats_best"),
+    ("ads", "stats/ads", "stats_ads"),
+]
+
+
+def panel_statistics():
+    row_h, gap = 104, 14
+    h = 280 + len(STATS) * (row_h + gap) + 110
+    top = h / 2
+    rows = []
+    for i, (name, icon, key) in enumerate(STATS):
+        rows.append(node("Row_" + name, pos=[0, top - 220 - i * (row_h + gap)], size=[ROW_W, row_h],
+                         comps=[image("settings/row", imageType="sliced")], children=[
+            node("Icon", pos=[-ROW_W / 2 + 62, 0], size=[76, 76], comps=[image(icon)]),
+            keyed("Label", key, (-ROW_W / 2 + 300, 0), (380, 70), size=36, color=COCOA, bold=True,
+                  align="middleLeft", bestFit=True, minSize=20),
+            value("V_" + name, (ROW_W / 2 - 160, 0), (280, 70), size=40, color=BROWN, bold=True, align="middleRight",
+                  bestFit=True, minSize=22),
+        ]))
+    children = [
+        keyed("Title", "stats_title", (0, top - 100), (700, 90), size=56, color=BROWN, bold=True, bestFit=True,
+              minSize=30),
+        node("Rows", children=rows),
+        value("Since", (0, -top + 80), (820, 56), size=32, color=COCOA),
+        close_cross("Close", (400, top - 60)),
+    ]
+    return modal("PanelStatistics", {"type": "PanelStatistics", "UIType": "PopUp", "collectChildren": True},
+                 (940, h), children)
+
+
 if __name__ == "__main__":
     write("PanelSetting", panel_setting())
     write("PanelQuota", panel_quota())
+    write("PanelSaveFiles", panel_save_files())
+    write("PanelSaveNotice", panel_save_notice())
+    write("PanelStatistics", panel_statistics())

@@ -55,7 +55,7 @@ def hud(title_key, left_name):
 
 def buy_panel(title_key, rules_key, icon):
     return card("panelBuy", [920, 1000], [
-        keyed("Title", title_key, (0, 410), (760, 90), size=56, color=COCOA, bold=True, bestFit=True, minSize=30),
+        keyed("Title", title_key, (0, 410), (700, 90), size=56, color=COCOA, bold=True, bestFit=True, minSize=30),
         close_cross((410, 450)),
         node("Icon", pos=[0, 250], size=[200, 200], comps=[image(icon, preserveAspect=True)]),
         keyed("Rules", rules_key, (0, 90), (800, 120), size=36, wrap=True, bestFit=True, minSize=22),

@@ -20,7 +20,7 @@ def panel_ad_caishen():
     h = 1100
     top = h / 2
     children = [
-        keyed("Title", "ui_caishen_title", (0, top - 80), (760, 80), size=52, color=COCOA, bold=True, bestFit=True,
+        keyed("Title", "ui_caishen_title", (0, top - 80), (720, 80), size=52, color=COCOA, bold=True, bestFit=True,
               minSize=28),
         close_cross(pos=(420, top - 50)),
         node("Figure", pos=[0, top - 330], size=[220, 340], comps=[image("visitor_caishen", preserveAspect=True)]),

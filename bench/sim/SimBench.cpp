@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/template/EngineComponents.h"
 #include "engine/template/Template.h"
+#include "engine/widgets/Presentation.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/StartScene.h"
@@ -107,8 +108,8 @@ void BM_FullRestaurantFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRestaurantFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5);
 
-// The headless launcher's run: the game scene from its templates, frames of 0.04 s on a
-// fake wall clock. Argument 0: a fresh profile with the first worker of every role; 1: every
+// The headless launcher's run: the game scene from its templates on the null display,
+// frames of 0.04 s on a fake wall clock. Argument 0: a fresh profile with the first worker of every role; 1: every
 // worker hired; 2: every worker, every decoration slot filled, the top restaurant level.
 void BM_HeadlessGameHour(benchmark::State& state) {
   eng::Log::SetEchoLevel(eng::LogLevel::Error);
@@ -147,6 +148,7 @@ void BM_HeadlessGameHour(benchmark::State& state) {
     const auto began = std::chrono::steady_clock::now();
     {
       eng::Engine engine;
+      eng::Presentation::UseHeadless(engine);  // as the launcher: nothing drawn
       eng::Template::Instantiate(engine.GetScene(), "GameScene");
       eng::HeadlessRunner run(engine, 0.04);
       run.FollowClock(&clock.clock);

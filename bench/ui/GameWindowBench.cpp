@@ -11,7 +11,8 @@
 //   work_median_ms / work_p99_ms  the main thread's work per frame, after the first 10 s
 // from the game's own --frame-log and /proc/PID/status sampled every 100 ms.
 // Run it under a display: xvfb-run -a -s '-screen 0 1080x1920x24' build/bin/bench_ui_game_window
-// (without one SDL's offscreen video driver is used).
+// (without one SDL's offscreen video driver is used). --keep=DIR leaves each renderer's last run
+// in DIR/rendererN (profile.json, frames.txt, data/ with the game's log) instead of a scratch folder.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -40,6 +41,7 @@ namespace {
 
 std::string g_game;
 double g_seconds = 60;
+std::string g_keep;  // --keep=DIR: the last run's profile, frame log and game log are left there
 
 double StatusKb(pid_t pid, const char* key) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -105,7 +107,13 @@ Run RunGame(int renderer, const std::filesystem::path& dir) {
 
 void BM_GameWindow(benchmark::State& state) {
   char tmpl[] = "/tmp/ic-window-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(tmpl);
+  std::filesystem::path dir;
+  if (g_keep.empty()) {
+    dir = mkdtemp(tmpl);
+  } else {
+    dir = std::filesystem::path(g_keep) / ("renderer" + std::to_string(state.range(0)));
+    std::filesystem::create_directories(dir);
+  }
   eng::Log::SetEchoLevel(eng::LogLevel::Error);
   static const bool tables = [] {
     DataManager::Init();
@@ -121,7 +129,7 @@ void BM_GameWindow(benchmark::State& state) {
       break;
     }
   }
-  std::filesystem::remove_all(dir);
+  if (g_keep.empty()) std::filesystem::remove_all(dir);
   if (!last.ok) return;
   std::vector<double> steadyRss(last.rssKb.begin() + static_cast<std::ptrdiff_t>(last.rssKb.size() / 2),
                                 last.rssKb.end());
@@ -162,6 +170,8 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a.rfind("--seconds=", 0) == 0) {
       g_seconds = std::atof(a.c_str() + 10);
+    } else if (a.rfind("--keep=", 0) == 0) {
+      g_keep = a.substr(7);
     } else {
       rest.push_back(argv[i]);
     }

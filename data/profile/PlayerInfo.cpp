@@ -62,8 +62,8 @@ void PlayerInfo::ResetForTests() { Slot().reset(); }
 
 PlayerInfo::PlayerInfo(Token) {
   using eng::Prefs;
-  coin_ = SPrefs::GetLong(kCoin, 2000);
-  money_ = SPrefs::GetLong(kMoney, 100);
+  coin_ = SPrefs::GetLong(kCoin, kStartCoin);
+  money_ = SPrefs::GetLong(kMoney, kStartMoney);
   playerName_ = Prefs::GetString(kPlayerName, "福来食坊");
   levelIndex_ = Prefs::GetInt(kLevelIndex, 0);
   gainCoinTime_ = Prefs::GetInt(kGainCoinTime, 0);

@@ -20,6 +20,9 @@ class PlayerInfo {
 
  public:
   static PlayerInfo& Inst();
+  // The balances of a profile that has never stored them.
+  static constexpr int64_t kStartCoin = 2000;
+  static constexpr int64_t kStartMoney = 100;
   // Drops the instance; the next Inst() loads again from the store (tests).
   static void ResetForTests();
 

@@ -45,6 +45,7 @@ struct Clip {
   bool rendered = false;
   std::vector<int16_t> samples;
   bool converted = false;  // for the device open now
+  bool asRendered = false;  // the device takes the samples as they are: the chunk wraps them
   std::vector<uint8_t> deviceData;
   Mix_Chunk* chunk = nullptr;  // wraps deviceData while the device is open
 };
@@ -81,6 +82,7 @@ void ConvertLocked(Clip& c, const DeviceFormat& to) {
   if (c.converted) return;
   RenderLocked(c);
   c.converted = true;
+  c.asRendered = false;
   c.deviceData.clear();
   if (c.samples.empty()) return;
   const auto* raw = reinterpret_cast<const uint8_t*>(c.samples.data());
@@ -89,8 +91,8 @@ void ConvertLocked(Clip& c, const DeviceFormat& to) {
   const int built =
       SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, SoundSynth::kSampleRate, to.format, to.channels, to.freq);
   if (built < 0) return;  // logged by the caller when no chunk comes of it
-  if (built == 0) {
-    c.deviceData.assign(raw, raw + bytes);
+  if (built == 0) {  // no copy: the samples are never changed once made
+    c.asRendered = true;
     return;
   }
   cvt.len = static_cast<int>(bytes);
@@ -113,8 +115,10 @@ Mix_Chunk* ChunkOf(Clip& c) {
     std::lock_guard lock(c.m);
     ConvertLocked(c, State().device);
   }
-  if (c.deviceData.empty()) return nullptr;
-  c.chunk = Mix_QuickLoad_RAW(c.deviceData.data(), static_cast<Uint32>(c.deviceData.size()));
+  Uint8* data = c.asRendered ? reinterpret_cast<Uint8*>(c.samples.data()) : c.deviceData.data();
+  const size_t bytes = c.asRendered ? c.samples.size() * sizeof(int16_t) : c.deviceData.size();
+  if (bytes == 0) return nullptr;
+  c.chunk = Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes));
   if (!c.chunk) Log::Warning(std::string("audio: a clip could not be prepared: ") + Mix_GetError());
   return c.chunk;
 }
@@ -131,6 +135,7 @@ void ForgetDeviceData() {
     if (c->chunk) Mix_FreeChunk(c->chunk);  // quick-loaded: the data stays ours
     c->chunk = nullptr;
     c->converted = false;
+    c->asRendered = false;
     c->deviceData.clear();
   }
 }
@@ -276,7 +281,11 @@ bool Audio::OpenDevice() {
     s.triedOpen = true;
     return false;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // The mix runs in the clips' own format (mono, the synthesiser's rate), so a clip is played
+  // from its samples as they are, with no converted copy (4x their size at 44.1 kHz stereo);
+  // SDL turns the mix into what the sound card wants. 512 frames keep the latency of 1024 at
+  // 44.1 kHz. Every clip is mono and nothing is panned: what is heard does not change.
+  if (Mix_OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 1, 512) != 0) {
     quiet.reset();
     if (!s.triedOpen)
       Log::Info(std::string("audio: no sound device, playing silently (") + Mix_GetError() + ")");

@@ -72,6 +72,7 @@ bool Animator::ParseKind(const std::string& name, ClipKind& out) {
 }
 
 void Animator::SetBool(const std::string& name, bool on) {
+  Settle();  // the frames before this one ran with the flag as it was
   auto [it, added] = bools_.try_emplace(name, on);
   if (added) {
     ++boolsAdded_;
@@ -89,13 +90,14 @@ void Animator::SetTrigger(const std::string& name) { triggers_.insert(name); }
 void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
 
 void Animator::Play(const std::string& clipName) {
-  runs_.resize(clips.size());
+  Settle();
   for (size_t i = 0; i < clips.size(); ++i)
     if (clips[i].name == clipName) runs_[i] = {0.0, true, true};
 }
 
 void Animator::Rebind() {
   runs_.clear();
+  owed_ = 0;
   triggers_.clear();
   RestAll();
 }
@@ -110,7 +112,7 @@ bool Animator::Wanted(const AnimClip& c) const {
 int Animator::PlayingClipCount() const {
   int n = 0;
   for (size_t i = 0; i < clips.size(); ++i) {
-    const bool oneShot = i < runs_.size() && runs_[i].playing && runs_[i].oneShot;
+    const bool oneShot = OneShotLive(i);
     const bool pending = !clips[i].trigger.empty() && triggers_.count(clips[i].trigger) > 0;
     if (oneShot || pending || Wanted(clips[i])) ++n;
   }
@@ -120,7 +122,8 @@ int Animator::PlayingClipCount() const {
 bool Animator::IsPlaying(const std::string& clipName) const {
   for (size_t i = 0; i < clips.size(); ++i) {
     if (clips[i].name != clipName) continue;
-    if ((i < runs_.size() && runs_[i].playing) || Wanted(clips[i])) return true;
+    if (OneShotLive(i) || (i < runs_.size() && runs_[i].playing && !runs_[i].oneShot) || Wanted(clips[i]))
+      return true;
   }
   return false;
 }
@@ -161,11 +164,52 @@ Node* Animator::TargetOf(const AnimClip& c, Bound& b) {
   return t;
 }
 
+float Animator::DurationOf(const AnimClip& c) {
+  const float period = c.period > 0 ? c.period : DefaultPeriod(c.kind);
+  return c.duration > 0 ? c.duration : period;
+}
+
+bool Animator::OneShotLive(size_t i) const {
+  if (i >= runs_.size() || i >= clips.size() || !runs_[i].playing || !runs_[i].oneShot) return false;
+  return runs_[i].time + owed_ < DurationOf(clips[i]);
+}
+
+void Animator::Advance(double dt) {
+  runs_.resize(clips.size());
+  bound_.resize(clips.size());
+  for (size_t i = 0; i < clips.size(); ++i) {
+    const AnimClip& c = clips[i];
+    Run& run = runs_[i];
+    if (run.playing && run.oneShot) {
+      run.time += dt;
+      if (run.time >= DurationOf(c)) run = {};
+    } else {
+      const bool want = WantedNow(c, bound_[i]);
+      if (want && !run.playing) run = {0.0, true, false};
+      if (!want) run = {};
+      if (run.playing) run.time += dt;
+    }
+  }
+}
+
+void Animator::Settle() {
+  const double owed = owed_;
+  owed_ = 0;
+  if (owed > 0 || runs_.size() != clips.size() || bound_.size() != clips.size()) Advance(owed);
+}
+
 void Animator::Update() {
   Engine* engine = GetScene()->GetEngine();
   const double dt = (engine ? engine->DeltaTime() : 0.0) * speed;
-  runs_.resize(clips.size());
-  bound_.resize(clips.size());
+  const bool drawn = !engine || engine->FramesDrawn();
+  if (!drawn && triggers_.empty() && poses_.empty() && runs_.size() == clips.size() &&
+      bound_.size() == clips.size()) {
+    // Nothing to move and nothing to start: the clocks run on in one step when a flag
+    // changes, a clip is played, someone asks, or drawing comes back.
+    owed_ += dt;
+    return;
+  }
+  Settle();
 
   // Triggers start their clips; a trigger no clip listens to stays set, as it would wait.
   if (!triggers_.empty()) {
@@ -182,23 +226,14 @@ void Animator::Update() {
         if (!c.trigger.empty()) triggers_.erase(c.trigger);
   }
 
-  const bool drawn = !engine || engine->FramesDrawn();
+  Advance(dt);
   sums_.clear();
-  for (size_t i = 0; i < clips.size(); ++i) {
+  for (size_t i = 0; drawn && i < clips.size(); ++i) {
     const AnimClip& c = clips[i];
-    Run& run = runs_[i];
+    const Run& run = runs_[i];
+    if (!run.playing) continue;
     const float period = c.period > 0 ? c.period : DefaultPeriod(c.kind);
     const float duration = c.duration > 0 ? c.duration : period;
-    if (run.playing && run.oneShot) {
-      run.time += dt;
-      if (run.time >= duration) run = {};
-    } else {
-      const bool want = WantedNow(c, bound_[i]);
-      if (want && !run.playing) run = {0.0, true, false};
-      if (!want) run = {};
-      if (run.playing) run.time += dt;
-    }
-    if (!run.playing || !drawn) continue;
 
     Node* target = TargetOf(c, bound_[i]);
     if (!target) continue;

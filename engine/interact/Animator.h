@@ -14,7 +14,9 @@
 //
 // A steady animator allocates nothing per frame: targets, flags and transparency groups are
 // looked up once and kept while they hold. While frames are not drawn (the null display) the
-// clips keep their time and triggers but move nothing: poses only change pixels.
+// clips keep their time and triggers but move nothing: poses only change pixels; a frame with
+// nothing to start then only adds its time to a sum, which the clocks take in one step when a
+// flag changes, a clip is played or started, someone asks what plays, or drawing resumes.
 #include <map>
 #include <set>
 #include <string>
@@ -105,6 +107,13 @@ class Animator : public Component {
     float alpha = 1;
     bool fades = false;
   };
+  static float DurationOf(const AnimClip& c);
+  // A triggered (or played) run that has not yet reached its end, counting the owed time.
+  bool OneShotLive(size_t i) const;
+  // Every clip's clock by `dt`: one-shot runs end, flag-driven ones start or stop.
+  void Advance(double dt);
+  // The clocks brought up to now: the time owed by frames that skipped them.
+  void Settle();
   bool Wanted(const AnimClip& c) const;
   bool WantedNow(const AnimClip& c, Bound& b);
   Node* TargetOf(const AnimClip& c, Bound& b);
@@ -116,6 +125,7 @@ class Animator : public Component {
   uint32_t boolsAdded_ = 0;
   std::set<std::string> triggers_;
   std::vector<Run> runs_;
+  double owed_ = 0;  // animation seconds of undrawn frames not yet added to the runs
   std::vector<Bound> bound_;
   std::vector<Sum> sums_;    // this frame's, kept for its capacity
   std::vector<Pose> poses_;  // targets moved last frame

@@ -113,4 +113,9 @@ TTF_Font* Fonts::Emoji() {
   return emoji_;
 }
 
+void Fonts::ForgetEmojiGlyphs() {
+  // Setting the hinting (to what it is) is SDL_ttf's way to empty a font's glyph cache.
+  if (emoji_) TTF_SetFontHinting(emoji_, TTF_GetFontHinting(emoji_));
+}
+
 }  // namespace eng

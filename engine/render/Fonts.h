@@ -27,6 +27,9 @@ class Fonts {
   // null (logged once) when it cannot be opened.
   TTF_Font* Text(int pixelSize, bool bold = false, bool italic = false, int outline = 0);
   TTF_Font* Emoji();
+  // Drops the emoji glyphs SDL_ttf keeps after rendering them (about 70 KB each in colour):
+  // a sprite's pixels are kept as its texture, so they are seldom rendered twice.
+  void ForgetEmojiGlyphs();
 
   Fonts() = default;
   ~Fonts();

@@ -212,7 +212,10 @@ void SpriteRasterizer::DrawGlyph(Bitmap& out, const SpriteLayer& l, float sx, fl
   const float bw = l.w * sx, bh = l.h * sy;
   SDL_Surface* surface = nullptr;
   if (l.kind == LayerKind::Emoji) {
-    if (TTF_Font* f = Fonts::Inst().Emoji()) surface = TTF_RenderUTF8_Blended(f, l.glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    if (TTF_Font* f = Fonts::Inst().Emoji()) {
+      surface = TTF_RenderUTF8_Blended(f, l.glyph.c_str(), SDL_Color{255, 255, 255, 255});
+      Fonts::Inst().ForgetEmojiGlyphs();
+    }
   } else {
     const int size = static_cast<int>(std::lround((l.fontSize > 0 ? l.fontSize * s : bh * 0.8f)));
     const Rgba c = l.fill.value_or(Rgba{0x3b, 0x2a, 0x22, 0xff});

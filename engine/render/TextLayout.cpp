@@ -161,6 +161,7 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
   std::vector<Line> lines(1);
   std::vector<Token> pendingSpaces;
   bool overflowX = false;
+  bool brokeWord = false;  // a word longer than a line was cut between its letters
   auto lineWidthWithPending = [&] {
     int w = lines.back().width;
     for (const Token& s : pendingSpaces) w += s.width;
@@ -234,6 +235,7 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
     if (maxW > 0 && !lines.back().tokens.empty() && overflows(i, end, clusterWidth)) newLine();
     if (maxW > 0 && static_cast<float>(clusterWidth) > maxW) {
       // Longer than a whole line: break it between characters.
+      for (size_t k = i; k < end; ++k) brokeWord = brokeWord || tokens[k].kind == Kind::Word;
       for (size_t k = i; k < end; ++k) {
         Token& w = tokens[k];
         std::string rest = w.text;
@@ -318,7 +320,8 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
   }
   out.height = y;
   if (boxW > 0 && static_cast<float>(out.width) > boxW + 0.5f) out.fits = false;
-  if (overflowX) out.fits = false;
+  // A cut word reads as two: the text does not fit (best fit and a grown size step down first).
+  if (overflowX || brokeWord) out.fits = false;
   if (maxH > 0 && static_cast<float>(out.height) > maxH) out.fits = false;
   return out;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/models/DataManager.h"
+#include "data/format/DataTool.h"
 #include "data/models/Staff.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/interact/Button.h"
@@ -72,11 +73,13 @@ void AchievementItem::OnShow(AchievementHindle* row, PanelAchievement* window) {
   ItemText(Child("Name"), d.describe);
   if (eng::Node* icon = Child("RewardIcon"))
     if (auto* image = icon->GetComponent<eng::Image>()) image->SetSprite(d.currency == Currency::Money ? "money" : "coin");
-  ItemText(Child("RewardNum"), "x" + std::to_string(d.currencyNum));
+  ItemText(Child("RewardNum"), "x" + DataTool::FormatCurrency(d.currencyNum, 2));
   ItemText(Child("Score"), "x" + std::to_string(d.score));
   ItemText(Child("TimeLeft"), LanguageManager::GetText("ui_ach_timeleft") + " " + TimeLeftText(SecondsLeft()));
   const int64_t current = goals->GetCurrentNumber(d.achievementType);
-  ItemText(Child("Progress"), std::to_string(current) + "/" + d.target);
+  // Counted on past the target (16 staff hired for "hire one"), the row reads as reached.
+  ItemText(Child("Progress"), DataTool::FormatCurrency(std::min<int64_t>(current, row_->target), 2) + "/" +
+                                  DataTool::FormatCurrency(row_->target, 2));
   if (eng::Node* bar = Child("Bar"))
     if (auto* image = bar->GetComponent<eng::Image>()) image->SetFillAmount(Fill(current, row_->target));
 

@@ -1,5 +1,6 @@
 #include "progress/signin/SignInItem.h"
 
+#include "data/format/DataTool.h"
 #include "data/models/Cloth.h"
 #include "data/models/DataManager.h"
 #include "data/models/Staff.h"
@@ -42,7 +43,7 @@ void SignInItem::Show(int i, const SignInData& data) {
   switch (reward.kind) {
     case SignInReward::Kind::Currency:
       sprite = reward.currency == Currency::Money ? "money1" : "coin";
-      label = "x" + std::to_string(reward.num);
+      label = "x" + DataTool::FormatCurrency(reward.num, 2);
       break;
     case SignInReward::Kind::Outfit:
       scale = 1.0f;

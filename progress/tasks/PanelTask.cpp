@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/format/DataTool.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
@@ -35,7 +36,8 @@ void OpenByName(const char* name) {
 }  // namespace
 
 std::string PanelTask::RateText(int rate, int goal) {
-  return "<color=#ff6200>" + std::to_string(rate) + "</color>/" + std::to_string(goal);
+  // Counted on past the goal (five tables served for "serve 3"), the task reads as done.
+  return "<color=#ff6200>" + std::to_string(std::min(rate, goal)) + "</color>/" + std::to_string(goal);
 }
 
 float PanelTask::Fill(int rate, int goal) {
@@ -113,7 +115,7 @@ void PanelTask::ShowUpdate() {
   const bool complete = rate >= task->target;
   SetTextIfChanged(GetText("Describe"), task->data.describe);
   SetTextIfChanged(GetText("Rate"), RateText(rate, task->target));
-  SetTextIfChanged(GetText("Reward"), "+" + std::to_string(task->data.currencyNum));
+  SetTextIfChanged(GetText("Reward"), "+" + DataTool::FormatCurrency(task->data.currencyNum, 2));
   if (eng::Image* icon = GetImage("RewardIcon")) {
     const char* sprite = task->data.currency == Currency::Money ? "money" : "coin";
     if (icon->Sprite() != sprite) icon->SetSprite(sprite);

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/profile/PlayerInfo.h"
 #include "engine/base/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/SaveLock.h"
@@ -152,6 +153,7 @@ std::vector<Found> List(const std::string& folder, const std::string& gameVersio
       continue;
     }
     f.good = SaveTransfer::Check(text, gameVersion, f.problem);
+    f.coins = PlayerInfo::kStartCoin;  // what a save that never stored its coins has
     const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
     if (file.is_object()) {
       if (const auto it = file.find("exported"); it != file.end() && it->is_string())

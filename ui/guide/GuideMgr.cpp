@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/display/Viewport.h"
 #include "engine/interact/Button.h"
+#include "engine/interact/ScrollRect.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/ui/UIManager.h"
@@ -176,8 +177,15 @@ void GuideMgr::BringIntoView(eng::Node& target) {
   if (!content || !target.IsChildOf(content)) return;
   const float x = target.WorldRect().Center().x;
   if (x >= kViewMargin && x <= eng::Viewport::kReferenceWidth - kViewMargin) return;
-  RoomMgr::Inst->SetCurRoomPos(content->AnchoredPosition().x + eng::Viewport::kReferenceWidth / 2 - x,
-                               kScrollSeconds);
+  // Centred on the target, but never past the strip's ends: the strip keeps filling the view.
+  float shift = eng::Viewport::kReferenceWidth / 2 - x;
+  const eng::Node* view = room->scrollRect ? room->scrollRect->ViewNode() : nullptr;
+  if (view) {
+    const eng::Rect c = content->WorldRect(), v = view->WorldRect();
+    const float least = v.x + v.width - (c.x + c.width), most = v.x - c.x;
+    if (least <= most) shift = std::clamp(shift, least, most);
+  }
+  RoomMgr::Inst->SetCurRoomPos(content->AnchoredPosition().x + shift, kScrollSeconds);
 }
 
 void GuideMgr::SetHightLight(eng::Node* node, bool isForceGuide) {

@@ -492,7 +492,7 @@ PanelHome::SignInLook PanelHome::LookOfSignIn(const std::string& type, int num) 
     if ((c & 0xC0) != 0x80) ++characters;
   if (characters <= 2)
     return {DataTool::StringToCurrency(type) == Currency::Money ? "money1" : "coin",
-            "x" + std::to_string(num)};
+            "x" + DataTool::FormatCurrency(num, 2)};
   const bool hasStaff = DataManager::HasModle<Staff>();
   if (type.rfind("cloth", 0) == 0) {
     SignInLook look;

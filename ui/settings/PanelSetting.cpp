@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/ads/MobileAdManager.h"
 #include "sim/controller/ScriptMain.h"
+#include "ui/settings/SettingsSave.h"
 
 namespace {
 struct LanguageButton {
@@ -36,6 +37,9 @@ void PanelSetting::OnInit() {
   }
   AddOnClickListener("Confirm", [this] { Btn_Confirm(); });
   AddOnClickListener("Cancel", [this] { GetObject("panelConfirm")->SetActive(false); });
+  AddOnClickListener("ExportSave", [] { SettingsSave::Export(); });
+  AddOnClickListener("ImportSave", [] { SettingsSave::OpenImport(); });
+  AddOnClickListener("Statistics", [] { SettingsSave::OpenStatistics(); });
 }
 
 void PanelSetting::OnOpen() {

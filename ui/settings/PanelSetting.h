@@ -8,7 +8,8 @@
 // node of its own), so further settings are one more row. Children looked up by name:
 // toggles "ToggleSound" (music), "ToggleMusic" (sound effects), "ToggleVibrate",
 // "ToggleTextSize"; buttons
-// "Close", "LangEN", "LangVI", "LangZH" (each with a "Selected" mark), "Confirm" and "Cancel";
+// "Close", "LangEN", "LangVI", "LangZH" (each with a "Selected" mark), "Confirm" and "Cancel",
+// "ExportSave", "ImportSave", "Statistics" (the save files and statistics, SettingsSave.h);
 // "panelConfirm"; text "version".
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "ui/staff/PanelStaffDescribe.h"
 
+#include "data/format/DataTool.h"
 #include "data/models/DataManager.h"
 #include "data/models/StaffHindle.h"
 #include "data/profile/PlayerInfo.h"
@@ -97,7 +98,7 @@ void PanelStaffDescribe::ShowUpdate(bool isUpgrade) {
   DetailShown(coin, row.getType != 1);
   if (speedText) speedText->SetText(std::to_string(static_cast<int>(row.speed)));
   if (priceText) {
-    priceText->SetText(std::to_string(data->Price()));
+    priceText->SetText(DataTool::FormatCurrency(data->Price(), 2));
     priceText->SetColor(StaffLook::PriceColor(data->Price()));
   }
   if (btnText) btnText->SetText(LanguageManager::GetText(hired ? "yg_sj" : "yg_zp"));

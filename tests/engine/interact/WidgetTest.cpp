@@ -188,6 +188,34 @@ TEST_F(AnimatorTest, WhileFramesAreNotDrawnClipsKeepTimeAndTriggersButMoveNothin
   EXPECT_NEAR(figure->AnchoredPosition().y, 50.0f + 20.0f * std::sin(2.0f * 3.14159265f * 1.3f), 3.0f);
 }
 
+TEST_F(AnimatorTest, UndrawnFramesCountFromTheMomentAFlagChangesOrAClipIsPlayed) {
+  Node* figure = canvas->CreateChild("Guest");
+  figure->SetAnchoredPosition({100, 50});
+  auto* anim = figure->AddComponent<Animator>();
+  anim->clips = {{"walk", ClipKind::Bob, "walk", "", "", 20, 1, 0, ""},
+                 {"pop", ClipKind::Squash, "", "", "pop", 0, 0, 0.5f, ""}};
+  engine.SetFramesDrawn(false);
+  anim->SetBool("walk", true);
+  run.RunSeconds(0.5);
+  anim->SetBool("walk", false);  // the walk ends here and starts again from its beginning
+  run.RunSeconds(0.2);
+  anim->SetBool("walk", true);
+  run.RunSeconds(0.25);
+  run.RunSeconds(2.0);
+  anim->Play("pop");  // a played clip runs from now, not from the undrawn seconds before
+  run.RunSeconds(0.25);
+  EXPECT_TRUE(anim->IsPlaying("pop"));
+  EXPECT_EQ(anim->PlayingClipCount(), 2);
+  run.RunSeconds(0.3);
+  EXPECT_FALSE(anim->IsPlaying("pop"));
+  EXPECT_EQ(anim->PlayingClipCount(), 1);
+
+  engine.SetFramesDrawn(true);
+  run.Step();  // the walk is 2.8 s and a frame in: 0.8 of its cycle, below the rest pose
+  const float t = 2.8f + 1.0f / 60.0f;
+  EXPECT_NEAR(figure->AnchoredPosition().y, 50.0f + 20.0f * std::sin(2.0f * 3.14159265f * t), 2.0f);
+}
+
 TEST_F(AnimatorTest, SteadyFiguresAllocateNothingFrameAfterFrame) {
   // As the hall has them: walkers that stop and go, heads that nod, a swaying sign, a
   // spinning wheel, a pulsing button and a breathing fade.

@@ -201,6 +201,24 @@ TEST_F(LargeText, AWrappedTextGrowsIntoMoreLinesWhileTheyFit) {
   EXPECT_LE(tight.height, normal.height);
 }
 
+TEST_F(LargeText, AWordIsNeverCutBetweenItsLettersToGrow) {
+  eng::TextStyle style;
+  style.fontSize = 36;
+  eng::TextLayout::SetTextScale(1.0f);
+  const float word = eng::TextLayout::PreferredWidth("Kitchen", style);
+  eng::TextLayout::SetTextScale(1.25f);
+  for (const char* text : {"Kitchen", "Front Door", "Nhà Bếp"}) {
+    SCOPED_TRACE(text);
+    // Room for the word at its own size, two lines high: too narrow for it grown.
+    const eng::TextLines laid = eng::TextLayout::Layout(text, style, 1.0f, word + 4, 120);
+    EXPECT_TRUE(laid.fits);
+    std::string all;
+    for (const eng::TextPiece& p : laid.pieces) all += (all.empty() ? "" : "|") + p.text;
+    EXPECT_EQ(all.find("Kitche|"), std::string::npos) << all;
+    EXPECT_LE(laid.lineCount, 2) << all;
+  }
+}
+
 TEST_F(LargeText, PreferredSizesAreTheGrownOnes) {
   eng::TextStyle style;
   style.fontSize = 40;

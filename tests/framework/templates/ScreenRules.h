@@ -3,6 +3,7 @@
 // or the running game): what a player reads comes from the language table, every text fits
 // its box, and every button a player sees can be tapped over its whole face. Each finding is
 // one line naming the template and the widget, so a failing window says what to change.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -109,6 +110,31 @@ inline std::string Overflow(std::string_view text, const eng::TextStyle& style, 
          std::to_string(laid.fontPixels) + " px, its own size " + std::to_string(style.fontSize) +
          (style.bestFit ? ", shrinks to " + std::to_string(style.minSize) : std::string(", does not shrink")) +
          (style.wrap ? ", wraps" : ", one line") + ")";
+}
+
+// Where the ink of `text`, set in `style` in the rect of `node`, lands on the canvas (the
+// bounds of its laid-out block, placed by the alignment as the text widget draws it).
+inline eng::Rect InkRect(const eng::Node* node, std::string_view text, const eng::TextStyle& style) {
+  const eng::Rect r = node->LocalRect();
+  const eng::TextLines laid = eng::TextLayout::Layout(text, style, 1.0f, r.width, r.height);
+  const float bw = static_cast<float>(laid.width), bh = static_cast<float>(laid.height);
+  const float left = r.x + (r.width - bw) * style.HorizontalFactor();
+  const float top = r.y + r.height - (r.height - bh) * style.VerticalFactor();
+  const eng::Vec2 corners[4] = {{left, top - bh}, {left + bw, top - bh}, {left, top}, {left + bw, top}};
+  eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (eng::Vec2 c : corners) {
+    const eng::Vec2 p = eng::EventSystem::WorldToCanvas(node->TransformPoint(c));
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Whether two inked rects share more than a sliver (a few units either way is a touch).
+inline bool InkOverlaps(const eng::Rect& a, const eng::Rect& b) {
+  const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 3 && h > 3;
 }
 
 inline bool IsWithin(const eng::Node* n, const eng::Node* ancestor) {

@@ -3,9 +3,11 @@
 // button previews the row the next day pays; a staff reward hires only a member not hired.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "data/format/DataTool.h"
 #include "data/models/Cloth.h"
 #include "data/store/SPrefs.h"
 #include "data/records/CSignInInfo.h"
@@ -109,10 +111,11 @@ TEST_F(SignInGame, SigningAt2359AndAgainAt0001TakesTwoCellsAndPaysEachAtOnce) {
   EXPECT_EQ(Money(), money) << "tomorrow's cell pays nothing today";
   EXPECT_EQ(Total(), 1);
   PanelHome* home = UIManager::GetUI<PanelHome>();
-  EXPECT_EQ(home->signCount.Get()->GetText(), "x" + std::to_string(week[1].num)) << "the home button: day 2";
+  EXPECT_EQ(home->signCount.Get()->GetText(), "x" + DataTool::FormatCurrency(week[1].num, 2))
+      << "the home button: day 2";
 
   Seconds(120);  // 00:01, the window still open
-  EXPECT_EQ(home->signCount.Get()->GetText(), "x" + std::to_string(week[2].num))
+  EXPECT_EQ(home->signCount.Get()->GetText(), "x" + DataTool::FormatCurrency(week[2].num, 2))
       << "after midnight the home button previews day 3, the day after today's";
   ASSERT_EQ(ClaimCell(w), 1) << "after midnight the open window offers day 2";
   EXPECT_EQ(Tap(1), "");
@@ -122,6 +125,25 @@ TEST_F(SignInGame, SigningAt2359AndAgainAt0001TakesTwoCellsAndPaysEachAtOnce) {
   EXPECT_TRUE(w->items[1]->IsClaimed());
   EXPECT_EQ(Tap(1), "");
   EXPECT_EQ(Money(), money + week[1].num) << "once a day";
+}
+
+// Amounts read short, as everywhere on the screens: "x25K", not "x25000".
+TEST_F(SignInGame, EveryCellShowsItsAmountInShortForm) {
+  PlayDaily();
+  PanelSignIn* w = Open();
+  ASSERT_NE(w, nullptr);
+  const std::vector<SignInData> week = Days().WeekRows(1);
+  bool large = false;
+  for (const SignInData& d : week) large = large || d.num >= 1000;
+  ASSERT_TRUE(large) << "the first week has an amount of four digits or more";
+  for (size_t i = 0; i < w->items.size(); ++i) {
+    eng::Node* text = w->items[i]->GetNode()->FindDeep("text");
+    ASSERT_NE(text, nullptr);
+    const std::string shown = text->GetComponent<eng::Text>()->GetText();
+    int run = 0, longest = 0;
+    for (char ch : shown) longest = std::max(longest, run = (ch >= '0' && ch <= '9') ? run + 1 : 0);
+    EXPECT_LT(longest, 4) << "cell " << i << " shows \"" << shown << "\"";
+  }
 }
 
 TEST_F(SignInGame, AfterSevenDaysANewStripOpensWithTheNextWeekAndWeekFiveRepeats) {

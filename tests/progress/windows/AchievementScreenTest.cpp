@@ -2,6 +2,9 @@
 // the half-hourly ranking from its notice to its prize.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "data/models/Restaurant.h"
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
@@ -68,6 +71,29 @@ TEST_F(AchievementScreen, AReachedRowIsClaimedOnceAndTheDoubleClaimPaysTwiceAfte
   // Claiming again pays nothing.
   AchievementItem::ClaimRow(first, 1, window);
   EXPECT_EQ(PlayerInfo::Inst().AchievementScore(), score + 2 * first->data.score);
+}
+
+// A row counted past its target reads as reached ("30/30", not "45/30"), and its amounts are
+// short as everywhere else on the screens ("x25K", not "x25000").
+TEST_F(AchievementScreen, ARowShowsItsProgressUpToItsTargetAndShortAmounts) {
+  StartWith(DesktopAdMode::Watch);
+  for (int i = 0; i < 45; ++i) ActorHooks::Inst().CompleteService();
+  Open();
+  ASSERT_NE(Cell(0), nullptr);
+  AchievementHindle* first = window->Rows()[0];
+  ASSERT_LT(first->target, 45) << "the first row must be reached past its target for this check";
+  auto shown = [&](int index, const char* child) {
+    eng::Node* n = Cell(index)->GetNode()->FindDeep(child);
+    return n ? n->GetComponent<eng::Text>()->GetText() : std::string("(none)");
+  };
+  EXPECT_EQ(shown(0, "Progress"), std::to_string(first->target) + "/" + std::to_string(first->target));
+  for (size_t i = 0; i < window->Rows().size() && Cell(static_cast<int>(i)); ++i)
+    for (const char* child : {"Progress", "RewardNum"}) {
+      const std::string text = shown(static_cast<int>(i), child);
+      int run = 0, longest = 0;
+      for (char ch : text) longest = std::max(longest, run = (ch >= '0' && ch <= '9') ? run + 1 : 0);
+      EXPECT_LT(longest, 4) << "row " << i << " " << child << " shows \"" << text << "\"";
+    }
 }
 
 TEST_F(AchievementScreen, AFailedVideoPaysNothingAndThePlainClaimStillWorks) {

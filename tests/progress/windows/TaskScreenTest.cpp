@@ -1,6 +1,9 @@
 // The task bar and the task window, through the home screen's buttons and scripted taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "data/models/Restaurant.h"
 #include "data/models/Staff.h"
 #include "platform/analytics/SDK_GA_Manager.h"
@@ -67,6 +70,27 @@ TEST_F(TaskScreen, ServedTablesMoveTheBarAndTheServiceRouteOpensTheHall) {
   Bar()->Btn_Get();
   EXPECT_EQ(PlayerInfo::Inst().Coin(), coins);
   EXPECT_EQ(Chain().TaskIndex(), 1);
+}
+
+// Served past its goal, the bar and the window read "3/3", and the reward is short ("+11K"),
+// as every amount on the screens is.
+TEST_F(TaskScreen, ATaskCountedPastItsGoalReadsDoneAndItsRewardIsShort) {
+  eng::Prefs::SetInt("Task_Index", 1);  // "serve 3 tables"
+  Start();
+  const TaskHindle& task = *Chain().CurTask();
+  ASSERT_EQ(task.data.type, TaskType::Service);
+  ASSERT_EQ(task.target, 3);
+  for (int i = 0; i < 5; ++i) ActorHooks::Inst().CompleteService();
+  Seconds(1);
+  EXPECT_EQ(Bar()->GetText("Rate")->GetText(), "<color=#ff6200>3</color>/3");
+  EXPECT_EQ(RunScript("tap PanelHome/Task\nexpect-text PanelTask/Panel/Rate <color=#ff6200>3</color>/3\n"), "");
+  for (const std::string& text : {Bar()->GetText("Reward")->GetText(),
+                                  UIManager::GetUI<PanelTask>()->GetText("Reward")->GetText()}) {
+    int run = 0, longest = 0;
+    for (char ch : text) longest = std::max(longest, run = (ch >= '0' && ch <= '9') ? run + 1 : 0);
+    EXPECT_LT(longest, 4) << "the reward shows \"" << text << "\"";
+    EXPECT_EQ(text.rfind("+", 0), 0u) << text;
+  }
 }
 
 TEST_F(TaskScreen, ClaimingTheLastTaskClosesTheWindowHidesTheBarAndTheButtonTipsAllDone) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tour followed as a player follows it: each step's target found from the guide's own
 // state and tapped where the hand points; while the chain waits, guests served by hand.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "data/tables/GuideData.h"
 #include "engine/core/Time.h"
 #include "engine/display/Viewport.h"
+#include "engine/interact/ScrollRect.h"
 #include "progress/rewards/PanelBill.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/BaseRoom.h"
@@ -61,7 +63,14 @@ class GuideTour : public GuideGame {
       Seconds(0.25);
       return;
     }
-    RoomMgr::Inst->SetCurRoomPos(-bubble->Parent()->Parent()->AnchoredPosition().x, 0);
+    // Dragged as a player drags: the table to the middle, or as near as the strip's ends allow.
+    float x = -bubble->Parent()->Parent()->AnchoredPosition().x;
+    if (BaseRoom* room = RoomMgr::Inst->CurRoom(); room && room->content && room->scrollRect) {
+      const eng::Rect c = room->content->WorldRect(), v = room->scrollRect->ViewNode()->WorldRect();
+      const float now = room->content->AnchoredPosition().x;
+      x = std::clamp(x, now + v.x + v.width - (c.x + c.width), now + v.x - c.x);
+    }
+    RoomMgr::Inst->SetCurRoomPos(x, 0);
     run->Step();
     Tap(bubble);
     Seconds(0.1);
@@ -87,6 +96,14 @@ class GuideTour : public GuideGame {
       return;
     }
     Seconds(0.7);  // the hand goes to its target, scrolled into view
+    if (BaseRoom* room = RoomMgr::Inst->CurRoom(); room && room->content && room->scrollRect) {
+      // Scrolled no further than the strip's ends: no empty band beside the room.
+      const eng::Rect c = room->content->WorldRect(), v = room->scrollRect->ViewNode()->WorldRect();
+      EXPECT_LE(c.x, v.x + 1) << id << " " << index << ": the strip of " << room->GetNode()->Name()
+                              << " starts inside the view";
+      EXPECT_GE(c.x + c.width, v.x + v.width - 1)
+          << id << " " << index << ": the strip of " << room->GetNode()->Name() << " ends inside the view";
+    }
     eng::Node* hand = Overlay()->GetObject("hind");
     ASSERT_TRUE(hand->ActiveInHierarchy()) << id << " " << index << ": the hand shows";
     const eng::Vec2 at = hand->WorldRect().Center(), to = target->WorldRect().Center();

@@ -434,7 +434,7 @@ TEST_F(HomeGame, SignInPreviewShowsTomorrowsReward) {
   ASSERT_NE(cloth, nullptr);
   const StaffHindle* wearer = DataManager::GetModle<Staff>().data.Find(cloth->data.staffId);
   ASSERT_NE(wearer, nullptr);
-  for (const Case& c : std::vector<Case>{{"硬币", 25000, "coin", "x25000"},
+  for (const Case& c : std::vector<Case>{{"硬币", 25000, "coin", "x25K"},
                                          {"粮票", 10, "money1", "x10"},
                                          {cloth->data.id, 1, cloth->data.icon, wearer->data.name},
                                          {staff->data.id, 1, staff->data.icon, staff->data.name}}) {

@@ -1,6 +1,7 @@
 // The staff windows in the running game: opened from the home screen's "Staff", the list's
 // head counts, the detail window for each way of joining, hiring and upgrading through the
 // button (also held down), the tier border at level 4, and the outfits.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,12 @@ TEST_F(StaffWindows, HiringThroughTheButtonPutsTheWaiterInTheHallAndOneCoinShort
   EXPECT_EQ(shortfalls, 1) << "shown unaffordable: the shortfall window opens at once";
   EXPECT_EQ(asked, lily->data.price);
   EXPECT_EQ(d->priceText->GetColor().r, 1.0f) << "a price not covered is red";
+  {  // short, as the list shows it: "4K", not "4000"
+    const std::string shown = d->priceText->GetText();
+    int run = 0, longest = 0;
+    for (char ch : shown) longest = std::max(longest, run = (ch >= '0' && ch <= '9') ? run + 1 : 0);
+    EXPECT_LT(longest, 4) << "the price shows \"" << shown << "\"";
+  }
   Tap(d->GetObject("Upgrade"));
   EXPECT_EQ(shortfalls, 2);
   EXPECT_EQ(lily->Level(), -1);

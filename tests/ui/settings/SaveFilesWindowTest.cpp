@@ -1,0 +1,109 @@
+// The import list in the whole game: a file that cannot be imported says what is wrong and
+// changes nothing; a good one, confirmed where the game cannot restart itself, waits for the
+// next start and the player is told so.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/automation/AutomationScript.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/widgets/Text.h"
+#include "framework/app/AppRestart.h"
+#include "sim/stats/SaveFiles.h"
+#include "sim/stats/SaveTransfer.h"
+#include "tests/engine/store/TempDir.h"
+#include "tests/ui/home/HomeFixture.h"
+#include "ui/settings/PanelSaveFiles.h"
+#include "ui/settings/PanelSaveNotice.h"
+#include "ui/settings/SettingsComponents.h"
+
+namespace save_files_window_test {
+
+class SaveFilesWindow : public test::HomeGame {
+ protected:
+  SaveFilesWindow() {
+    Reset();
+    setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
+    std::filesystem::create_directories(docs);
+    std::filesystem::create_directories(save);
+    SaveFiles::SetSaveFolder(save);
+  }
+  ~SaveFilesWindow() override {
+    run.reset();
+    engine.reset();
+    Reset();
+    unsetenv("XDG_DOCUMENTS_DIR");
+    SaveFiles::SetSaveFolder("");
+  }
+  static void Reset() {
+    test::ResetHomeGame();
+    RegisterSettingsComponents();
+    AppRestart::ResetForTests();
+  }
+  std::string Script(const std::string& text) {
+    std::vector<eng::ScriptCommand> commands;
+    std::string error;
+    if (!eng::AutomationScript::Parse(text, "save-files-script", commands, error)) return error;
+    eng::ScriptRunner script(*engine, std::move(commands), "save-files-script", false);
+    if (!run->StepUntil([&] { return script.Finished(); }, 3000)) return "the script did not finish";
+    return script.ExitCode() == 0 ? "" : script.Message();
+  }
+  std::string NoticeText() {
+    auto* n = UIManager::GetUI<PanelSaveNotice>();
+    return n ? n->GetText("Text")->GetText() : "(no message)";
+  }
+  testing_support::TempDir dir;
+  const std::string docs = dir / "docs", save = dir / "save";
+};
+
+TEST_F(SaveFilesWindow, ABadFileSaysWhatIsWrongAndAGoodOneWaitsForTheNextStart) {
+  Start();
+  // A good save file (this game's store as it is), and a copy edited by hand.
+  const std::string text = SaveTransfer::ExportText("0.0.1");
+  std::ofstream(docs + "/idle-canteen-save-good.json") << text;
+  std::string edited = text;
+  edited.replace(edited.find("fnv1a64:") + 8, 16, "0123456789abcdef");  // a checksum that does not fit
+  std::ofstream(docs + "/idle-canteen-save-edited.json") << edited;
+
+  ASSERT_EQ(Script("tap PanelHome/Setting\nwait 0.3\ntap PanelSetting/ImportSave\nwait 0.3\n"), "");
+  auto* list = UIManager::GetUI<PanelSaveFiles>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->files.size(), 2u);
+  const int bad = list->files[0].good ? 1 : 0, good = 1 - bad;
+  EXPECT_FALSE(list->GetObject("Empty")->ActiveSelf());
+  EXPECT_EQ(list->GetText("Info" + std::to_string(bad))->GetText(), "Cannot be imported");
+
+  ASSERT_EQ(Script("tap PanelSaveFiles/File" + std::to_string(bad) + "\nwait 0.3\n"), "");
+  EXPECT_NE(NoticeText().find("This file cannot be imported: the checksum does not match"), std::string::npos)
+      << NoticeText();
+  EXPECT_FALSE(list->GetObject("panelConfirm")->ActiveSelf());
+  EXPECT_FALSE(SaveFiles::HasPending(save));
+  ASSERT_EQ(Script("tap PanelSaveNotice/OK\nwait 0.3\n"), "");
+
+  // Cancel asks again next time and keeps nothing; Load keeps the file for the next start
+  // (this run cannot restart itself) and says so.
+  ASSERT_EQ(Script("tap PanelSaveFiles/File" + std::to_string(good) + "\nwait 0.2\ntap PanelSaveFiles/Cancel\n"), "");
+  EXPECT_FALSE(SaveFiles::HasPending(save));
+  ASSERT_EQ(Script("tap PanelSaveFiles/File" + std::to_string(good) + "\nwait 0.2\n"), "");
+  EXPECT_TRUE(list->GetObject("panelConfirm")->ActiveSelf());
+  EXPECT_NE(list->GetText("Question")->GetText().find("Your current save is kept as a backup"), std::string::npos);
+  ASSERT_EQ(Script("tap PanelSaveFiles/Load\nwait 0.3\n"), "");
+  EXPECT_TRUE(SaveFiles::HasPending(save));
+  EXPECT_EQ(NoticeText(), "The save will be loaded the next time the game starts.");
+}
+
+TEST_F(SaveFilesWindow, AnEmptyFolderSaysHowToGetAFileThere) {
+  Start();
+  ASSERT_EQ(Script("tap PanelHome/Setting\nwait 0.3\ntap PanelSetting/ImportSave\nwait 0.3\n"), "");
+  auto* list = UIManager::GetUI<PanelSaveFiles>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->GetObject("Empty")->ActiveSelf());
+  EXPECT_FALSE(list->GetObject("File0")->ActiveSelf());
+  EXPECT_NE(list->GetText("Folder")->GetText().find(docs), std::string::npos);
+}
+
+}  // namespace save_files_window_test
