@@ -154,7 +154,7 @@ def panel_save_files():
         button("Cancel", (180, -95), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
     ])
     children = [
-        keyed("Title", "save_import_title", (0, top - 100), (700, 90), size=56, color=BROWN, bold=True, bestFit=True,
+        keyed("Title", "save_import_title", (0, top - 100), (680, 90), size=56, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         value("Folder", (0, top - 220), (820, 120), size=30, color=COCOA, wrap=True, bestFit=True, minSize=20),
         node("Empty", pos=[0, 120], size=[ROW_W, 400], active=False, children=[
@@ -211,7 +211,7 @@ def panel_statistics():
                   bestFit=True, minSize=22),
         ]))
     children = [
-        keyed("Title", "stats_title", (0, top - 100), (700, 90), size=56, color=BROWN, bold=True, bestFit=True,
+        keyed("Title", "stats_title", (0, top - 100), (680, 90), size=56, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         node("Rows", children=rows),
         value("Since", (0, -top + 80), (820, 56), size=32, color=COCOA),

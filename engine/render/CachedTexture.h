@@ -19,6 +19,7 @@ struct CachedTexture {
   // Sprites.
   float slice[4] = {0, 0, 0, 0};  // nine-slice borders, pixels (left, top, right, bottom)
   bool placeholder = false;
+  bool inMaking = false;  // its picture is being made on the sprite worker: no texture yet
   // Texts.
   int pad = 0;           // outline padding around the glyph block, pixels
   bool tintable = true;  // drawn white: the widget's colour is applied at draw time

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -16,6 +17,12 @@ std::unique_ptr<Fonts>& Slot() {
   static std::unique_ptr<Fonts> inst;
   return inst;
 }
+// FreeType lets threads draw with faces of their own, but its library (and SDL_ttf's count of
+// starts) must not be touched by two of them at once: every open, close, start and stop.
+std::mutex& LibraryLock() {
+  static std::mutex m;
+  return m;
+}
 }  // namespace
 
 Fonts& Fonts::Inst() {
@@ -26,6 +33,7 @@ Fonts& Fonts::Inst() {
 void Fonts::Reset() { Slot().reset(); }
 
 Fonts::~Fonts() {
+  std::lock_guard lock(LibraryLock());
   for (auto& [key, font] : text_) TTF_CloseFont(font);
   if (emoji_) TTF_CloseFont(emoji_);
   if (ttfStarted_) TTF_Quit();
@@ -59,13 +67,24 @@ bool Fonts::Check(std::string& error) {
 }
 
 bool Fonts::Ready() {
-  if (!ttfStarted_) ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) {
+    std::lock_guard lock(LibraryLock());
+    ttfStarted_ = TTF_Init() == 0;
+  }
   return ttfStarted_;
 }
 
-TTF_Font* Fonts::Open(const std::string& path, int size) {
+TTF_Font* Fonts::Open(const std::string& path, int size, int style, int outline) {
   if (path.empty() || !Ready()) return nullptr;
+  std::unique_lock lock(LibraryLock());
   TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  if (f && style >= 0) {  // the text font
+    TTF_SetFontStyle(f, style);
+    // Light hinting keeps CJK strokes even without squashing Latin glyphs.
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+  }
+  lock.unlock();
   if (!f && !reported_) {
     reported_ = true;
     Log::Error("font " + path + " cannot be opened: " + TTF_GetError());
@@ -88,12 +107,8 @@ TTF_Font* Fonts::Text(int pixelSize, bool bold, bool italic, int outline) {
       return nullptr;
     }
   }
-  TTF_Font* f = Open(textPath_, pixelSize);
+  TTF_Font* f = Open(textPath_, pixelSize, style, outline);
   if (!f) return nullptr;
-  TTF_SetFontStyle(f, style);
-  // Light hinting keeps CJK strokes even without squashing Latin glyphs.
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  if (outline > 0) TTF_SetFontOutline(f, outline);
   text_[key] = f;
   return f;
 }

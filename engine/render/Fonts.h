@@ -2,6 +2,8 @@
 // The two fonts of the game, opened once per pixel size: WenQuanYi Micro Hei for every text in
 // every language, Noto Color Emoji for sprite glyphs. Both come from Debian packages that the
 // build copies into the assets; a missing one is a start-up error naming its package.
+// A font set belongs to one thread; another thread (the sprite worker) makes a set of its own.
+// Opening and closing fonts, which SDL_ttf and FreeType do in one library, is serialised here.
 #include <map>
 #include <string>
 #include <tuple>
@@ -27,6 +29,8 @@ class Fonts {
   // null (logged once) when it cannot be opened.
   TTF_Font* Text(int pixelSize, bool bold = false, bool italic = false, int outline = 0);
   TTF_Font* Emoji();
+  // Writes nothing to the log (a font set used on another thread than the game's).
+  void Silence() { reported_ = true; }
   // Drops the emoji glyphs SDL_ttf keeps after rendering them (about 70 KB each in colour):
   // a sprite's pixels are kept as its texture, so they are seldom rendered twice.
   void ForgetEmojiGlyphs();
@@ -39,7 +43,8 @@ class Fonts {
  private:
   bool Ready();
   std::string Locate(const char* relative, const char* package, std::string& error) const;
-  TTF_Font* Open(const std::string& path, int size);
+  // The text font gets `style` (>= 0), light hinting and `outline`; the emoji font style -1.
+  TTF_Font* Open(const std::string& path, int size, int style = -1, int outline = 0);
 
   bool ttfStarted_ = false;
   bool reported_ = false;

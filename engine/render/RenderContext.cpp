@@ -11,6 +11,7 @@
 #include "engine/display/Display.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRasterizer.h"
+#include "engine/render/SpriteWorker.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -46,6 +47,7 @@ RenderContext::RenderContext(Display& display)
       sprites_(renderer_, id_) {
   releaseId_ = display.AddReleaseCallback([this] {
     // Frees the textures while their renderer still exists, then stops drawing.
+    worker_.reset();
     texts_.Clear();
     sprites_.Clear();
     texts_.Abandon();
@@ -57,6 +59,7 @@ RenderContext::RenderContext(Display& display)
 
 RenderContext::~RenderContext() {
   if (display_) display_->RemoveReleaseCallback(releaseId_);
+  worker_.reset();
   texts_.Clear();
   sprites_.Clear();
 }
@@ -71,9 +74,11 @@ void RenderContext::BeginFrame() {
   if (display_->ScaleGeneration() != generation_) {
     // Art is rasterised for one scale; a new scale renews it as widgets ask again.
     generation_ = display_->ScaleGeneration();
+    if (worker_) worker_->Cancel();
     texts_.Clear();
     sprites_.Clear();
   }
+  TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
     texts_.Sweep(stats_.frames, kIdleFrames);
     sprites_.Sweep(stats_.frames, kIdleFrames);
@@ -174,7 +179,29 @@ TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float draw
   const float k = std::max(kx, ky);
   std::string key(name);
   key += '|' + std::to_string(w) + 'x' + std::to_string(h);
-  if (TextureRef hit = sprites_.Find(key, stats_.frames)) return hit;
+  if (TextureRef hit = sprites_.Find(key, stats_.frames)) {
+    if (hit->inMaking && !ahead_) FinishNow(key, hit);
+    return hit;
+  }
+
+  if (ahead_ && recipe && info.overridePng.empty() && renderer_) {
+    SpriteRecipeSet recipes;
+    catalog.Gather(name, recipes);
+    ++stats_.spriteRasterizations;
+    TextureRef entry = sprites_.Insert(key, nullptr, stats_.frames);
+    entry->inMaking = true;
+    entry->width = w;  // what it will be
+    entry->height = h;
+    entry->generation = generation_;
+    entry->scale = Scale() * k;
+    if (hasSlices) {
+      const float px = static_cast<float>(w) / recipe->width;
+      for (int i = 0; i < 4; ++i) entry->slice[i] = recipe->slice[i] * px;
+    }
+    if (!worker_) worker_ = std::make_unique<SpriteWorker>();
+    worker_->Submit(key, generation_, std::move(recipes), std::string(name), w, h);
+    return entry;
+  }
 
   Bitmap pixels;
   bool placeholder = false;
@@ -199,6 +226,35 @@ TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float draw
   }
   return entry;
 }
+
+void RenderContext::TakeWorkersPictures() {
+  if (!worker_) return;
+  for (SpriteWorker::Result& r : worker_->TakeFinished()) {
+    TextureRef entry = r.generation == generation_ ? sprites_.Find(r.key, stats_.frames) : nullptr;
+    if (entry && entry->inMaking) {
+      sprites_.Fill(entry, r.surface);
+      entry->inMaking = false;
+    }
+    if (r.surface) SDL_FreeSurface(r.surface);
+  }
+}
+
+void RenderContext::FinishNow(const std::string& key, const TextureRef& entry) {
+  SDL_Surface* surface = worker_ ? worker_->Claim(key) : nullptr;
+  if (!surface) {  // the job is gone (dropped with an old scale): made here
+    const std::string name = key.substr(0, key.rfind('|'));
+    SpriteCatalog& catalog = SpriteCatalog::Inst();
+    if (const SpriteRecipe* recipe = catalog.Find(name))
+      surface = SpriteRasterizer(catalog).Rasterize(*recipe, entry->width, entry->height).ToSurface();
+  }
+  sprites_.Fill(entry, surface);
+  entry->inMaking = false;
+  if (surface) SDL_FreeSurface(surface);
+}
+
+size_t RenderContext::SpritesInMaking() const { return worker_ ? worker_->Outstanding() : 0; }
+
+int64_t RenderContext::SpritesMadeByWorker() const { return worker_ ? worker_->MadeByThread() : 0; }
 
 bool RenderContext::Culled(float cx, float cy, float radius) const {
   float x0 = 0, y0 = 0, x1 = static_cast<float>(view_.PixelWidth()), y1 = static_cast<float>(view_.PixelHeight());

@@ -24,6 +24,7 @@ struct SDL_Vertex;
 namespace eng {
 
 class Display;
+class SpriteWorker;
 
 struct RenderStats {
   int64_t textRasterizations = 0;    // texts laid out and rendered to a texture, since creation
@@ -67,6 +68,16 @@ class RenderContext {
   // one log line.
   TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact = true);
   static float RasterStep(float ratio);
+  // While set, the sprites asked for are art made ahead of need (a screen waiting at alpha 0):
+  // recipes are rasterised on the sprite worker and their entry, handed out at once without a
+  // texture, gets it in a later BeginFrame. Asked for again while not set (it is needed now),
+  // such a sprite is finished at once, so nothing that shows ever misses its picture.
+  void SetAhead(bool on) { ahead_ = on; }
+  bool Ahead() const { return ahead_; }
+  // Sprites asked for ahead whose pictures have not arrived yet.
+  size_t SpritesInMaking() const;
+  // Pictures the worker thread has made (tests).
+  int64_t SpritesMadeByWorker() const;
   // A small white texture: images without a sprite draw their colour with it.
   TextureRef Solid();
 
@@ -96,6 +107,10 @@ class RenderContext {
     float width = 100, height = 100;
   };
   const SpriteInfo& Info(std::string_view name);
+  // Uploads what the worker finished; drops what belongs to an old scale.
+  void TakeWorkersPictures();
+  // The picture of an entry in making, needed now.
+  void FinishNow(const std::string& key, const TextureRef& entry);
   void ApplyClip();
   bool Culled(float cx, float cy, float radius) const;
 
@@ -113,6 +128,8 @@ class RenderContext {
   };
   std::vector<PixelClip> clips_;
   RenderStats stats_;
+  bool ahead_ = false;
+  std::unique_ptr<SpriteWorker> worker_;  // started on the first sprite asked for ahead
 };
 
 }  // namespace eng

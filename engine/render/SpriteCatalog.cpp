@@ -602,6 +602,15 @@ const SpriteRecipe* SpriteCatalog::Find(std::string_view name) const {
   return &read->second;
 }
 
+void SpriteCatalog::Gather(std::string_view name, SpriteRecipeSet& out) const {
+  if (out.Contains(name)) return;
+  const SpriteRecipe* r = Find(name);
+  if (!r) return;
+  out.Add(*r);
+  for (const SpriteLayer& l : r->layers)
+    if (l.kind == LayerKind::Sprite) Gather(l.glyph, out);
+}
+
 std::string SpriteCatalog::OverridePath(std::string_view name) const {
   if (overrideDir_.empty() || name.empty()) return {};
   // Names are relative paths; refuse ones that climb out of the folder.

@@ -13,7 +13,7 @@
 
 namespace eng {
 
-class SpriteCatalog {
+class SpriteCatalog final : public RecipeSource {
  public:
   // Indexed from Assets "sprites" on first use (recipes are read when first asked for).
   static SpriteCatalog& Inst();
@@ -35,7 +35,10 @@ class SpriteCatalog {
   void SetOverrideFolder(const std::string& dir) { overrideDir_ = dir; }
 
   // Reads an indexed recipe on first use.
-  const SpriteRecipe* Find(std::string_view name) const;
+  const SpriteRecipe* Find(std::string_view name) const override;
+  // Copies the recipe `name` and every recipe its "sprite" layers draw, at any depth, into
+  // `out` (names nobody defined are left out, as Find does not find them either).
+  void Gather(std::string_view name, SpriteRecipeSet& out) const;
   // The override PNG's path when one exists for this name, else "".
   std::string OverridePath(std::string_view name) const;
   // Recipe or override exists.

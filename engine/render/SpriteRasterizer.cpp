@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/ShapeSdf.h"
-#include "engine/render/SpriteCatalog.h"
 
 namespace eng {
 
@@ -115,11 +114,31 @@ Bitmap SpriteRasterizer::Rasterize(const SpriteRecipe& recipe, int pixelWidth, i
   return Compose(recipe, pixelWidth, pixelHeight, 0);
 }
 
+Fonts& SpriteRasterizer::GlyphFonts() const { return fonts_ ? *fonts_ : Fonts::Inst(); }
+
 Bitmap SpriteRasterizer::Compose(const SpriteRecipe& recipe, int pixelWidth, int pixelHeight, int depth) const {
-  Bitmap out(std::max(pixelWidth, 1), std::max(pixelHeight, 1));
-  const float sx = static_cast<float>(out.Width()) / recipe.width;
-  const float sy = static_cast<float>(out.Height()) / recipe.height;
-  for (const SpriteLayer& layer : recipe.layers) {
+  const int width = std::max(pixelWidth, 1), height = std::max(pixelHeight, 1);
+  const float sx = static_cast<float>(width) / recipe.width;
+  const float sy = static_cast<float>(height) / recipe.height;
+  // A first layer that is another sprite covering the whole picture, upright, unmirrored and
+  // opaque, is that sprite's own picture: drawn over nothing, its pixels would be copied as they
+  // are (a pixel nothing touched is all zeros). It is composed in place, so a room sprite that
+  // wraps another needs one picture of its size, not two.
+  Bitmap out;
+  size_t first = 0;
+  if (!recipe.layers.empty() && depth < kMaxNesting) {
+    const SpriteLayer& l = recipe.layers.front();
+    const SpriteRecipe* inner = l.kind == LayerKind::Sprite ? recipes_.Find(l.glyph) : nullptr;
+    if (inner && l.opacity == 1.0f && l.rotation == 0.0f && !l.flipX && std::lround(l.x * sx) == 0 &&
+        std::lround(l.y * sy) == 0 && std::max(1, static_cast<int>(std::lround(l.w * sx))) == width &&
+        std::max(1, static_cast<int>(std::lround(l.h * sy))) == height) {
+      out = Compose(*inner, width, height, depth + 1);
+      first = 1;
+    }
+  }
+  if (first == 0) out = Bitmap(width, height);
+  for (size_t i = first; i < recipe.layers.size(); ++i) {
+    const SpriteLayer& layer = recipe.layers[i];
     switch (layer.kind) {
       case LayerKind::Emoji:
       case LayerKind::Text: DrawGlyph(out, layer, sx, sy); break;
@@ -212,14 +231,14 @@ void SpriteRasterizer::DrawGlyph(Bitmap& out, const SpriteLayer& l, float sx, fl
   const float bw = l.w * sx, bh = l.h * sy;
   SDL_Surface* surface = nullptr;
   if (l.kind == LayerKind::Emoji) {
-    if (TTF_Font* f = Fonts::Inst().Emoji()) {
+    if (TTF_Font* f = GlyphFonts().Emoji()) {
       surface = TTF_RenderUTF8_Blended(f, l.glyph.c_str(), SDL_Color{255, 255, 255, 255});
-      Fonts::Inst().ForgetEmojiGlyphs();
+      GlyphFonts().ForgetEmojiGlyphs();
     }
   } else {
     const int size = static_cast<int>(std::lround((l.fontSize > 0 ? l.fontSize * s : bh * 0.8f)));
     const Rgba c = l.fill.value_or(Rgba{0x3b, 0x2a, 0x22, 0xff});
-    if (TTF_Font* f = Fonts::Inst().Text(size, l.bold)) surface = TTF_RenderUTF8_Blended(f, l.glyph.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
+    if (TTF_Font* f = GlyphFonts().Text(size, l.bold)) surface = TTF_RenderUTF8_Blended(f, l.glyph.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
   }
   if (!surface) return;
   Bitmap glyph = Bitmap::FromSurface(surface);
@@ -250,7 +269,7 @@ void SpriteRasterizer::DrawGlyph(Bitmap& out, const SpriteLayer& l, float sx, fl
 }
 
 void SpriteRasterizer::DrawNested(Bitmap& out, const SpriteLayer& l, float sx, float sy, int depth) const {
-  const SpriteRecipe* inner = catalog_.Find(l.glyph);
+  const SpriteRecipe* inner = recipes_.Find(l.glyph);
   const int w = std::max(1, static_cast<int>(std::lround(l.w * sx)));
   const int h = std::max(1, static_cast<int>(std::lround(l.h * sy)));
   Bitmap pixels;

@@ -7,11 +7,14 @@
 
 namespace eng {
 
-class SpriteCatalog;
+class Fonts;
 
 class SpriteRasterizer {
  public:
-  explicit SpriteRasterizer(const SpriteCatalog& catalog) : catalog_(catalog) {}
+  // Nested recipes come from `recipes` (the catalogue, or a gathered set); glyphs from `fonts`,
+  // the game's own when null. A rasteriser on another thread brings fonts of its own.
+  explicit SpriteRasterizer(const RecipeSource& recipes, Fonts* fonts = nullptr)
+      : recipes_(recipes), fonts_(fonts) {}
 
   Bitmap Rasterize(const SpriteRecipe& recipe, int pixelWidth, int pixelHeight) const;
   // An override PNG resampled to the pixel size; empty when it cannot be read.
@@ -25,7 +28,10 @@ class SpriteRasterizer {
   void DrawGlyph(Bitmap& out, const SpriteLayer& layer, float sx, float sy) const;
   void DrawNested(Bitmap& out, const SpriteLayer& layer, float sx, float sy, int depth) const;
 
-  const SpriteCatalog& catalog_;
+  Fonts& GlyphFonts() const;
+
+  const RecipeSource& recipes_;
+  Fonts* fonts_;
 };
 
 }  // namespace eng

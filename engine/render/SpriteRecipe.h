@@ -1,8 +1,10 @@
 #pragma once
 // A named sprite described as layers (shapes, emoji glyphs, text glyphs, other sprites) drawn
 // in order into a box of native size. assets/sprites/README.md documents the JSON form.
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Rgba.h"
@@ -64,6 +66,32 @@ struct SpriteRecipe {
 
   bool Sliced() const { return slice[0] > 0 || slice[1] > 0 || slice[2] > 0 || slice[3] > 0; }
   bool operator==(const SpriteRecipe&) const = default;
+};
+
+// Where a rasteriser looks up the recipes that "sprite" layers draw: the catalogue, or a set of
+// copies a background rasteriser owns.
+class RecipeSource {
+ public:
+  virtual const SpriteRecipe* Find(std::string_view name) const = 0;
+
+ protected:
+  ~RecipeSource() = default;
+};
+
+// A recipe and every recipe it draws, copied out of the catalogue (SpriteCatalog::Gather), so
+// it can be rasterised away from the catalogue, on another thread.
+class SpriteRecipeSet final : public RecipeSource {
+ public:
+  const SpriteRecipe* Find(std::string_view name) const override {
+    auto it = recipes_.find(name);
+    return it == recipes_.end() ? nullptr : &it->second;
+  }
+  bool Contains(std::string_view name) const { return recipes_.find(name) != recipes_.end(); }
+  void Add(const SpriteRecipe& recipe) { recipes_.emplace(recipe.name, recipe); }
+  size_t Size() const { return recipes_.size(); }
+
+ private:
+  std::map<std::string, SpriteRecipe, std::less<>> recipes_;
 };
 
 }  // namespace eng

@@ -11,19 +11,23 @@ TextureRef TextureCache::Find(const std::string& key, int64_t frame) {
   return it->second;
 }
 
+void TextureCache::Fill(const TextureRef& entry, SDL_Surface* surface) {
+  if (!entry || !surface || !renderer_) return;
+  if (entry->texture) SDL_DestroyTexture(entry->texture);
+  entry->texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (entry->texture) {
+    SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeLinear);
+    entry->width = surface->w;
+    entry->height = surface->h;
+  }
+}
+
 TextureRef TextureCache::Insert(const std::string& key, SDL_Surface* surface, int64_t frame) {
   auto entry = std::make_shared<CachedTexture>();
   entry->owner = owner_;
   entry->lastUsed = frame;
-  if (surface && renderer_) {
-    entry->texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (entry->texture) {
-      SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeLinear);
-      entry->width = surface->w;
-      entry->height = surface->h;
-    }
-  }
+  Fill(entry, surface);
   if (auto it = entries_.find(key); it != entries_.end()) {
     if (it->second->texture) SDL_DestroyTexture(it->second->texture);
     it->second->texture = nullptr;

@@ -21,6 +21,9 @@ class TextureCache {
   TextureRef Find(const std::string& key, int64_t frame);
   // Makes a texture of `surface` (not freed here) under `key`; null texture when SDL refuses.
   TextureRef Insert(const std::string& key, SDL_Surface* surface, int64_t frame);
+  // Gives an entry made without a picture (Insert with a null surface) its texture, in place,
+  // so widgets already holding the entry draw it.
+  void Fill(const TextureRef& entry, SDL_Surface* surface);
   // Frees entries that only the cache holds and that were not used for `idleFrames`.
   void Sweep(int64_t frame, int64_t idleFrames);
   // Frees every texture (entries still held elsewhere keep a null pointer).

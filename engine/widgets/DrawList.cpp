@@ -132,7 +132,9 @@ int DrawList::Draw(RenderContext& ctx, double prepareSeconds) const {
     if (item.alpha <= 0.0f) {
       if (prepareSeconds <= 0.0 || !item.prepare) continue;
       if (Clock::now() < prepareUntil) {
+        ctx.SetAhead(true);  // sprites go to the worker: the budget is left for texts
         item.graphic->Draw(ctx, 0.0f);
+        ctx.SetAhead(false);
       } else {
         ++unprepared;
       }

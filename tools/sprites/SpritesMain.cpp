@@ -4,9 +4,13 @@
 //   canteen-sprites SHEET.png [--match TEXT]... [--cell PX] [--columns N] [--fit]
 //   canteen-sprites --missing
 //   canteen-sprites --picture NAME OUT.png [--cell PX]   (one sprite alone, e.g. the desktop icon)
+//   canteen-sprites --pictures DIR [--match TEXT]... [--scale K]   (each sprite at K x its native
+//     size, one PNG each: compare two such folders to prove a rasteriser change keeps every picture)
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,11 +29,14 @@ int Usage() {
                "usage: canteen-sprites SHEET.png [--match TEXT]... [--cell PX] [--columns N] [--fit] [--assets DIR]\n"
                "       canteen-sprites --missing [--assets DIR]\n"
                "       canteen-sprites --picture NAME OUT.png [--cell PX] [--assets DIR]\n"
+               "       canteen-sprites --pictures DIR [--match TEXT]... [--scale K] [--assets DIR]\n"
                "  --match TEXT  only names containing TEXT, or starting with it when written ^TEXT (several: any)\n"
                "  --cell PX     picture size of a cell (default 128); larger sprites are shrunk to fit\n"
                "  --fit         also enlarge smaller sprites to the cell\n"
                "  --missing     list every sprite name the tables and required.txt use that has no recipe\n"
-               "  --picture     draw the sprite NAME alone, fitted to a square of --cell pixels, to OUT.png\n");
+               "  --picture     draw the sprite NAME alone, fitted to a square of --cell pixels, to OUT.png\n"
+               "  --pictures    draw every sprite (or those matched) at --scale times its native size (1),\n"
+               "                one DIR/NAME.png each ('/' in a name makes a sub-folder)\n");
   return 2;
 }
 
@@ -41,6 +48,8 @@ int main(int argc, char** argv) {
   sprites::SheetOptions options;
   bool missing = false;
   std::string picture;
+  std::string pictures;
+  double scale = 1.0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -63,6 +72,14 @@ int main(int argc, char** argv) {
       const char* v = next();
       if (!v) return Usage();
       picture = v;
+    } else if (a == "--pictures") {
+      const char* v = next();
+      if (!v) return Usage();
+      pictures = v;
+    } else if (a == "--scale") {
+      const char* v = next();
+      scale = v ? std::atof(v) : 0;
+      if (!(scale > 0)) return Usage();
     } else if (a == "--missing") {
       missing = true;
     } else if (!a.empty() && a[0] != '-' && out.empty()) {
@@ -71,7 +88,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (out.empty() && !missing) return Usage();
+  if (out.empty() && !missing && pictures.empty()) return Usage();
 
   eng::SpriteCatalog catalog;
   catalog.SetOverrideFolder(eng::Assets::Path("sprites/override"));
@@ -119,6 +136,24 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string error;
+  if (!pictures.empty()) {
+    const eng::SpriteRasterizer rasterizer(catalog);
+    for (const std::string& n : names) {
+      const eng::SpriteRecipe* r = catalog.Find(n);
+      if (!r) continue;  // an override PNG alone: nothing is rasterised
+      const int pw = std::max(1, static_cast<int>(std::lround(r->width * scale)));
+      const int ph = std::max(1, static_cast<int>(std::lround(r->height * scale)));
+      const std::filesystem::path file = std::filesystem::path(pictures) / (n + ".png");
+      std::error_code ec;
+      std::filesystem::create_directories(file.parent_path(), ec);
+      if (!eng::SaveBitmapPng(rasterizer.Rasterize(*r, pw, ph), file.string(), error)) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+        return 1;
+      }
+    }
+    std::printf("%s: %zu sprites\n", pictures.c_str(), names.size());
+    return problems.empty() ? 0 : 1;
+  }
   if (!eng::SaveBitmapPng(sprites::ContactSheet::Compose(catalog, names, options), out, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

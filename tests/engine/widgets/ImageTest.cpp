@@ -209,3 +209,48 @@ TEST_F(ImageTest, ArtUnderATransparentGroupIsMadeAheadWithinTheBudget) {
 }
 
 }  // namespace
+
+// Art made ahead goes to the sprite worker; whenever the screen is revealed (before the worker
+// is done, or after), its first visible frame shows every picture whole, as if drawn at once.
+// Two images of one sprite at one size make it once.
+TEST_F(ImageTest, ArtMadeAheadOnTheWorkerIsWholeOnTheFirstVisibleFrame) {
+  auto build = [](rig::RenderRig& rig, float alpha) {
+    eng::Node* screen = rig.Canvas()->CreateChild("Waiting");
+    screen->SetSizeDelta({1080, 1920});
+    auto* cover = screen->AddComponent<eng::CanvasGroup>();
+    cover->SetAlpha(alpha);
+    cover->SetPrepareWhileHidden(alpha == 0);
+    const struct {
+      const char* sprite;
+      float x, y, w, h;
+    } images[] = {{"test/halves", 0, -500, 900, 700}, {"test/halves", 0, 500, 900, 700}, {"test/panel", 0, 0, 300, 200}};
+    for (const auto& i : images) {
+      eng::Node* n = screen->CreateChild(i.sprite);
+      n->SetAnchoredPosition({i.x, i.y});
+      n->SetSizeDelta({i.w, i.h});
+      n->AddComponent<eng::Image>()->SetSprite(i.sprite);
+    }
+    return cover;
+  };
+  rig::RenderRig reference;
+  build(reference, 1);
+  const rig::Frame expected = reference.Step();
+  for (const bool waitForWorker : {false, true}) {
+    rig::RenderRig rig;
+    eng::CanvasGroup* cover = build(rig, 0);
+    rig.Step();
+    EXPECT_EQ(rig.Context().Stats().spriteRasterizations, 2) << "one picture per sprite and size";
+    if (waitForWorker)
+      for (int i = 0; i < 6000 && rig.Context().SpritesInMaking() > 0; ++i) rig.Step();
+    cover->SetAlpha(1);
+    const rig::Frame f = rig.Step();
+    EXPECT_EQ(rig.Context().Stats().spriteRasterizations, 2);
+    EXPECT_EQ(rig.Context().SpritesInMaking(), 0u);
+    int differing = 0;
+    for (size_t i = 0; i < f.px.size(); ++i) differing += f.px[i] != expected.px[i];
+    EXPECT_EQ(differing, 0) << (waitForWorker ? "uploaded" : "finished at once");
+    if (waitForWorker) {
+      EXPECT_EQ(rig.Context().SpritesMadeByWorker(), 2);
+    }
+  }
+}
