@@ -82,7 +82,7 @@ def panel_offline():
         keyed("Title", "ui_offline_title", (0, top - 80), (760, 80), size=56, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         node("Art", pos=[0, top - 270], size=[260, 260], comps=[image("offline/canteen")]),
-        keyed("Text", "ui_offline_text", (0, 110), (820, 110), size=38, wrap=True, bestFit=True, minSize=24),
+        keyed("Text", "ui_offline_text", (0, 95), (820, 110), size=38, wrap=True, bestFit=True, minSize=24),
         amount,
         value("Away", (0, -170), (820, 100), size=32, color=BROWN, wrap=True, bestFit=True, minSize=20),
         button("Get", (-210, -top + 130), (360, 130), "ui_offline_get", sprite="ui/button_yellow", edge=BROWN),
