@@ -44,7 +44,8 @@ RenderContext::RenderContext(Display& display)
       view_(display.View()),
       generation_(display.ScaleGeneration()),
       texts_(renderer_, id_),
-      sprites_(renderer_, id_) {
+      sprites_(renderer_, id_),
+      stretch_(renderer_) {
   releaseId_ = display.AddReleaseCallback([this] {
     // Frees the textures while their renderer still exists, then stops drawing.
     worker_.reset();
@@ -52,6 +53,7 @@ RenderContext::RenderContext(Display& display)
     sprites_.Clear();
     texts_.Abandon();
     sprites_.Abandon();
+    stretch_.Clear(true);
     renderer_ = nullptr;
     display_ = nullptr;
   });
@@ -77,11 +79,13 @@ void RenderContext::BeginFrame() {
     if (worker_) worker_->Cancel();
     texts_.Clear();
     sprites_.Clear();
+    stretch_.Clear();
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
     texts_.Sweep(stats_.frames, kIdleFrames);
     sprites_.Sweep(stats_.frames, kIdleFrames);
+    stretch_.Sweep(stats_.frames, kIdleFrames);
   }
 }
 
@@ -299,7 +303,13 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
     if (right <= left || bottom <= top) return;
     const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                        static_cast<int>(bottom - top)};
-    SDL_RenderCopy(renderer_, texture, src, &dst);
+    if (SDL_Texture* stretched = stretch_.Stretched(texture, src, dst, stats_.frames)) {
+      SDL_SetTextureColorMod(stretched, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+      SDL_SetTextureAlphaMod(stretched, Color::ToByte(tint.a));
+      SDL_RenderCopy(renderer_, stretched, nullptr, &dst);
+    } else {
+      SDL_RenderCopy(renderer_, texture, src, &dst);
+    }
   } else {
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
