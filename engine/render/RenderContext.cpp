@@ -1,6 +1,9 @@
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +26,7 @@ constexpr float kPi = 3.14159265358979f;
 // Unused textures nobody holds are freed after about two seconds at 60 frames per second.
 constexpr int64_t kSweepEvery = 60;
 constexpr int64_t kIdleFrames = 120;
+constexpr size_t kTrimAfterBytes = 1024 * 1024;
 
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};
@@ -83,9 +87,15 @@ void RenderContext::BeginFrame() {
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
-    texts_.Sweep(stats_.frames, kIdleFrames);
-    sprites_.Sweep(stats_.frames, kIdleFrames);
+    const size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
     stretch_.Sweep(stats_.frames, kIdleFrames);
+#ifdef __GLIBC__
+    // Pictures of a megabyte or more (a screen left behind, the launch window's) leave holes in
+    // the heap that glibc keeps resident: they go back to the system.
+    if (freed >= kTrimAfterBytes) malloc_trim(0);
+#else
+    (void)freed;
+#endif
   }
 }
 
@@ -207,17 +217,25 @@ TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float draw
     return entry;
   }
 
-  Bitmap pixels;
-  bool placeholder = false;
-  if (!info.overridePng.empty()) pixels = SpriteRasterizer::LoadPng(info.overridePng, w, h);
-  if (pixels.Empty() && recipe) pixels = SpriteRasterizer(catalog).Rasterize(*recipe, w, h);
-  if (pixels.Empty()) {
+  SDL_Surface* surface = nullptr;
+  bool made = false, placeholder = false;
+  if (!info.overridePng.empty()) {
+    const Bitmap png = SpriteRasterizer::LoadPng(info.overridePng, w, h);
+    if (!png.Empty()) {
+      surface = png.ToSurface();
+      made = true;
+    }
+  }
+  if (!made && recipe) {
+    surface = SpriteRasterizer(catalog).RasterizeSurface(*recipe, w, h);
+    made = true;
+  }
+  if (!made) {
     placeholder = true;
     if (catalog.FirstReportOfMissing(name))
       Log::Warning("sprite \"" + std::string(name) + "\" is not in the catalogue (assets/sprites) and has no override PNG");
-    pixels = SpriteRasterizer::Placeholder(w, h);
+    surface = SpriteRasterizer::Placeholder(w, h).ToSurface();
   }
-  SDL_Surface* surface = pixels.ToSurface();
   ++stats_.spriteRasterizations;
   TextureRef entry = sprites_.Insert(key, surface, stats_.frames);
   if (surface) SDL_FreeSurface(surface);
@@ -249,7 +267,7 @@ void RenderContext::FinishNow(const std::string& key, const TextureRef& entry) {
     const std::string name = key.substr(0, key.rfind('|'));
     SpriteCatalog& catalog = SpriteCatalog::Inst();
     if (const SpriteRecipe* recipe = catalog.Find(name))
-      surface = SpriteRasterizer(catalog).Rasterize(*recipe, entry->width, entry->height).ToSurface();
+      surface = SpriteRasterizer(catalog).RasterizeSurface(*recipe, entry->width, entry->height);
   }
   sprites_.Fill(entry, surface);
   entry->inMaking = false;
