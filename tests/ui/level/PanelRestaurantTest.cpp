@@ -2,6 +2,7 @@
 // follows it, the double press, renaming, and a player who hires the missing waiter and
 // raises the restaurant from the home screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -169,7 +170,9 @@ TEST_F(LevelWindow, EachScoreShowsAgainstTheNextRowShortInRedMetInGreen) {
 }
 
 TEST_F(LevelWindow, UpgradeRaisesOneLevelOnceTheSequenceEndsAndOpensTheBackyard) {
-  const auto events = std::filesystem::temp_directory_path() / "i17_level_events.jsonl";
+  // One file per process: other checkouts on the machine run this test at the same time.
+  const auto events =
+      std::filesystem::temp_directory_path() / ("i17_level_events_" + std::to_string(::getpid()) + ".jsonl");
   std::filesystem::remove(events);
   std::string error;
   ASSERT_TRUE(SDK_GA_Manager::Inst().SetEventLog(events.string(), error)) << error;
@@ -261,7 +264,7 @@ class LevelPurchase : public LevelWindow {
  protected:
   void PressThenEnd(bool closeEarly) {
     const auto events = std::filesystem::temp_directory_path() /
-                        (closeEarly ? "lvl_store_close_events.jsonl" : "lvl_store_end_events.jsonl");
+                        ("lvl_store_events_" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(events);
     std::string error;
     ASSERT_TRUE(SDK_GA_Manager::Inst().SetEventLog(events.string(), error)) << error;
