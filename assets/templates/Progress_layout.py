@@ -105,7 +105,7 @@ def achievement_item():
                   minSize=20),
             bar("Bar", (-150, 4), (580, 44)),
             value("Progress", (-150, 4), (560, 44), size=28, bold=True, color=WHITE, outline=COCOA),
-            node("TimeIcon", pos=[-420, -62], size=[40, 40], comps=[image("ui/ring")]),
+            node("TimeIcon", pos=[-420, -62], size=[40, 40], comps=[image("ach/clock")]),
             value("TimeLeft", (-160, -62), (480, 44), size=26, color=COCOA, align="middleLeft"),
             node("RewardIcon", pos=[110, -62], size=[52, 52], comps=[image("coin")]),
             value("RewardNum", (190, -62), (110, 44), size=28, bold=True, color=COCOA, align="middleLeft", bestFit=True,

@@ -228,10 +228,11 @@ def staff_cloth():
                           children=[
             node("Icon", pos=[0, 30], size=[220, 220], comps=[image("cloth_fwy_fw1_0_icon", preserveAspect=True)]),
             node("Bonus", pos=[0, -125], size=[280, 50], children=[
-                label("Label", "ui_staffd_service", [-40, 0], [180, 46], font=26, color=BROWN, align="middleRight"),
-                value("Value", [90, 0], [90, 46], font=30, color=LEAF, bold=True, align="middleLeft"),
+                label("Label", "ui_staffd_service", [-50, 0], [180, 46], font=26, color=BROWN, align="middleRight"),
+                value("Value", [96, 0], [90, 46], font=30, color=LEAF, bold=True, align="middleLeft"),
             ]),
-            node("Lock", stretch=True, active=False, comps=[image(color="#3B2A2290")], children=[
+            # Rounded like the card it shades, as a locked decoration's card is.
+            node("Lock", stretch=True, active=False, comps=[image("shop/card_lock", imageType="sliced")], children=[
                 node("Icon", pos=[0, 30], size=[110, 110], comps=[image("icon/lock")]),
                 label("Text", "ui_cloth_locked", [0, -70], [280, 50], font=30, color=WHITE, bold=True, outline=INK),
             ]),

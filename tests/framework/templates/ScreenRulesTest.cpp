@@ -222,6 +222,7 @@ TEST_F(ScreenRules, PiecesSetSideBySideStayClearOfEachOther) {
       {"PanelTaskBar", "PanelHome/PanelTask", "Check", {"Reward", "RewardIcon", "Describe", "Rate", "BarBack", "Get"}},
       {"PanelTask", "", "Panel/Check", {"Panel/Reward", "Panel/RewardIcon", "Panel/Describe"}},
       {"PanelSignIn", "", "Panel/Title", {"Panel/Art", "Quit"}},
+      {"PanelStaffCloth", "", "Panel/Item0/Bonus/Label", {"Panel/Item0/Bonus/Value"}},
   };
   auto box = [](const eng::Node* n, eng::Vec2& lo, eng::Vec2& hi) {
     eng::Vec2 c[4];
