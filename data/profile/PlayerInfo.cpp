@@ -64,7 +64,8 @@ PlayerInfo::PlayerInfo(Token) {
   using eng::Prefs;
   coin_ = SPrefs::GetLong(kCoin, kStartCoin);
   money_ = SPrefs::GetLong(kMoney, kStartMoney);
-  playerName_ = Prefs::GetString(kPlayerName, "福来食坊");
+  playerName_ = Prefs::GetString(kPlayerName, kDefaultName);
+  nameChosen_ = Prefs::HasKey(kPlayerName);
   levelIndex_ = Prefs::GetInt(kLevelIndex, 0);
   gainCoinTime_ = Prefs::GetInt(kGainCoinTime, 0);
   gainSpeedTime_ = Prefs::GetInt(kGainSpeedTime, 0);
@@ -102,6 +103,7 @@ void PlayerInfo::SetMoney(int64_t value) {
 
 void PlayerInfo::SetPlayerName(const std::string& value) {
   playerName_ = value;
+  nameChosen_ = true;
   eng::Prefs::SetString(kPlayerName, value);
   NameAction.Invoke(playerName_);
 }

@@ -37,7 +37,11 @@ class PlayerInfo {
   void SetMoney(int64_t value);
   int64_t Balance(Currency currency) const { return currency == Currency::Coin ? coin_ : money_; }
 
+  // The stored restaurant name; kDefaultName until the player names the restaurant.
+  static constexpr const char* kDefaultName = "福来食坊";
   const std::string& PlayerName() const { return playerName_; }
+  // True once the player has named the restaurant (a name is stored, even the default's text).
+  bool HasChosenName() const { return nameChosen_; }
   void SetPlayerName(const std::string& value);
   int LevelIndex() const { return levelIndex_; }
   void SetLevelIndex(int value);
@@ -115,6 +119,7 @@ class PlayerInfo {
   int64_t coin_ = 0;
   int64_t money_ = 0;
   std::string playerName_;
+  bool nameChosen_ = false;
   int levelIndex_ = 0;
   int gainCoinTime_ = 0;
   int gainSpeedTime_ = 0;

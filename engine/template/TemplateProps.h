@@ -91,6 +91,34 @@ class TemplateProps {
   void GetComponent(std::string_view key, Weak<T>& out) {
     OnComponent<T>(key, [&out](T* c) { out = c; });
   }
+  // The components of type T on a list of nodes of the template, in the list's order; a node
+  // without one fails the template, naming it.
+  template <class T>
+  void OnComponentList(std::string_view key, std::function<void(const std::vector<T*>&)> bind) {
+    TemplateBuild* build = &build_;
+    std::string what = Describe(key);
+    OnNodeList(key, [build, what, bind](const std::vector<eng::Node*>& nodes) {
+      std::vector<T*> found;
+      found.reserve(nodes.size());
+      for (eng::Node* n : nodes) {
+        T* c = n->GetComponent<T>();
+        if (!c) MissingComponent(*build, what, n, typeid(T));
+        found.push_back(c);
+      }
+      bind(found);
+    });
+  }
+  template <class T>
+  void GetComponentList(std::string_view key, std::vector<T*>& out) {
+    OnComponentList<T>(key, [&out](const std::vector<T*>& found) { out = found; });
+  }
+  template <class T>
+  void GetComponentList(std::string_view key, std::vector<Weak<T>>& out) {
+    OnComponentList<T>(key, [&out](const std::vector<T*>& found) {
+      out.clear();
+      for (T* c : found) out.emplace_back(c);
+    });
+  }
 
   // Each element of an array of objects, as properties of its own (animator clips).
   void ForEach(std::string_view key, const std::function<void(TemplateProps&)>& each);

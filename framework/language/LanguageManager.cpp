@@ -107,6 +107,11 @@ std::string LanguageManager::GetText(const std::string& key) {
   return text ? *text : std::string();
 }
 
+std::string LanguageManager::GetTextOr(const std::string& key, const std::string& fallback) {
+  const std::string* text = GetLanguage(key);
+  return text && !text->empty() ? *text : fallback;
+}
+
 std::string LanguageManager::GetSprite(const std::string& key) {
   const std::string* name = GetLanguage(key);
   return name ? GUtil::GetSprite(*name) : std::string();

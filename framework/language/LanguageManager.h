@@ -26,6 +26,9 @@ class LanguageManager {
   static const std::string* GetLanguage(const std::string& key);
   // The same, with "" for a missing key (for widgets: the text becomes empty).
   static std::string GetText(const std::string& key);
+  // The text of `key`, or `fallback` when the key is missing or its text empty (a text built
+  // from a table id or a table's own wording).
+  static std::string GetTextOr(const std::string& key, const std::string& fallback);
   // The localized text of `key` taken as a sprite name; "" when missing or unknown.
   static std::string GetSprite(const std::string& key);
 

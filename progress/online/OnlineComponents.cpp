@@ -25,9 +25,6 @@ void RegisterOnlineComponents() {
   RegisterWindow<PanelOnLine>();
   eng::ComponentRegistry::Instance().Register<ScollToDraw>(ScollToDraw::ClassName, [](ScollToDraw& c,
                                                                                         eng::TemplateProps& p) {
-    p.OnNodeList("ArardImgArr", [&c](const std::vector<eng::Node*>& nodes) {
-      c.ArardImgArr.clear();
-      for (eng::Node* n : nodes) c.ArardImgArr.emplace_back(n->GetComponent<eng::Image>());
-    });
+    p.GetComponentList("ArardImgArr", c.ArardImgArr);
   });
 }

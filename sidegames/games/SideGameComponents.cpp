@@ -48,11 +48,7 @@ void RegisterSideGameComponents() {
     NodeProp(p, "touchPad", d.touchPad);
     ComponentProp(p, "scoreText", d.scoreText);
     ComponentProp(p, "dartNumText", d.dartNumText);
-    if (p.Has("ballons"))
-      p.OnNodeList("ballons", [&d](const std::vector<eng::Node*>& nodes) {
-        d.ballons.clear();
-        for (eng::Node* n : nodes) d.ballons.push_back(n->GetComponent<Ballon>());
-      });
+    p.GetComponentList("ballons", d.ballons);
   });
   RegisterWindow<PanelBallon>([](PanelBallon& w, eng::TemplateProps& p) {
     std::vector<float> border;

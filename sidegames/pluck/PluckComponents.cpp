@@ -14,12 +14,7 @@ void RegisterPluckComponents() {
     p.GetNode("tip", h.tip);
   });
   RegisterWindow<PanelPluck>([](PanelPluck& w, eng::TemplateProps& p) {
-    PanelPluck* window = &w;
-    p.OnNodeList("hairs", [window](const std::vector<eng::Node*>& nodes) {
-      window->hairs.clear();
-      for (eng::Node* node : nodes)
-        if (auto* h = node->GetComponent<PluckHair>()) window->hairs.push_back(h);
-    });
+    p.GetComponentList("hairs", w.hairs);
     p.GetComponent<eng::Image>("slider", w.slider);
     p.GetComponent<eng::Text>("rate", w.rate);
   });

@@ -19,13 +19,6 @@ void GetPoint(eng::TemplateProps& p, const char* key, PathPoint*& out) {
   if (p.Has(key)) p.OnComponent<PathPoint>(key, [&out](PathPoint* c) { out = c; });
 }
 
-void GetPoints(eng::TemplateProps& p, const char* key, std::vector<PathPoint*>& out) {
-  if (!p.Has(key)) return;
-  p.OnNodeList(key, [&out](const std::vector<eng::Node*>& nodes) {
-    out.clear();
-    for (eng::Node* n : nodes) out.push_back(n->GetComponent<PathPoint>());
-  });
-}
 }  // namespace
 
 void RegisterPathComponents() {
@@ -50,6 +43,6 @@ void RegisterPathComponents() {
       });
     GetPoint(p, "centerPoint", c.centerPoint);
     GetPoint(p, "doorPoint", c.doorPoint);
-    GetPoints(p, "initPoint", c.initPoint);
+    p.GetComponentList("initPoint", c.initPoint);
   });
 }

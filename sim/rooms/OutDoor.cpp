@@ -11,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "data/profile/PlayerInfo.h"
 #include "sim/tables/Ornament.h"
+#include "sim/rooms/RestaurantName.h"
 #include "sim/rooms/RoomActors.h"
 #include "sim/rooms/RoomMgr.h"
 
@@ -45,7 +46,7 @@ void OutDoor::Bind() {
   if (eng::Node* name = signBoard ? signBoard->GetNode()->FindChild("Name") : nullptr) {
     signName = name->GetComponent<eng::Text>();
     if (signName && nameAction_ < 0) {
-      signName->SetText(PlayerInfo::Inst().PlayerName());
+      signName->SetText(ShownRestaurantName());
       nameAction_ = PlayerInfo::Inst().NameAction.Add([this](const std::string& n) { signName->SetText(n); });
     }
   }
@@ -77,6 +78,8 @@ std::vector<Ornament*> OutDoor::Furniture(int type) {
 
 void OutDoor::OnOpen(float time) {
   BaseRoom::OnOpen(time);
+  // The texts are loaded by now: an unnamed restaurant's sign reads the default in the language.
+  if (signName) signName->SetText(ShownRestaurantName());
   const bool open = LevelIndex() >= 2;
   SetSideGameLook(ballon, open);
   SetSideGameLook(maze, open);

@@ -20,13 +20,6 @@ void RoomProps(BaseRoom& room, eng::TemplateProps& p) {
   p.Get("initPos", room.initPos);
 }
 
-void GetPoints(eng::TemplateProps& p, const char* key, std::vector<PathPoint*>& out) {
-  if (!p.Has(key)) return;
-  p.OnNodeList(key, [&out](const std::vector<eng::Node*>& nodes) {
-    out.clear();
-    for (eng::Node* n : nodes) out.push_back(n->GetComponent<PathPoint>());
-  });
-}
 }  // namespace
 
 void RegisterRoomComponents() {
@@ -39,8 +32,8 @@ void RegisterRoomComponents() {
     RoomProps(c, p);
     p.Get("spwanTime", c.spwanTime);
     c.spwanTimer = c.spwanTime;
-    GetPoints(p, "spawnPos", c.spawnPos);
-    GetPoints(p, "endPos", c.endPos);
+    p.GetComponentList("spawnPos", c.spawnPos);
+    p.GetComponentList("endPos", c.endPos);
     if (p.Has("parent")) p.OnNode("parent", [&c](eng::Node* n) { c.parent = n; });
   });
 }

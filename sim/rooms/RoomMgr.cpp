@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/interact/ScrollRect.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/tips/Tips.h"
 #include "sim/rooms/BaseRoom.h"

@@ -32,23 +32,6 @@ namespace {
 
 using eng::TemplateProps;
 
-// A list of nodes, each carrying a T (a node without one is refused by name).
-template <class T>
-void ComponentList(TemplateProps& p, const char* key, std::vector<T*>& out) {
-  const std::string what = key;
-  p.OnNodeList(key, [&out, what](const std::vector<eng::Node*>& nodes) {
-    out.clear();
-    for (eng::Node* n : nodes) {
-      T* c = n->GetComponent<T>();
-      if (!c)
-        throw eng::TemplateError(
-            n->Root()->Name(), n->Path(),
-            what + ": the node has no " + eng::ComponentRegistry::Instance().NameOf(typeid(T)));
-      out.push_back(c);
-    }
-  });
-}
-
 template <class T>
 void One(TemplateProps& p, const char* key, T*& out) {
   p.OnComponent<T>(key, [&out](T* c) { out = c; });
@@ -81,14 +64,14 @@ void RegisterActorComponents() {
   r.Register<TableCommon>("TableCommon", [](TableCommon& t, TemplateProps& p) {
     OrnamentProps(t, p);
     One(p, "table", t.table);
-    ComponentList(p, "stoolUp", t.stoolUp);
-    ComponentList(p, "stoolDown", t.stoolDown);
+    p.GetComponentList("stoolUp", t.stoolUp);
+    p.GetComponentList("stoolDown", t.stoolDown);
     NodeList(p, "sitPos", t.sitPos);
   });
   r.Register<TableInterval>("TableInterval", [](TableInterval& t, TemplateProps& p) {
     OrnamentProps(t, p);
     One(p, "table", t.table);
-    ComponentList(p, "stools", t.stools);
+    p.GetComponentList("stools", t.stools);
     One(p, "stool1bg", t.stool1bg);
     One(p, "stool8bg", t.stool8bg);
     NodeList(p, "sitPos", t.sitPos);
@@ -96,8 +79,8 @@ void RegisterActorComponents() {
   r.Register<TableWait>("TableWait", [](TableWait& t, TemplateProps& p) {
     OrnamentProps(t, p);
     One(p, "table", t.table);
-    ComponentList(p, "stoolUp", t.stoolUp);
-    ComponentList(p, "stoolDown", t.stoolDown);
+    p.GetComponentList("stoolUp", t.stoolUp);
+    p.GetComponentList("stoolDown", t.stoolDown);
     NodeList(p, "sitPos", t.sitPos);
     One(p, "closePoint", t.closePoint);
   });
@@ -116,8 +99,8 @@ void RegisterActorComponents() {
   r.Register<OrderMgr>("OrderMgr", [](OrderMgr& m, TemplateProps& p) {
     Node(p, "guestParent", m.guestParent);
     Node(p, "outGuestParent", m.outGuestParent);
-    ComponentList(p, "tables", m.tables);
-    ComponentList(p, "waitTables", m.waitTables);
+    p.GetComponentList("tables", m.tables);
+    p.GetComponentList("waitTables", m.waitTables);
     Node(p, "fullTip", m.fullTip);
   });
   r.Register<GuestGroup>("GuestGroup");
@@ -128,11 +111,11 @@ void RegisterActorComponents() {
   });
 
   r.Register<StaffMgr>("StaffMgr", [](StaffMgr& m, TemplateProps& p) {
-    ComponentList(p, "waiters", m.waiters);
-    ComponentList(p, "cashiers", m.cashiers);
-    ComponentList(p, "cleaners", m.cleaners);
-    ComponentList(p, "washers", m.washers);
-    ComponentList(p, "staffs", m.staffs);
+    p.GetComponentList("waiters", m.waiters);
+    p.GetComponentList("cashiers", m.cashiers);
+    p.GetComponentList("cleaners", m.cleaners);
+    p.GetComponentList("washers", m.washers);
+    p.GetComponentList("staffs", m.staffs);
   });
   r.Register<Waiter>("Waiter", [](Waiter& s, TemplateProps& p) { StaffProps(s, p); });
   r.Register<Cashier>("Cashier", [](Cashier& s, TemplateProps& p) { StaffProps(s, p); });
@@ -148,7 +131,7 @@ void RegisterActorComponents() {
   });
 
   r.Register<RubbishMgr>("RubbishMgr",
-                         [](RubbishMgr& m, TemplateProps& p) { ComponentList(p, "rubbish", m.rubbish); });
+                         [](RubbishMgr& m, TemplateProps& p) { p.GetComponentList("rubbish", m.rubbish); });
   r.Register<Rubbish>("Rubbish", [](Rubbish& rb, TemplateProps& p) {
     One(p, "pathPoint", rb.pathPoint);
     One(p, "icon", rb.icon);

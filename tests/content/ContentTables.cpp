@@ -32,6 +32,7 @@ Tables Tables::Load(const std::string& folder) {
   t.crop = LoadData(root + "Crop.json");
   t.task = LoadData(root + "Task.json");
   t.adLevel = LoadData("Data/AdLevel.json");
+  t.texts = LoadData("Data/Language.json");
   for (const Json& d : t.decoration) t.decoById[d.at("id").get<std::string>()] = d;
   return t;
 }

@@ -27,9 +27,11 @@ inline const std::vector<std::string> kStartMenu = {"my_yscx", "x_zjd", "zs_mf",
 
 struct Tables {
   Json restaurant, dish, slots, decoration, staff, cloth, guest, crop, adLevel, task;
+  Json texts;  // the text table, Data/Language.json
   std::map<std::string, Json> decoById;
 
-  // Loads Data/<folder>/*.json and Data/AdLevel.json; adds a test failure per missing file.
+  // Loads Data/<folder>/*.json, Data/AdLevel.json and Data/Language.json; adds a test failure per
+  // missing file.
   static Tables Load(const std::string& folder);
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/store/Prefs.h"
 #include "engine/widgets/DrawList.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -251,6 +252,32 @@ TEST_F(SceneLook, GuestsNeverJumpWithinARoom) {
   }, 90);
   EXPECT_GT(seated, 0) << "guests sat down meanwhile";
   EXPECT_LT(worst, 30.0f) << "a guest jumped under " << worstAt;
+}
+
+TEST(DoorFront, AnUnnamedRestaurantShowsTheDefaultNameInThePlayersLanguageAndStoresNothing) {
+  struct Case {
+    const char* profile;
+    const char* shown;
+  } cases[] = {
+      {R"({"language_pick": 0})", "福来食坊"},
+      {R"({"language_pick": 1})", "FortuneKitchen"},
+      {R"({"language_pick": 2, "language": 1})", "QuánPhúcLai"},
+      // A name the player typed stays as typed, even the default's own text.
+      {R"({"language_pick": 1, "G_PlayerName": "福来食坊"})", "福来食坊"},
+  };
+  for (const Case& c : cases) {
+    const bool typed = std::string(c.profile).find("G_PlayerName") != std::string::npos;
+    GameSceneRun game(c.profile, 3);
+    RoomMgr::Inst->OpenRoom(Room::OutDoor);  // the player goes to the door front
+    game.Run(0.5);
+    eng::Node* sign = game.engine->GetScene().FindRoot("GameScene")->FindDeep("OutDoor")->FindDeep("signBoard");
+    ASSERT_NE(sign, nullptr);
+    auto* name = sign->FindChild("Name") ? sign->FindChild("Name")->GetComponent<eng::Text>() : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetText(), c.shown) << c.profile;
+    EXPECT_EQ(eng::Prefs::HasKey("G_PlayerName"), typed) << c.profile;
+    EXPECT_EQ(PlayerInfo::Inst().PlayerName(), "福来食坊") << "what is stored stays as it was";
+  }
 }
 
 TEST(DoorFront, TheSignShowsTheRestaurantsNameAndFollowsARename) {

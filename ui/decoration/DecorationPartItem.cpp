@@ -28,7 +28,7 @@ void DecorationPartItem::OnInit(DecorationPartHindle* slot, eng::ScrollRect* lis
   list_ = list;
   StopRoutine(build_);
   if (!slot) return;
-  if (typeName) typeName->SetText(slot->data.part);
+  if (typeName) typeName->SetText(DecorationShop::SlotName(*slot));
   const std::vector<DecorationHindle*> candidates = Candidates(*slot);
   if (items.size() == candidates.size()) {
     for (size_t i = 0; i < items.size(); ++i)

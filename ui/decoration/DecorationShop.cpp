@@ -8,6 +8,7 @@
 #include "data/models/Restaurant.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/store/Prefs.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/BaseRoom.h"
@@ -41,6 +42,10 @@ int DecorationShop::CandidateCount(const DecorationPartHindle& slot) {
     ++n;
   }
   return n;
+}
+
+std::string DecorationShop::SlotName(const DecorationPartHindle& slot) {
+  return LanguageManager::GetTextOr("deco_part_" + slot.data.part, slot.data.part);
 }
 
 std::string DecorationShop::PriceText(int64_t price) {

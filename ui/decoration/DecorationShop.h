@@ -33,6 +33,9 @@ class DecorationShop {
   static int CandidateCount(const DecorationPartHindle& slot);
   // A price as the strip shows it: thousands with "k" above 1,000,000 ("2500k"), else in full.
   static std::string PriceText(int64_t price);
+  // The name a player reads for a slot: the text of "deco_part_" + its slot id in the player's
+  // language; the slot id itself when the text table has none.
+  static std::string SlotName(const DecorationPartHindle& slot);
   // The dining-table slots of the hall (a first table there seats a waiting group).
   static bool IsDiningTable(Room room, int type);
 };

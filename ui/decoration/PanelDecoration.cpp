@@ -16,6 +16,7 @@
 #include "ui/decoration/DecorationShop.h"
 #include "ui/decoration/PanelRenovation.h"
 #include "ui/shop/ShopHooks.h"
+#include "ui/shop/TableTexts.h"
 
 namespace {
 std::string Percent(float value) { return std::to_string(static_cast<int>(value * 100.0f + 0.5f)) + "%"; }
@@ -48,7 +49,7 @@ void PanelDecoration::Present(DecorationHindle* decoration, DecorationPartHindle
   if (nameText) nameText->SetText(row.name);
   if (icon) icon->SetSprite(row.icon);
   if (scoreText) scoreText->SetText(std::to_string(row.score));
-  if (affectText) affectText->SetText(row.decorationFuncStr);
+  if (affectText) affectText->SetText(TableTexts::EffectName(row.decorationFunc, row.decorationFuncStr));
   if (affectScoreText) affectScoreText->SetText(Percent(row.funcValue));
   if (priceIcon) priceIcon->SetSprite(row.currency == Currency::Coin ? "coin" : "money1");
   StateUpdate(isUsing || (slot && slot->Decoration() == row.id));

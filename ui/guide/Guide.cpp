@@ -4,8 +4,16 @@
 #include "data/tables/LocalTables.h"
 #include "engine/store/Prefs.h"
 
-GuideHindle::GuideHindle(GuideData row) : data(std::move(row)), PassIndex("Guide_Pass" + data.id) {
+GuideHindle::GuideHindle(GuideData row)
+    : data(std::move(row)), PassIndex("Guide_Pass" + data.id), StepIndex("Guide_Step" + data.id) {
   isPass = eng::Prefs::GetInt(PassIndex, 0) == 1;
+  step = eng::Prefs::GetInt(StepIndex, -1);
+}
+
+void GuideHindle::SetStep(int index) {
+  if (index == step) return;
+  step = index;
+  eng::Prefs::SetInt(StepIndex, index);
 }
 
 void GuideHindle::SetIsPass(bool pass) {

@@ -1,7 +1,8 @@
 #pragma once
 // The authored tutorial guides and which of them the player has finished. Each guide is a
 // named list of steps (table "Guide"); finishing or skipping one is stored as
-// "Guide_Pass" + its id = 1 and is never shown again.
+// "Guide_Pass" + its id = 1 and is never shown again; the last step shown is kept as
+// "Guide_Step" + its id.
 #include <map>
 #include <string>
 #include <vector>
@@ -14,12 +15,18 @@ class GuideHindle {
   explicit GuideHindle(GuideData row);
   GuideData data;
   std::string PassIndex;  // "Guide_Pass" + id
+  std::string StepIndex;  // "Guide_Step" + id
   bool IsPass() const { return isPass; }
   // Stored at once.
   void SetIsPass(bool pass);
+  // The last step shown, kept across starts (a tour broken off by quitting goes on from it);
+  // -1 before any. Stored at once.
+  int Step() const { return step; }
+  void SetStep(int index);
 
  private:
   bool isPass = false;
+  int step = -1;
 };
 
 class Guide : public Modle {

@@ -41,7 +41,7 @@ void StartGuides(bool tutorial) {
   driver->AddComponent<GuideDriver>();
   if (!tutorial) return;
   if (RoomMgr::Inst) RoomMgr::Inst->SetScrollState(false);  // the tour keeps the view still
-  GuideMgr::Inst().OnGuide(GuideSteps::kLevel, 0);
+  GuideMgr::Inst().StartTour();
 }
 
 }  // namespace

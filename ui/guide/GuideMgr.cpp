@@ -5,6 +5,7 @@
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
 #include "data/models/Dish.h"
+#include "data/models/Restaurant.h"
 #include "data/models/Staff.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/base/Log.h"
@@ -105,6 +106,7 @@ void GuideMgr::OnGuide(const std::string& id, int index, std::function<void()> a
   guideMessages.push_back(std::move(m));
   GuideHindle* h = guide->Get(id);
   h->data.items[static_cast<size_t>(index)].isGuided = true;
+  h->SetStep(index);
 
   PanelGuide* panel = panel_.Get();
   if (!panel || !UIManager::IsExitShowUI(panel) || !panel->GetNode()->ActiveSelf()) {
@@ -281,7 +283,7 @@ void GuideMgr::Complete(bool fromForcedButton) {
   if (last) {
     FinishGuide(id);
   } else if (const GuideItem* step = Step(id, index); step && step->isToNext) {
-    OnGuide(id, index + 1);
+    OnGuide(id, NextStep(id, index));
   }
   guideMessages.erase(it);
   completing_ = false;
@@ -293,6 +295,31 @@ void GuideMgr::Complete(bool fromForcedButton) {
     p->ShowOverlay(false);  // the chain waits for the game to show its next step
   }
   ShowPending();
+}
+
+int GuideMgr::NextStep(const std::string& id, int index) {
+  using namespace GuideSteps;
+  // A tour that began again after its first recipe was bought passes over the recipe's steps.
+  if (id == kLevel && index + 1 == kLevelRecipeFirstStep && DataManager::HasModle<Dish>()) {
+    const DishHindle* recipe = DataManager::GetModle<Dish>().data.Find(Dish::kGuideDish);
+    if (recipe && recipe->IsUnlock()) return kLevelRecipeLastStep + 1;
+  }
+  return index + 1;
+}
+
+void GuideMgr::StartTour() {
+  using namespace GuideSteps;
+  Guide* guide = Guide::Find();
+  GuideHindle* h = guide ? guide->Get(kLevel) : nullptr;
+  if (!h || guide->IsPass(kLevel)) return;
+  int at = LevelResumeStep(h->Step());
+  // The level the tour raises is raised already (by the player on their own): on to the gift.
+  if (at == kLevelRaiseFirstStep && DataManager::HasModle<Restaurant>() &&
+      DataManager::GetModle<Restaurant>().Level() >= 1)
+    at = kLevelAwardStep;
+  if (at > kLevelStartStep) ScriptMain::isUpdate = true;
+  if (at > kLevelBadgeStep && RoomMgr::Inst) RoomMgr::Inst->AddAllUpgradeEvent();
+  OnGuide(kLevel, at);
 }
 
 void GuideMgr::FinishGuide(const std::string& id) {

@@ -77,6 +77,10 @@ class GuideMgr {
   void OnGuide(const std::string& id, int index, std::function<void()> action = {},
                std::function<void()> start = {});
   void OnGuide(const std::string& id, std::function<void()> action = {}) { OnGuide(id, 0, std::move(action)); }
+  // Starts the main chain of a profile that has not finished it: at step 0, or, for a tour
+  // broken off by quitting, where it goes on (GuideSteps::LevelResumeStep), with what the
+  // steps before that did to the game done again (the restaurant running, the upgrade badges).
+  void StartTour();
   // The most recently shown step belongs to `id`.
   bool IsGuide(const std::string& id) const;
   // Completes the current step (the overlay's full-screen tap): the first tap only finishes
@@ -110,6 +114,8 @@ class GuideMgr {
   void Complete(bool fromForcedButton);
   void FinishGuide(const std::string& id);
   std::function<void()> EndActionOf(const std::string& id, int index, std::function<void()> given);
+  // The step shown after `index` of guide `id` completes (isToNext).
+  static int NextStep(const std::string& id, int index);
   void ShowPending();
   void CheckWaits(eng::Scene& scene);
   // The coins a waiting step of the main chain waits for; -1 when it waits for no coins.

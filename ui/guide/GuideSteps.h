@@ -20,6 +20,8 @@ inline constexpr int kLevelMealStep = 16;
 inline constexpr int kLevelStartStep = 18;
 inline constexpr int kLevelBadgeStep = 25;
 inline constexpr int kLevelAwardStep = 39;
+// Steps 36-38 raise the restaurant to its second level.
+inline constexpr int kLevelRaiseFirstStep = 36;
 // After these steps the chain waits while the player serves guests by hand, until the coins
 // cover the next purchase of the tour: the first waiter, an upgrade of the menu's first
 // dish, the first table to buy (A3).
@@ -29,6 +31,35 @@ inline constexpr int kLevelDecorationCoinsStep = 33;
 inline constexpr const char* kTutorialWaiter = "fwy_fw1";
 inline constexpr const char* kTutorialDecoration = "hi_tablea3_01";
 inline constexpr float kTutorialGuestSpeed = 100;
+
+// Where a tour broken off by quitting goes on at the next start, from the last step shown: the
+// first step of the part the player was in, since each part needs the game as it was when the
+// part began. The first guest's visit (steps 0-18) is not kept, so it begins again; a purchase
+// the tour led to (the waiter hired, the dish upgraded, the table bought, the level raised, the
+// gift collected) moves the point past the steps that led to it, so nothing is bought twice.
+inline int LevelResumeStep(int lastShown) {
+  struct Part {
+    int last;    // the part's last step
+    int resume;  // where a tour broken off in it goes on
+  };
+  constexpr Part kParts[] = {
+      {18, 0},   // the first guest, from its order to its bill (the first recipe on the way)
+      {22, 19},  // serving until the first waiter can be paid, up to "Hire"
+      {26, 26},  // the waiter hired: its windows are gone after a restart
+      {30, 27},  // serving until the first dish upgrade, up to "Upgrade"
+      {35, 33},  // the dish upgraded; serving until the first table, up to "Buy"
+      {38, 36},  // the table bought: the level badge, up to closing the level window (the
+                 // level rises as it closes)
+      {41, 39},  // the level raised: the first online gift, up to "Collect"
+  };
+  for (const Part& p : kParts)
+    if (lastShown <= p.last) return p.resume;
+  return lastShown;  // the last words of the tour
+}
+// The first recipe's steps within the first guest's visit: passed over when a tour that began
+// again has already bought it.
+inline constexpr int kLevelRecipeFirstStep = 7;
+inline constexpr int kLevelRecipeLastStep = 11;
 
 // "Rubbish" step 0 goes on by the area shown: the way to the dining hall's rubbish.
 inline int RubbishRoute(Room area) {

@@ -15,16 +15,6 @@
 
 namespace {
 
-// The components of type T on a list of template nodes (a node without one is skipped).
-template <class T>
-void GetComponentList(eng::TemplateProps& p, const char* key, std::vector<eng::Weak<T>>& out) {
-  p.OnNodeList(key, [&out](const std::vector<eng::Node*>& nodes) {
-    out.clear();
-    for (eng::Node* n : nodes)
-      if (T* c = n->GetComponent<T>()) out.emplace_back(c);
-  });
-}
-
 }  // namespace
 
 void RegisterLevelComponents() {
@@ -43,10 +33,10 @@ void RegisterLevelComponents() {
     p.GetComponent<eng::Text>("levelNameText", w.levelNameText);
     p.GetComponent<eng::Text>("offlineText", w.offlineText);
     p.GetComponent<eng::Text>("accountText", w.accountText);
-    GetComponentList<LevelCondition>(p, "conditions", w.conditions);
+    p.GetComponentList("conditions", w.conditions);
     p.GetComponent<eng::Animator>("anim", w.anim);
     p.GetNode("dissolve", w.dissolve);
-    GetComponentList<eng::ParticleBurst>(p, "particles", w.particles);
+    p.GetComponentList("particles", w.particles);
   });
 }
 

@@ -19,6 +19,7 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/redpoint/RedPointMgr.h"
 #include "sim/rooms/Backyard.h"
+#include "sim/rooms/RestaurantName.h"
 #include "sim/rooms/RoomMgr.h"
 #include "ui/home/PanelHome.h"
 #include "ui/home/RestaurantLevel.h"
@@ -68,7 +69,7 @@ void PanelRestaurant::ShowUpdate() {
   if (RestaurantLevel* badge = level.Get()) badge->ShowLevel(r.Level());
   if (eng::Text* t = offlineText.Get()) t->SetText(OfflineText(row.offline));
   if (eng::Text* t = accountText.Get()) t->SetText(AccountText(row.account));
-  if (eng::InputField* field = inputField.Get()) field->SetTextWithoutNotify(PlayerInfo::Inst().PlayerName());
+  if (eng::InputField* field = inputField.Get()) field->SetTextWithoutNotify(ShownRestaurantName());
 
   const bool top = r.IsMaxLevel();
   const RestaurantData& shown = top ? row : r.data[static_cast<size_t>(r.Level() + 1)];
@@ -130,11 +131,11 @@ void PanelRestaurant::RaiseLevel() {
 
 void PanelRestaurant::InputEnd(const std::string& text) {
   PlayerInfo& player = PlayerInfo::Inst();
-  if (text == player.PlayerName()) return;
+  if (text == ShownRestaurantName()) return;
   if (IsAllowedName(text)) {
     player.SetPlayerName(text);
     return;
   }
   Tips::ShowTips(LanguageManager::GetText("sr_ts"));
-  if (eng::InputField* field = inputField.Get()) field->SetTextWithoutNotify(player.PlayerName());
+  if (eng::InputField* field = inputField.Get()) field->SetTextWithoutNotify(ShownRestaurantName());
 }

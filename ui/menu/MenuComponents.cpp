@@ -22,14 +22,6 @@
 
 namespace {
 
-template <class T>
-void ComponentsOf(eng::TemplateProps& p, std::string_view key, std::vector<eng::Weak<T>>& out) {
-  p.OnNodeList(key, [&out](const std::vector<eng::Node*>& nodes) {
-    out.clear();
-    for (eng::Node* n : nodes) out.emplace_back(n->GetComponent<T>());
-  });
-}
-
 void DescriptionProps(PanelDishInfo& w, eng::TemplateProps& p) {
   p.GetComponent<eng::Text>("nameText", w.nameText);
   p.GetComponent<eng::Text>("soldText", w.soldText);
@@ -86,7 +78,7 @@ void RegisterMenuComponents() {
   RegisterWindow<PanelMenu>([](PanelMenu& w, eng::TemplateProps& p) {
     p.GetNode("content", w.content);
     p.GetComponent<eng::LoopScrollRect>("loopScroll", w.loopScroll);
-    ComponentsOf<MenuToggle>(p, "toggles", w.toggles);
+    p.GetComponentList("toggles", w.toggles);
     p.GetNode("toggleRect", w.toggleRect);
   });
   RegisterWindow<PanelDish>([](PanelDish& w, eng::TemplateProps& p) {
@@ -103,7 +95,7 @@ void RegisterMenuComponents() {
     p.GetComponent<eng::Image>("dishIcon", w.dishIcon);
   });
   RegisterWindow<PanelShop>([](PanelShop& w, eng::TemplateProps& p) {
-    ComponentsOf<ShopItem>(p, "items", w.items);
+    p.GetComponentList("items", w.items);
     p.GetComponent<eng::Text>("countDown", w.countDown);
     p.GetComponent<eng::Text>("priceText", w.priceText);
   });

@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIManager.h"
 #include "ui/menu/DishLook.h"
+#include "ui/shop/TableTexts.h"
 
 void PanelDishInfo::OnInit() {
   AddOnClickListener("Mask", [this] { UIManager::CloseUIWindow(this, true); });
@@ -24,6 +25,6 @@ void PanelDishInfo::ShowDish(DishHindle* dish) {
   DishLook::SetText(saleText.Get(), DishLook::Amount(dish->data.upgradePrice[1]));
   DishLook::SetText(scoreText.Get(), DishLook::Amount(dish->data.scores[0]));
   DishLook::SetText(soldText.Get(), DishLook::Amount(dish->data.soldPrice[0]));
-  DishLook::SetText(typeText.Get(), dish->data.dishSystemStr);
+  DishLook::SetText(typeText.Get(), TableTexts::CuisineName(dish->data.dishSystem, dish->data.dishSystemStr));
   DishLook::ShowStars(stars, dish->Level());
 }

@@ -13,6 +13,7 @@
 #include "sim/controller/ScriptMain.h"
 #include "ui/shop/HoldRepeat.h"
 #include "ui/shop/ShopHooks.h"
+#include "ui/shop/TableTexts.h"
 #include "ui/staff/PanelStaff.h"
 #include "ui/staff/PanelStaffCloth.h"
 #include "ui/staff/StaffItem.h"
@@ -74,7 +75,7 @@ void PanelStaffDescribe::ShowUpdate(bool isUpgrade) {
   DetailShown(collectText ? collectText->GetNode() : nullptr, false);
   if (hired) {
     if (levelText) levelText->SetText("LV." + std::to_string(data->Level() + 1));
-    if (workText) workText->SetText(row.funcStr + " " + Percent(data->Work()));
+    if (workText) workText->SetText(TableTexts::EffectName(row.func, row.funcStr) + " " + Percent(data->Work()));
     if (serveText) serveText->SetText(std::to_string(data->Score()));
     if (!canUpgrade && !data->IsMaxLevel() && collectText) {
       // Given by the god of wealth or the sign-in: they join fully trained.
@@ -82,7 +83,7 @@ void PanelStaffDescribe::ShowUpdate(bool isUpgrade) {
       DetailShown(collectText->GetNode(), true);
     }
   } else {
-    if (workText) workText->SetText(row.funcStr + " " + Percent(row.work));
+    if (workText) workText->SetText(TableTexts::EffectName(row.func, row.funcStr) + " " + Percent(row.work));
     if (serveText) serveText->SetText(std::to_string(row.score));
     if (collectText && row.getType == 2) {
       collectText->SetText("<color=#FF6200>" + std::to_string(PlayerInfo::Inst().CaishenCollectTimes()) +

@@ -27,6 +27,8 @@ class Probe : public Component {
   static inline int awakesWithTargetBound = 0;
   Weak<Node> target;
   std::vector<Weak<Node>> items;
+  std::vector<Button*> buttons;
+  std::vector<Weak<Text>> texts;
   std::string label;
 
  protected:
@@ -45,6 +47,8 @@ class TemplateTest : public ::testing::Test {
     ComponentRegistry::Instance().Register<Probe>("Probe", [](Probe& p, TemplateProps& props) {
       props.GetNode("target", p.target);
       props.GetNodeList("items", p.items);
+      props.GetComponentList("buttons", p.buttons);
+      props.GetComponentList("texts", p.texts);
       props.Get("label", p.label);
     });
     Probe::awakes = Probe::awakesWithTargetBound = 0;
@@ -96,8 +100,11 @@ TEST_F(TemplateTest, AnAssetTemplateComesOutWithItsValuesAndReferences) {
 TEST_F(TemplateTest, ReferencesAreBoundBeforeAnythingWakesAndInstancesAreIndependent) {
   const char* text = R"({
     "name": "Window",
-    "components": [{"type": "Probe", "target": "Body/Close", "items": [".", "Body", "Body/Close"], "label": "w"}],
-    "children": [{"name": "Body", "children": [{"name": "Close", "components": [{"type": "Button"}]}]}]
+    "components": [{"type": "Probe", "target": "Body/Close", "items": [".", "Body", "Body/Close"], "label": "w",
+                    "buttons": ["Body/Close", "Body/Open"], "texts": ["Body/Open/Caption"]}],
+    "children": [{"name": "Body", "children": [{"name": "Close", "components": [{"type": "Button"}]},
+        {"name": "Open", "components": [{"type": "Button"}],
+         "children": [{"name": "Caption", "components": [{"type": "Text", "text": "open"}]}]}]}]
   })";
   Node* a = Template::InstantiateText(engine.GetScene(), text, "test/Window", parent);
   Node* b = Template::InstantiateText(engine.GetScene(), text, "test/Window", parent);
@@ -109,6 +116,13 @@ TEST_F(TemplateTest, ReferencesAreBoundBeforeAnythingWakesAndInstancesAreIndepen
   EXPECT_EQ(probe->items[0].Get(), b);
   EXPECT_NE(a->GetComponent<Probe>()->target.Get(), probe->target.Get());
   EXPECT_EQ(probe->label, "w");
+  // Lists of components keep the list's order and belong to their own instance.
+  ASSERT_EQ(probe->buttons.size(), 2u);
+  EXPECT_EQ(probe->buttons[0], b->Find("Body/Close")->GetComponent<Button>());
+  EXPECT_EQ(probe->buttons[1], b->Find("Body/Open")->GetComponent<Button>());
+  ASSERT_EQ(probe->texts.size(), 1u);
+  EXPECT_EQ(probe->texts[0]->GetText(), "open");
+  EXPECT_EQ(a->GetComponent<Probe>()->buttons[1], a->Find("Body/Open")->GetComponent<Button>());
 }
 
 TEST_F(TemplateTest, EachFaultNamesTheTemplateAndTheNodeAndBuildsNothing) {
@@ -127,6 +141,10 @@ TEST_F(TemplateTest, EachFaultNamesTheTemplateAndTheNodeAndBuildsNothing) {
       {"bad/WrongComponent",
        R"({"name": "Root", "components": [{"type": "InputField", "textComponent": "Label"}], "children": [{"name": "Label"}]})",
        R"(template "bad/WrongComponent", node "Root": InputField property "textComponent": node "Label" has no Text)"},
+      {"bad/ListWithoutComponent",
+       R"({"name": "Root", "components": [{"type": "Probe", "buttons": ["A", "B"]}],
+           "children": [{"name": "A", "components": [{"type": "Button"}]}, {"name": "B"}]})",
+       R"(template "bad/ListWithoutComponent", node "Root": Probe property "buttons": node "B" has no Button)"},
       {"bad/PropertyKind",
        R"({"name": "Root", "children": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Button", "pressScale": "big"}]}]}]})",
        R"(template "bad/PropertyKind", node "Root/A/B": Button property "pressScale": expected a number)"},

@@ -2,9 +2,14 @@
 // typing tip is finished by the first tap, "skip" at any step ends the tour with the game
 // playable, a step that does not exist is ignored, and a lifted object draws as before once
 // its step is over.
+#include <set>
 #include <string>
 #include <utility>
 
+#include "data/models/Decoration.h"
+#include "data/models/Dish.h"
+#include "data/models/Restaurant.h"
+#include "data/models/Staff.h"
 #include "data/tables/GuideData.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Canvas.h"
@@ -13,6 +18,7 @@
 #include "sim/rubbish/RubbishMgr.h"
 #include "sim/tables/Table.h"
 #include "tests/ui/guide/GuideTour.h"
+#include "ui/guide/GuideSteps.h"
 #include "ui/staff/PanelStaff.h"
 
 namespace {
@@ -156,3 +162,49 @@ TEST_F(GuideTour, SkippingTheRubbishStepLetsTheRubbishBeSweptAtOnce) {
 }
 
 }  // namespace
+
+// Quitting in the middle of the tour: the next start goes on at the beginning of the part the
+// player was in (the first guest's visit begins again, as that guest is not kept), never before
+// a purchase the tour already led to, and the tour can be followed to its end from there.
+TEST_F(GuideTour, ATourBrokenOffByQuittingGoesOnWhereThePlayerWas) {
+  struct Case {
+    int quitAt;    // the step showing when the game quits
+    int goesOnAt;  // the step shown after the restart
+  } cases[] = {
+      {3, 0},    // the first guest's meal cooking
+      {10, 0},   // the first recipe bought: its steps are passed over when the visit begins again
+      {15, 0},
+      {20, 19},  // on the way to the first waiter
+      {23, 26},  // the waiter hired, its card still up
+      {29, 27},  // on the way to the first dish upgrade
+      {31, 33},  // the dish upgraded
+      {34, 33},  // on the way to the first table
+      {37, 36},  // the table bought, the level window open
+      {38, 36},  // the level window still open: the level rises only as it closes
+      {41, 39},  // the gift window open, the gift not collected
+      {42, 42},  // the tour's last words
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quit at Level step " + std::to_string(c.quitAt));
+    FreshStart();
+    PlayerInfo::Inst().CoinDeal(10000000, Currency::Coin);
+    Reach(*this, c.quitAt);
+    if (HasFatalFailure()) return;
+    Restart();
+    ASSERT_FALSE(Passed("Level"));
+    EXPECT_EQ(Mgr().Current(), (std::pair<std::string, int>{"Level", c.goesOnAt}));
+    EXPECT_EQ(ScriptMain::isUpdate, c.goesOnAt > GuideSteps::kLevelStartStep)
+        << "the restaurant runs exactly when the tour goes on past the first bill";
+    std::set<std::pair<std::string, int>> seen;
+    ASSERT_TRUE(Follow([] { return Passed("Level"); }, seen))
+        << "stuck at " << Mgr().Current().first << " " << Mgr().Current().second;
+    if (c.quitAt >= 10 && c.goesOnAt == 0) {
+      EXPECT_FALSE(seen.count({"Level", GuideSteps::kLevelRecipeFirstStep})) << "the recipe is not bought again";
+    }
+    EXPECT_EQ(DataManager::GetModle<Restaurant>().Level(), 1);
+    EXPECT_TRUE(DataManager::GetModle<Staff>().data.Find(GuideSteps::kTutorialWaiter)->IsUnlock());
+    EXPECT_TRUE(DataManager::GetModle<Dish>().data.Find(Dish::kGuideDish)->IsUnlock());
+    EXPECT_TRUE(DataManager::GetModle<Decoration>().GetDecoration(GuideSteps::kTutorialDecoration)->IsOwn());
+    EXPECT_TRUE(ScriptMain::Inst->IsGuideComplete());
+  }
+}

@@ -262,6 +262,13 @@ TEST_F(LevelWindow, RenamingTakesLettersOfEveryScriptAndRefusesTheRestWithATip) 
   PlayerInfo::Inst().NameAction.Add([&](const std::string& name) { heard.push_back(name); });
   const std::string refused = LanguageManager::GetText("sr_ts");
 
+  // Unnamed, the restaurant shows the default name in the player's language; leaving the field
+  // as it is stores nothing.
+  EXPECT_EQ(field->GetText(), "FortuneKitchen");
+  w->InputEnd(field->GetText());
+  EXPECT_FALSE(eng::Prefs::HasKey("G_PlayerName"));
+  EXPECT_FALSE(PlayerInfo::Inst().HasChosenName());
+
   struct Case {
     std::string typed;
     std::string kept;  // the name afterwards

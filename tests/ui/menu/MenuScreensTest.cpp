@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/store/Prefs.h"
 #include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/tables/Table.h"
 #include "tests/ui/menu/MenuFixture.h"
@@ -21,6 +22,7 @@
 #include "ui/menu/DishLook.h"
 #include "ui/menu/MenuToggle.h"
 #include "ui/menu/PanelDish.h"
+#include "ui/menu/PanelDishInfo.h"
 #include "ui/menu/PanelDishLock.h"
 #include "ui/menu/PanelDishUnlock.h"
 #include "ui/menu/PanelMenu.h"
@@ -65,6 +67,24 @@ class MenuScreens : public MenuGame {
   }
   static std::string Amount(int64_t v) { return DishLook::Amount(v); }
 };
+
+// A player who picked Chinese reads the English table folder: a recipe's cuisine is the menu
+// tab's Chinese text, not the English table's words.
+TEST_F(MenuScreens, ARecipesCuisineReadsInThePlayersLanguage) {
+  eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, 0);
+  StartGame();
+  ASSERT_EQ(LanguageManager::sLanguage(), Language::Chinese);
+  struct Case {
+    const char* dish;
+    const char* cuisine;
+  } cases[] = {{"c_hgr", "川菜"}, {"h_dfg", "徽菜"}, {"js_smt", "酒水"}};
+  for (const Case& c : cases) {
+    PanelDishInfo* info = PanelDishInfo::Show(&DishOf(c.dish));
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->typeText.Get(), nullptr);
+    EXPECT_EQ(info->typeText.Get()->GetText(), c.cuisine) << c.dish;
+  }
+}
 
 TEST_F(MenuScreens, TheMenuOpensOnAllWithEveryDishOwnedFirstAndItsTabsFilter) {
   StartGame();

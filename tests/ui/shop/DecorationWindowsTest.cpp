@@ -7,6 +7,8 @@
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
 #include "data/models/DecorationPart.h"
+#include "engine/store/Prefs.h"
+#include "framework/language/LanguageManager.h"
 #include "engine/interact/LoopScrollRect.h"
 #include "engine/interact/Toggle.h"
 #include "engine/interact/ToggleGroup.h"
@@ -59,6 +61,11 @@ TEST_F(DecorationWindows, RenovationOpensOnTheDoorFrontAndEachTabShowsItsArea) {
   EXPECT_EQ(door->items.size(), 10u);
   EXPECT_EQ(door->items[0]->state, DecorationItem::State::Using);
   EXPECT_EQ(door->items[1]->state, DecorationItem::State::Lock) << "the pine door needs level 2";
+  // Each row reads the slot's name, not its id.
+  DecorationPartItem* windows = Row(w, "FrontWindow");
+  ASSERT_NE(windows, nullptr);
+  ASSERT_NE(windows->typeName, nullptr);
+  EXPECT_EQ(windows->typeName->GetText(), "Front Windows");
 
   Tap(w->toggles[2]->GetNode());
   Seconds(1);
@@ -155,3 +162,36 @@ TEST_F(DecorationWindows, ATappedEmptyTableOpensItsFirstTableAndAFurnishedPieceI
 }
 
 }  // namespace
+
+// A player who picked Chinese reads the tables through the English folder: the slot names and
+// the effects come from the text table in Chinese, not in the English table's words.
+TEST_F(DecorationWindows, AChinesePlayerReadsSlotNamesAndEffectsInChinese) {
+  eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, 0);
+  StartShop();
+  ASSERT_EQ(LanguageManager::sLanguage(), Language::Chinese);
+  PanelRenovation* w = OpenRenovation();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* slot;
+    const char* name;
+    const char* effect;
+  } cases[] = {
+      {"Door", "门", "提高到店率"},
+      {"FrontWindow", "临街窗", "延长等待时间"},
+      {"Facade", "门面", "提高离线收益"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    DecorationPartItem* row = Row(w, c.slot);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->typeName->GetText(), c.name);
+    ASSERT_FALSE(row->items.empty());
+    row->items[0]->Btn_Click();
+    auto* d = UIManager::GetUI<PanelDecoration>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->affectText, nullptr);
+    EXPECT_EQ(d->affectText->GetText(), c.effect);
+    Tap(d->GetObject("Quit"));
+    Seconds(1);
+  }
+}
