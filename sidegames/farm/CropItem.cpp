@@ -6,6 +6,8 @@
 #include "engine/interact/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/tips/Tips.h"
 #include "sidegames/farm/Crop.h"
 #include "sidegames/farm/Farm.h"
 
@@ -42,6 +44,10 @@ void CropItem::Refresh() {
 }
 
 void CropItem::Btn_Click() {
-  if (!crop || !farm_ || !crop->IsUnlock() || crop->SeedNum() <= 0) return;
+  if (!crop || !farm_ || !crop->IsUnlock()) return;
+  if (crop->SeedNum() <= 0) {  // says where seeds come from instead of doing nothing
+    Tips::ShowTips(LanguageManager::GetText("ui_seed_none"));
+    return;
+  }
   farm_->OnSeedType(this);
 }

@@ -109,7 +109,12 @@ bool WriteWhole(const fs::path& path, const std::string& text, std::string& erro
 
 }  // namespace
 
-void SetSaveFolder(const std::string& dir) { g_saveFolder = dir; }
+void SetSaveFolder(const std::string& dir) {
+  // Kept whole, so the paths the player is shown are full paths.
+  std::error_code ec;
+  const fs::path full = dir.empty() ? fs::path() : fs::absolute(dir, ec);
+  g_saveFolder = ec ? dir : full.string();
+}
 const std::string& SaveFolder() { return g_saveFolder; }
 
 std::string ExportFolder() {
@@ -205,8 +210,11 @@ Applied ApplyPending(const std::string& saveDir, const std::string& gameVersion)
     if (held == eng::SaveLock::Result::Busy) return a;
   }
   a.tried = true;
-  const fs::path pending = fs::path(saveDir) / kPendingName;
-  a.ok = SaveTransfer::ImportFile(saveDir, pending.string(), gameVersion, a.error, &a.keptAs);
+  std::error_code full;
+  const fs::path dir = fs::absolute(saveDir, full);  // the backup's path is shown to the player whole
+  const fs::path pending = (full ? fs::path(saveDir) : dir) / kPendingName;
+  a.ok = SaveTransfer::ImportFile((full ? fs::path(saveDir) : dir).string(), pending.string(), gameVersion, a.error,
+                                  &a.keptAs);
   std::error_code ec;
   fs::remove(pending, ec);
   if (a.ok)

@@ -254,6 +254,21 @@ TEST_F(Farming, APlayerPlantsWaitsAndReapsByTaps) {
   EXPECT_EQ(crop(0).SeedNum(), 1);
 }
 
+// A seed with none left says where seeds come from, and sows nothing.
+TEST_F(Farming, ASeedWithNoneLeftSaysWhereToBuySome) {
+  ASSERT_NE(PlayFarm(), nullptr);
+  ASSERT_EQ(crop(0).SeedNum(), 0);
+  const std::string plot = LandPath(3);
+  const std::string chooser = "GameScene/Rooms/Backyard/SeedPanel";
+  EXPECT_EQ(RunScript("tap PanelHome/Select\nwait 0.5\ntap PanelHome/houyuan\nwait 1\n"
+                      "tap " + plot + "/Seed\nwait 0.5\n"
+                      "tap " + chooser + "/SeedSelect/Items/SeedItem1\nwait 0.3\n"),
+            "");
+  EXPECT_EQ(LastTip(), TextOfKey("ui_seed_none"));
+  EXPECT_TRUE(farm().seedPanel->ActiveSelf()) << "the chooser stays open for another seed";
+  EXPECT_EQ(crop(0).SeedNum(), 0);
+}
+
 TEST_F(Farming, BeforeTheFarmOpensAPlotTapOnlyExplains) {
   ASSERT_NE(PlayFarm(0), nullptr);
   EXPECT_EQ(RunScript("tap PanelHome/Select\nwait 0.5\ntap PanelHome/houyuan\nwait 1\n"
