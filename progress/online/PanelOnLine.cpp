@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/format/DataTool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Node.h"
@@ -77,7 +78,7 @@ void PanelOnLine::ShowGift() {
   if (!model || !model->HasCurAward()) return;
   giftIndex_ = model->Award();
   if (eng::Text* t = GetText("Amount")) {
-    t->SetText("+" + std::to_string(model->GetCurAward().num));
+    t->SetText("+" + DataTool::FormatCurrency(model->GetCurAward().num, 2));
     t->GetNode()->SetLocalScale(1.0f);
   }
   if (eng::Image* icon = GetImage("AmountIcon"))
@@ -224,10 +225,10 @@ eng::Routine PanelOnLine::ShowPrize(int mul) {
   eng::Tween::Scale(amount->GetNode(), 1.5f, 0.2).SetEase(eng::Ease::OutSine);
   eng::Weak<eng::Text> text = amount;
   eng::Tween::Count(amount->GetNode(), t0, t1, mul * 0.2, [text](int64_t v) {
-    if (eng::Text* t = text.Get()) t->SetText("+" + std::to_string(v));
+    if (eng::Text* t = text.Get()) t->SetText("+" + DataTool::FormatCurrency(v, 2));
   });
   co_await eng::Wait(std::max(0.2, mul * 0.2));
-  amount->SetText("+" + std::to_string(t1));
+  amount->SetText("+" + DataTool::FormatCurrency(t1, 2));
   co_await eng::Wait(0.4);
   SetShown(GetObject("Quit"), true);
   amount->GetNode()->SetLocalScale(1.0f);

@@ -4,11 +4,13 @@
 // paid after the video; a failed video ends the draw and pays nothing, "Get" still pays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/format/DataTool.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -150,7 +152,14 @@ TEST_F(OnlineGame, GetPaysAndStartsTheNextSevenADayThenTheButtonHidesUntilTheDai
     PanelOnLine* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->GetObject("Get")->ActiveInHierarchy());
-    EXPECT_EQ(w->GetText("Amount")->GetText(), "+" + std::to_string(gift.num));
+    // Short as every amount on the screens: "+7.5K", not "+7500".
+    EXPECT_EQ(w->GetText("Amount")->GetText(), "+" + DataTool::FormatCurrency(gift.num, 2));
+    {
+      const std::string shown = w->GetText("Amount")->GetText();
+      int run = 0, longest = 0;
+      for (char ch : shown) longest = std::max(longest, run = (ch >= '0' && ch <= '9') ? run + 1 : 0);
+      EXPECT_LT(longest, 4) << "gift " << k << " shows " << shown;
+    }
     const int64_t before = Balance(gift.currency);
     EXPECT_EQ(RunScript("tap PanelOnLine/Get\nwait 0.3\n"), "");
     EXPECT_EQ(Balance(gift.currency), before + gift.num) << "gift " << k;
@@ -179,11 +188,11 @@ TEST_F(OnlineGame, AWindowOpenAtMidnightShowsTheNewDaysFirstGift) {
   w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(Gifts().Award(), 1);
-  ASSERT_EQ(w->GetText("Amount")->GetText(), "+" + std::to_string(Gifts().data[1].num));
+  ASSERT_EQ(w->GetText("Amount")->GetText(), "+" + DataTool::FormatCurrency(Gifts().data[1].num, 2));
   Seconds(4 * 60);  // past midnight, the window open
   EXPECT_EQ(Gifts().Award(), 0);
   ASSERT_EQ(UIManager::GetUI<PanelOnLine>(), w);
-  EXPECT_EQ(w->GetText("Amount")->GetText(), "+" + std::to_string(Gifts().data[0].num));
+  EXPECT_EQ(w->GetText("Amount")->GetText(), "+" + DataTool::FormatCurrency(Gifts().data[0].num, 2));
   const int64_t coins = Coins();
   MakeReady();
   Seconds(0.2);
