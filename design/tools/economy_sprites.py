@@ -10,17 +10,10 @@ sys.path.insert(0, os.path.dirname(__file__))
 import economy as E  # noqa: E402
 import economy_texts as T  # noqa: E402
 
-DISH_EMOJI = {
-    "c_myss": "🍜", "c_hgr": "🥓", "c_gbjd": "🍗", "c_mpdf": "🧈", "c_szy": "🐟", "c_hgpt": "🍲",
-    "h_dfg": "🧈", "h_ccs": "🎋", "h_hsxj": "🍄", "h_cgy": "🐟", "h_hsr": "🍖", "h_hzj": "🏔️",
-    "jz_xhcy": "🐟", "jz_njky": "🦆", "jz_dpr": "🍖", "jz_lzt": "🧆", "jz_ljxr": "🦐", "jz_jhj": "🐔",
-    "js_kl": "🥤", "js_tgy": "🍵", "js_smt": "🧃", "js_hj": "🍶", "js_dhp": "🫖", "js_mtj": "🍾",
-    "l_cd": "🥬", "l_tcly": "🐠", "l_jzdc": "🥘", "l_csly": "🥒", "l_ybdx": "🥣", "l_fdkb": "🍱",
-    "my_yscx": "🥦", "my_se": "🪿", "my_dzxlp": "🥟", "my_bqj": "🐓", "my_cs": "🍖", "my_fts": "🍲",
-    "my_rzjm": "🐖",
-    "x_zjd": "🥚", "x_ncr": "🌶️", "x_djyt": "🐟", "x_hsr": "🥩", "x_lrcs": "🥓", "x_dtyx": "🎣",
-    "zs_mf": "🍚", "zs_mt": "🥯", "zs_jz": "🥟", "zs_ddm": "🍝", "zs_yzcf": "🍛", "zs_xhb": "🦀",
-}
+# The dishes' emoji are the sprite recipes' own (tools/sprites/recipes/families.py).
+sys.path.insert(0, os.path.join(E.ROOT, "tools", "sprites", "recipes"))
+from families import DISH_EMOJI  # noqa: E402
+
 SLOT_EMOJI = {
     "Door": "🚪", "FrontWindow": "🪟", "Facade": "🧱", "Sign": "🪧", "Bench1": "🪑", "Bench2": "🪑",
     "HallWall": "🧱", "HallFloor": "🟫", "HallWindow": "🪟", "Counter": "🧾", "Pass": "🛎️",

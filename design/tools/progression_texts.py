@@ -435,6 +435,8 @@ TEXTS = [
     ("ui_seedstore_buy", "seed cart: Buy button", "购买", "Buy", "Mua"),
     ("ui_seedstore_sold", "seed cart: sold mark", "已售出", "Sold", "Đã bán"),
     ("ui_seed_choose", "backyard seed chooser: title", "选择种子", "Choose a seed", "Chọn hạt giống"),
+    ("ui_seed_none", "backyard seed chooser: tip for a seed with none left", "这种种子用完了，去种子车买一些吧。",
+     "No seeds of this kind left. Buy some at the seed cart.", "Đã hết hạt giống loại này. Hãy mua thêm ở xe hạt giống."),
     ("ui_farm_locked", "backyard: tip when a plot is tapped before the farm opens", "餐厅达到2星级后开启农场", "The farm opens at restaurant level 2.", "Nông trại mở khi nhà hàng đạt cấp 2."),
     ("ui_tree_title", "money tree window: title", "摇钱树", "Money Tree", "Cây Tiền"),
     ("ui_tree_get", "money tree window: Get button", "看视频摇一摇", "Shake (video)", "Rung cây (video)"),

@@ -59,8 +59,8 @@ void Accumulate(Premul& acc, const Premul& c, float k) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height)
-    : w_(std::max(width, 0)), h_(std::max(height, 0)), px_(static_cast<size_t>(w_) * h_) {}
+Bitmap::Bitmap(int width, int height, int firstRow)
+    : w_(std::max(width, 0)), h_(std::max(height, 0)), y0_(firstRow), px_(static_cast<size_t>(w_) * h_) {}
 
 Bitmap Bitmap::Resampled(int width, int height) const {
   if (width <= 0 || height <= 0 || Empty()) return Bitmap(std::max(width, 0), std::max(height, 0));
@@ -91,7 +91,9 @@ Bitmap Bitmap::Resampled(int width, int height) const {
 void Bitmap::Draw(const Bitmap& src, int x, int y, float opacity, float degrees, bool flipX) {
   if (src.Empty() || opacity <= 0.0f) return;
   if (degrees == 0.0f) {
-    for (int sy = 0; sy < src.h_; ++sy)
+    // Only the source rows that land in this bitmap's rows (Blend ignores the rest anyway).
+    const int syFirst = std::max(0, y0_ - y), syEnd = std::min(src.h_, y0_ + h_ - y);
+    for (int sy = syFirst; sy < syEnd; ++sy)
       for (int sx = 0; sx < src.w_; ++sx)
         Blend(x + sx, y + sy, Scaled(src.At(flipX ? src.w_ - 1 - sx : sx, sy), opacity));
     return;
@@ -115,7 +117,8 @@ void Bitmap::Draw(const Bitmap& src, int x, int y, float opacity, float degrees,
     return acc;
   };
   const int x0 = static_cast<int>(std::floor(ox - ext)), x1 = static_cast<int>(std::ceil(ox + ext));
-  const int y0 = static_cast<int>(std::floor(oy - ext)), y1 = static_cast<int>(std::ceil(oy + ext));
+  const int y0 = std::max(y0_, static_cast<int>(std::floor(oy - ext)));
+  const int y1 = std::min(y0_ + h_ - 1, static_cast<int>(std::ceil(oy + ext)));
   for (int py = y0; py <= y1; ++py)
     for (int px = x0; px <= x1; ++px) {
       const float dx = static_cast<float>(px) + 0.5f - ox, dy = static_cast<float>(py) + 0.5f - oy;
@@ -150,17 +153,24 @@ SDL_Surface* Bitmap::ToSurface() const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w_, 1), std::max(h_, 1), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
+  Bitmap::WriteRowsAt(s, 0);
+  return s;
+}
+
+void Bitmap::WriteRows(SDL_Surface* s) const { WriteRowsAt(s, y0_); }
+
+void Bitmap::WriteRowsAt(SDL_Surface* s, int firstRow) const {
+  if (!s || s->w < w_ || firstRow < 0 || firstRow + h_ > s->h) return;
   for (int y = 0; y < h_; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + (firstRow + y) * s->pitch);
     for (int x = 0; x < w_; ++x) {
-      const Premul& p = At(x, y);
+      const Premul& p = px_[static_cast<size_t>(y) * w_ + x];
       const float a = std::clamp(p.a, 0.0f, 1.0f);
       if (a <= 0.0f) continue;
       auto channel = [a](float v) { return Round255(std::clamp(v / a, 0.0f, 1.0f) * 255.0f); };
       row[x] = (Round255(a * 255.0f) << 24) | (channel(p.r) << 16) | (channel(p.g) << 8) | channel(p.b);
     }
   }
-  return s;
 }
 
 bool Bitmap::SavePng(const std::string& path, std::string& error) const {

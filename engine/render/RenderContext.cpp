@@ -1,6 +1,9 @@
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +26,7 @@ constexpr float kPi = 3.14159265358979f;
 // Unused textures nobody holds are freed after about two seconds at 60 frames per second.
 constexpr int64_t kSweepEvery = 60;
 constexpr int64_t kIdleFrames = 120;
+constexpr size_t kTrimAfterBytes = 1024 * 1024;
 
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};
@@ -44,7 +48,8 @@ RenderContext::RenderContext(Display& display)
       view_(display.View()),
       generation_(display.ScaleGeneration()),
       texts_(renderer_, id_),
-      sprites_(renderer_, id_) {
+      sprites_(renderer_, id_),
+      stretch_(renderer_) {
   releaseId_ = display.AddReleaseCallback([this] {
     // Frees the textures while their renderer still exists, then stops drawing.
     worker_.reset();
@@ -52,6 +57,7 @@ RenderContext::RenderContext(Display& display)
     sprites_.Clear();
     texts_.Abandon();
     sprites_.Abandon();
+    stretch_.Clear(true);
     renderer_ = nullptr;
     display_ = nullptr;
   });
@@ -77,11 +83,19 @@ void RenderContext::BeginFrame() {
     if (worker_) worker_->Cancel();
     texts_.Clear();
     sprites_.Clear();
+    stretch_.Clear();
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
-    texts_.Sweep(stats_.frames, kIdleFrames);
-    sprites_.Sweep(stats_.frames, kIdleFrames);
+    const size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
+    stretch_.Sweep(stats_.frames, kIdleFrames);
+#ifdef __GLIBC__
+    // Pictures of a megabyte or more (a screen left behind, the launch window's) leave holes in
+    // the heap that glibc keeps resident: they go back to the system.
+    if (freed >= kTrimAfterBytes) malloc_trim(0);
+#else
+    (void)freed;
+#endif
   }
 }
 
@@ -203,17 +217,25 @@ TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float draw
     return entry;
   }
 
-  Bitmap pixels;
-  bool placeholder = false;
-  if (!info.overridePng.empty()) pixels = SpriteRasterizer::LoadPng(info.overridePng, w, h);
-  if (pixels.Empty() && recipe) pixels = SpriteRasterizer(catalog).Rasterize(*recipe, w, h);
-  if (pixels.Empty()) {
+  SDL_Surface* surface = nullptr;
+  bool made = false, placeholder = false;
+  if (!info.overridePng.empty()) {
+    const Bitmap png = SpriteRasterizer::LoadPng(info.overridePng, w, h);
+    if (!png.Empty()) {
+      surface = png.ToSurface();
+      made = true;
+    }
+  }
+  if (!made && recipe) {
+    surface = SpriteRasterizer(catalog).RasterizeSurface(*recipe, w, h);
+    made = true;
+  }
+  if (!made) {
     placeholder = true;
     if (catalog.FirstReportOfMissing(name))
       Log::Warning("sprite \"" + std::string(name) + "\" is not in the catalogue (assets/sprites) and has no override PNG");
-    pixels = SpriteRasterizer::Placeholder(w, h);
+    surface = SpriteRasterizer::Placeholder(w, h).ToSurface();
   }
-  SDL_Surface* surface = pixels.ToSurface();
   ++stats_.spriteRasterizations;
   TextureRef entry = sprites_.Insert(key, surface, stats_.frames);
   if (surface) SDL_FreeSurface(surface);
@@ -245,7 +267,7 @@ void RenderContext::FinishNow(const std::string& key, const TextureRef& entry) {
     const std::string name = key.substr(0, key.rfind('|'));
     SpriteCatalog& catalog = SpriteCatalog::Inst();
     if (const SpriteRecipe* recipe = catalog.Find(name))
-      surface = SpriteRasterizer(catalog).Rasterize(*recipe, entry->width, entry->height).ToSurface();
+      surface = SpriteRasterizer(catalog).RasterizeSurface(*recipe, entry->width, entry->height);
   }
   sprites_.Fill(entry, surface);
   entry->inMaking = false;
@@ -299,7 +321,13 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
     if (right <= left || bottom <= top) return;
     const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                        static_cast<int>(bottom - top)};
-    SDL_RenderCopy(renderer_, texture, src, &dst);
+    if (SDL_Texture* stretched = stretch_.Stretched(texture, src, dst, stats_.frames)) {
+      SDL_SetTextureColorMod(stretched, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
+      SDL_SetTextureAlphaMod(stretched, Color::ToByte(tint.a));
+      SDL_RenderCopy(renderer_, stretched, nullptr, &dst);
+    } else {
+      SDL_RenderCopy(renderer_, texture, src, &dst);
+    }
   } else {
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -15,6 +15,7 @@
 #include "engine/display/Viewport.h"
 #include "engine/render/CachedTexture.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/StretchCache.h"
 #include "engine/render/TextureCache.h"
 
 struct SDL_Renderer;
@@ -99,6 +100,8 @@ class RenderContext {
 
   size_t CachedTextures() const { return texts_.Size() + sprites_.Size(); }
   size_t CachedBytes() const { return texts_.Bytes() + sprites_.Bytes(); }
+  // Stretches kept for copies drawn at another size than their texture (software renderer).
+  const StretchCache& Stretches() const { return stretch_; }
 
  private:
   struct SpriteInfo {
@@ -122,6 +125,7 @@ class RenderContext {
   uint32_t generation_ = 0;
   TextureCache texts_;
   TextureCache sprites_;
+  StretchCache stretch_;  // software renderer: stretched copies made once
   std::unordered_map<std::string, SpriteInfo> spriteInfo_;
   struct PixelClip {
     float x0, y0, x1, y1;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -114,17 +117,44 @@ Bitmap SpriteRasterizer::Rasterize(const SpriteRecipe& recipe, int pixelWidth, i
   return Compose(recipe, pixelWidth, pixelHeight, 0);
 }
 
+SDL_Surface* SpriteRasterizer::RasterizeSurface(const SpriteRecipe& recipe, int pixelWidth, int pixelHeight) const {
+  const int width = std::max(pixelWidth, 1), height = std::max(pixelHeight, 1);
+  if (static_cast<int64_t>(width) * height < kBandFrom) return Rasterize(recipe, width, height).ToSurface();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, 0);
+  std::vector<Source> sources;
+  for (int row = 0; row < height; row += kBandRows) {
+    Bitmap band(width, std::min(kBandRows, height - row), row);
+    ComposeInto(band, recipe, width, height, 0, &sources);
+    band.WriteRows(surface);
+  }
+#ifdef __GLIBC__
+  // The bands and the layers' pictures were under glibc's mmap threshold: what they leave
+  // free in the heap (or in the worker thread's own arena) goes back to the system now, not
+  // at some later free.
+  sources.clear();
+  malloc_trim(0);
+#endif
+  return surface;
+}
+
 Fonts& SpriteRasterizer::GlyphFonts() const { return fonts_ ? *fonts_ : Fonts::Inst(); }
 
 Bitmap SpriteRasterizer::Compose(const SpriteRecipe& recipe, int pixelWidth, int pixelHeight, int depth) const {
-  const int width = std::max(pixelWidth, 1), height = std::max(pixelHeight, 1);
+  Bitmap out(std::max(pixelWidth, 1), std::max(pixelHeight, 1));
+  ComposeInto(out, recipe, out.Width(), out.Height(), depth, nullptr);
+  return out;
+}
+
+void SpriteRasterizer::ComposeInto(Bitmap& out, const SpriteRecipe& recipe, int width, int height, int depth,
+                                   std::vector<Source>* sources) const {
   const float sx = static_cast<float>(width) / recipe.width;
   const float sy = static_cast<float>(height) / recipe.height;
   // A first layer that is another sprite covering the whole picture, upright, unmirrored and
   // opaque, is that sprite's own picture: drawn over nothing, its pixels would be copied as they
   // are (a pixel nothing touched is all zeros). It is composed in place, so a room sprite that
   // wraps another needs one picture of its size, not two.
-  Bitmap out;
   size_t first = 0;
   if (!recipe.layers.empty() && depth < kMaxNesting) {
     const SpriteLayer& l = recipe.layers.front();
@@ -132,21 +162,32 @@ Bitmap SpriteRasterizer::Compose(const SpriteRecipe& recipe, int pixelWidth, int
     if (inner && l.opacity == 1.0f && l.rotation == 0.0f && !l.flipX && std::lround(l.x * sx) == 0 &&
         std::lround(l.y * sy) == 0 && std::max(1, static_cast<int>(std::lround(l.w * sx))) == width &&
         std::max(1, static_cast<int>(std::lround(l.h * sy))) == height) {
-      out = Compose(*inner, width, height, depth + 1);
+      ComposeInto(out, *inner, width, height, depth + 1, sources);
       first = 1;
     }
   }
-  if (first == 0) out = Bitmap(width, height);
   for (size_t i = first; i < recipe.layers.size(); ++i) {
     const SpriteLayer& layer = recipe.layers[i];
-    switch (layer.kind) {
-      case LayerKind::Emoji:
-      case LayerKind::Text: DrawGlyph(out, layer, sx, sy); break;
-      case LayerKind::Sprite: DrawNested(out, layer, sx, sy, depth); break;
-      default: DrawShape(out, layer, sx, sy); break;
+    if (layer.kind != LayerKind::Emoji && layer.kind != LayerKind::Text && layer.kind != LayerKind::Sprite) {
+      DrawShape(out, layer, sx, sy);
+      continue;
     }
+    // Glyphs and nested sprites are pictures of their own, drawn into this one.
+    Source local;
+    Source* src = nullptr;
+    if (sources)
+      for (Source& s : *sources)
+        if (s.layer == &layer && s.sx == sx && s.sy == sy && s.depth == depth) src = &s;
+    if (!src) {
+      src = sources ? &sources->emplace_back() : &local;
+      *src = Source{&layer, sx, sy, depth, {}, 0, 0};
+      if (layer.kind == LayerKind::Sprite)
+        MakeNested(*src);
+      else
+        MakeGlyph(*src);
+    }
+    out.Draw(src->pixels, src->x, src->y, layer.opacity, layer.rotation, layer.flipX);
   }
-  return out;
 }
 
 void SpriteRasterizer::DrawShape(Bitmap& out, const SpriteLayer& l, float sx, float sy) const {
@@ -187,8 +228,8 @@ void SpriteRasterizer::DrawShape(Bitmap& out, const SpriteLayer& l, float sx, fl
   }
   const int x0 = std::max(0, static_cast<int>(std::floor(cx - reachX)));
   const int x1 = std::min(out.Width() - 1, static_cast<int>(std::ceil(cx + reachX)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(cy - reachY)));
-  const int y1 = std::min(out.Height() - 1, static_cast<int>(std::ceil(cy + reachY)));
+  const int y0 = std::max(out.FirstRow(), static_cast<int>(std::floor(cy - reachY)));
+  const int y1 = std::min(out.FirstRow() + out.Height() - 1, static_cast<int>(std::ceil(cy + reachY)));
   for (int py = y0; py <= y1; ++py)
     for (int px = x0; px <= x1; ++px) {
       const float wx = static_cast<float>(px) + 0.5f - cx, wy = static_cast<float>(py) + 0.5f - cy;
@@ -226,7 +267,9 @@ void SpriteRasterizer::DrawShape(Bitmap& out, const SpriteLayer& l, float sx, fl
     }
 }
 
-void SpriteRasterizer::DrawGlyph(Bitmap& out, const SpriteLayer& l, float sx, float sy) const {
+void SpriteRasterizer::MakeGlyph(Source& src) const {
+  const SpriteLayer& l = *src.layer;
+  const float sx = src.sx, sy = src.sy;
   const float s = std::min(sx, sy);
   const float bw = l.w * sx, bh = l.h * sy;
   SDL_Surface* surface = nullptr;
@@ -262,24 +305,23 @@ void SpriteRasterizer::DrawGlyph(Bitmap& out, const SpriteLayer& l, float sx, fl
   if (l.kind == LayerKind::Text) k = std::min(k, 1.0f);
   const int gw = std::max(1, static_cast<int>(std::lround(static_cast<float>(glyph.Width()) * k)));
   const int gh = std::max(1, static_cast<int>(std::lround(static_cast<float>(glyph.Height()) * k)));
-  const Bitmap fitted = k == 1.0f ? glyph : glyph.Resampled(gw, gh);
-  const int x = static_cast<int>(std::lround(l.x * sx + (bw - static_cast<float>(gw)) / 2));
-  const int y = static_cast<int>(std::lround(l.y * sy + (bh - static_cast<float>(gh)) / 2));
-  out.Draw(fitted, x, y, l.opacity, l.rotation, l.flipX);
+  src.pixels = k == 1.0f ? std::move(glyph) : glyph.Resampled(gw, gh);
+  src.x = static_cast<int>(std::lround(l.x * sx + (bw - static_cast<float>(gw)) / 2));
+  src.y = static_cast<int>(std::lround(l.y * sy + (bh - static_cast<float>(gh)) / 2));
 }
 
-void SpriteRasterizer::DrawNested(Bitmap& out, const SpriteLayer& l, float sx, float sy, int depth) const {
+void SpriteRasterizer::MakeNested(Source& src) const {
+  const SpriteLayer& l = *src.layer;
   const SpriteRecipe* inner = recipes_.Find(l.glyph);
-  const int w = std::max(1, static_cast<int>(std::lround(l.w * sx)));
-  const int h = std::max(1, static_cast<int>(std::lround(l.h * sy)));
-  Bitmap pixels;
-  if (!inner || depth >= kMaxNesting) {
-    pixels = Placeholder(w, h);  // the catalogue check reports the name
+  const int w = std::max(1, static_cast<int>(std::lround(l.w * src.sx)));
+  const int h = std::max(1, static_cast<int>(std::lround(l.h * src.sy)));
+  if (!inner || src.depth >= kMaxNesting) {
+    src.pixels = Placeholder(w, h);  // the catalogue check reports the name
   } else {
-    pixels = Compose(*inner, w, h, depth + 1);
+    src.pixels = Compose(*inner, w, h, src.depth + 1);
   }
-  out.Draw(pixels, static_cast<int>(std::lround(l.x * sx)), static_cast<int>(std::lround(l.y * sy)), l.opacity,
-           l.rotation, l.flipX);
+  src.x = static_cast<int>(std::lround(l.x * src.sx));
+  src.y = static_cast<int>(std::lround(l.y * src.sy));
 }
 
 Bitmap SpriteRasterizer::LoadPng(const std::string& path, int pixelWidth, int pixelHeight) {

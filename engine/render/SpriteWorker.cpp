@@ -80,7 +80,7 @@ int64_t SpriteWorker::MadeByThread() const {
 SDL_Surface* SpriteWorker::Make(const Job& job, Fonts* fonts) {
   const SpriteRecipe* recipe = job.recipes.Find(job.name);
   if (!recipe) return nullptr;
-  return SpriteRasterizer(job.recipes, fonts).Rasterize(*recipe, job.width, job.height).ToSurface();
+  return SpriteRasterizer(job.recipes, fonts).RasterizeSurface(*recipe, job.width, job.height);
 }
 
 void SpriteWorker::Run() {

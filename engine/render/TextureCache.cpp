@@ -38,15 +38,20 @@ TextureRef TextureCache::Insert(const std::string& key, SDL_Surface* surface, in
   return entry;
 }
 
-void TextureCache::Sweep(int64_t frame, int64_t idleFrames) {
+size_t TextureCache::Sweep(int64_t frame, int64_t idleFrames) {
+  size_t freed = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.use_count() == 1 && frame - it->second->lastUsed > idleFrames) {
-      if (it->second->texture) SDL_DestroyTexture(it->second->texture);
+      if (it->second->texture) {
+        SDL_DestroyTexture(it->second->texture);
+        freed += static_cast<size_t>(it->second->width) * it->second->height * 4;
+      }
       it = entries_.erase(it);
     } else {
       ++it;
     }
   }
+  return freed;
 }
 
 void TextureCache::Clear() {

@@ -24,8 +24,9 @@ class TextureCache {
   // Gives an entry made without a picture (Insert with a null surface) its texture, in place,
   // so widgets already holding the entry draw it.
   void Fill(const TextureRef& entry, SDL_Surface* surface);
-  // Frees entries that only the cache holds and that were not used for `idleFrames`.
-  void Sweep(int64_t frame, int64_t idleFrames);
+  // Frees entries that only the cache holds and that were not used for `idleFrames`; returns
+  // the bytes of pixels freed.
+  size_t Sweep(int64_t frame, int64_t idleFrames);
   // Frees every texture (entries still held elsewhere keep a null pointer).
   void Clear();
   // The renderer is gone (it freed its textures itself): forget them without touching SDL.

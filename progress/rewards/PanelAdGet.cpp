@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/format/DataTool.h"
 #include "data/models/AdLevelManager.h"
 #include "data/profile/PlayerInfo.h"
 #include "engine/base/DateTime.h"
@@ -50,8 +51,9 @@ PanelAdGet::Offer PanelAdGet::OfferFor(int64_t base, int watched) {
   else
     offer.adTips = "<color=#803300>" + LanguageManager::GetText("m_getcoinads2") + "</color><color=#00802B>  +" +
                    std::to_string(watched * 10 + 10) + "%</color>";
-  offer.coinNums = "<color=#FFFFFF>" + std::to_string(base) + "</color><color=#00802B> +" + std::to_string(bonus) +
-                   "</color>";
+  // Short amounts as on every screen; the bonus shows once a video has added one.
+  offer.coinNums = "<color=#FFFFFF>" + DataTool::FormatCurrency(base, 2) + "</color>";
+  if (bonus > 0) offer.coinNums += "<color=#00802B> +" + DataTool::FormatCurrency(bonus, 2) + "</color>";
   return offer;
 }
 

@@ -16,12 +16,33 @@
 
 using E = ExcelExtensions;
 
+// Every table the importer reads: its row type, name, sheet index in its workbook and reader.
+// The one list the table names, the sheet places and the instantiations below are made from.
+// Sheet 11 of the configuration workbooks feeds no table; the texts and the ad levels have
+// workbooks of their own.
+#define IC_IMPORT_TABLES(X)                                   \
+  X(RestaurantData, "Restaurant", 0, GetRestaurant)           \
+  X(DishData, "Dish", 1, GetDish)                             \
+  X(DecorationPartData, "DecorationPart", 2, GetDecorationPart) \
+  X(DecorationData, "Decoration", 3, GetDecoration)           \
+  X(StaffData, "Staff", 4, GetStaff)                          \
+  X(GuestData, "Guest", 5, GetGuest)                          \
+  X(TaskData, "Task", 6, GetTask)                             \
+  X(OnLineData, "OnLineAward", 7, GetOnLineAward)             \
+  X(PayAwardData, "PayAward", 8, GetPayAward)                 \
+  X(ClothData, "Cloth", 9, GetCloth)                          \
+  X(SignInData, "SignIn", 10, GetSignIn)                      \
+  X(CropData, "Crop", 12, GetCrop)                            \
+  X(AchievementData, "Achievement", 13, GetAchievement)       \
+  X(SelectionData, "Selection", 14, GetSelection)             \
+  X(LanguageData, "Language", 0, GetLanguage)                 \
+  X(AdLevelData, "AdLevel", 0, GetAdLevel)
+
 namespace {
 
-constexpr const char* kTableNames[] = {"Restaurant",  "Dish",      "DecorationPart", "Decoration",
-                                       "Staff",       "Guest",     "Task",           "OnLineAward",
-                                       "PayAward",    "Cloth",     "SignIn",         "Crop",
-                                       "Achievement", "Selection", "Language",       "AdLevel"};
+#define IC_TABLE_NAME(Type, tableName, sheetIndex, reader) tableName,
+constexpr const char* kTableNames[] = {IC_IMPORT_TABLES(IC_TABLE_NAME)};
+#undef IC_TABLE_NAME
 
 // Where a table's rows end.
 enum class RowRule {
@@ -114,104 +135,15 @@ std::vector<MoyuAward> MoyuAwards(const SheetRow& row, std::size_t column) {
 }  // namespace
 
 // Each table's name, sheet index and reader.
-template <>
-struct ExcelRead::Table<RestaurantData> {
-  static constexpr const char* name = "Restaurant";
-  static constexpr std::size_t sheet = 0;
-  static constexpr auto read = &ExcelRead::GetRestaurant;
-};
-template <>
-struct ExcelRead::Table<DishData> {
-  static constexpr const char* name = "Dish";
-  static constexpr std::size_t sheet = 1;
-  static constexpr auto read = &ExcelRead::GetDish;
-};
-template <>
-struct ExcelRead::Table<DecorationPartData> {
-  static constexpr const char* name = "DecorationPart";
-  static constexpr std::size_t sheet = 2;
-  static constexpr auto read = &ExcelRead::GetDecorationPart;
-};
-template <>
-struct ExcelRead::Table<DecorationData> {
-  static constexpr const char* name = "Decoration";
-  static constexpr std::size_t sheet = 3;
-  static constexpr auto read = &ExcelRead::GetDecoration;
-};
-template <>
-struct ExcelRead::Table<StaffData> {
-  static constexpr const char* name = "Staff";
-  static constexpr std::size_t sheet = 4;
-  static constexpr auto read = &ExcelRead::GetStaff;
-};
-template <>
-struct ExcelRead::Table<GuestData> {
-  static constexpr const char* name = "Guest";
-  static constexpr std::size_t sheet = 5;
-  static constexpr auto read = &ExcelRead::GetGuest;
-};
-template <>
-struct ExcelRead::Table<TaskData> {
-  static constexpr const char* name = "Task";
-  static constexpr std::size_t sheet = 6;
-  static constexpr auto read = &ExcelRead::GetTask;
-};
-template <>
-struct ExcelRead::Table<OnLineData> {
-  static constexpr const char* name = "OnLineAward";
-  static constexpr std::size_t sheet = 7;
-  static constexpr auto read = &ExcelRead::GetOnLineAward;
-};
-template <>
-struct ExcelRead::Table<PayAwardData> {
-  static constexpr const char* name = "PayAward";
-  static constexpr std::size_t sheet = 8;
-  static constexpr auto read = &ExcelRead::GetPayAward;
-};
-template <>
-struct ExcelRead::Table<ClothData> {
-  static constexpr const char* name = "Cloth";
-  static constexpr std::size_t sheet = 9;
-  static constexpr auto read = &ExcelRead::GetCloth;
-};
-template <>
-struct ExcelRead::Table<SignInData> {
-  static constexpr const char* name = "SignIn";
-  static constexpr std::size_t sheet = 10;
-  static constexpr auto read = &ExcelRead::GetSignIn;
-};
-// Sheet 11 feeds no table.
-template <>
-struct ExcelRead::Table<CropData> {
-  static constexpr const char* name = "Crop";
-  static constexpr std::size_t sheet = 12;
-  static constexpr auto read = &ExcelRead::GetCrop;
-};
-template <>
-struct ExcelRead::Table<AchievementData> {
-  static constexpr const char* name = "Achievement";
-  static constexpr std::size_t sheet = 13;
-  static constexpr auto read = &ExcelRead::GetAchievement;
-};
-template <>
-struct ExcelRead::Table<SelectionData> {
-  static constexpr const char* name = "Selection";
-  static constexpr std::size_t sheet = 14;
-  static constexpr auto read = &ExcelRead::GetSelection;
-};
-// The texts and the ad levels have workbooks of their own.
-template <>
-struct ExcelRead::Table<LanguageData> {
-  static constexpr const char* name = "Language";
-  static constexpr std::size_t sheet = 0;
-  static constexpr auto read = &ExcelRead::GetLanguage;
-};
-template <>
-struct ExcelRead::Table<AdLevelData> {
-  static constexpr const char* name = "AdLevel";
-  static constexpr std::size_t sheet = 0;
-  static constexpr auto read = &ExcelRead::GetAdLevel;
-};
+#define IC_TABLE_PLACE(Type, tableName, sheetIndex, reader)   \
+  template <>                                                  \
+  struct ExcelRead::Table<Type> {                              \
+    static constexpr const char* name = tableName;             \
+    static constexpr std::size_t sheet = sheetIndex;           \
+    static constexpr auto read = &ExcelRead::reader;           \
+  };
+IC_IMPORT_TABLES(IC_TABLE_PLACE)
+#undef IC_TABLE_PLACE
 
 namespace {
 
@@ -245,44 +177,11 @@ std::vector<T> ExcelRead::GetExcelData(const std::string& filePath, const std::s
   return data;
 }
 
-template std::vector<RestaurantData> ExcelRead::GetExcelData<RestaurantData>(const std::string&,
-                                                                             const std::string&,
-                                                                             std::vector<std::size_t>*);
-template std::vector<DishData> ExcelRead::GetExcelData<DishData>(const std::string&, const std::string&,
-                                                                 std::vector<std::size_t>*);
-template std::vector<DecorationPartData> ExcelRead::GetExcelData<DecorationPartData>(
-    const std::string&, const std::string&, std::vector<std::size_t>*);
-template std::vector<DecorationData> ExcelRead::GetExcelData<DecorationData>(const std::string&,
-                                                                             const std::string&,
-                                                                             std::vector<std::size_t>*);
-template std::vector<StaffData> ExcelRead::GetExcelData<StaffData>(const std::string&, const std::string&,
-                                                                   std::vector<std::size_t>*);
-template std::vector<GuestData> ExcelRead::GetExcelData<GuestData>(const std::string&, const std::string&,
-                                                                   std::vector<std::size_t>*);
-template std::vector<TaskData> ExcelRead::GetExcelData<TaskData>(const std::string&, const std::string&,
-                                                                 std::vector<std::size_t>*);
-template std::vector<OnLineData> ExcelRead::GetExcelData<OnLineData>(const std::string&, const std::string&,
-                                                                     std::vector<std::size_t>*);
-template std::vector<PayAwardData> ExcelRead::GetExcelData<PayAwardData>(const std::string&,
-                                                                         const std::string&,
-                                                                         std::vector<std::size_t>*);
-template std::vector<ClothData> ExcelRead::GetExcelData<ClothData>(const std::string&, const std::string&,
-                                                                   std::vector<std::size_t>*);
-template std::vector<SignInData> ExcelRead::GetExcelData<SignInData>(const std::string&, const std::string&,
-                                                                     std::vector<std::size_t>*);
-template std::vector<CropData> ExcelRead::GetExcelData<CropData>(const std::string&, const std::string&,
-                                                                 std::vector<std::size_t>*);
-template std::vector<AchievementData> ExcelRead::GetExcelData<AchievementData>(const std::string&,
-                                                                               const std::string&,
-                                                                               std::vector<std::size_t>*);
-template std::vector<SelectionData> ExcelRead::GetExcelData<SelectionData>(const std::string&,
-                                                                           const std::string&,
-                                                                           std::vector<std::size_t>*);
-template std::vector<LanguageData> ExcelRead::GetExcelData<LanguageData>(const std::string&,
-                                                                         const std::string&,
-                                                                         std::vector<std::size_t>*);
-template std::vector<AdLevelData> ExcelRead::GetExcelData<AdLevelData>(const std::string&, const std::string&,
-                                                                       std::vector<std::size_t>*);
+#define IC_TABLE_INSTANCE(Type, tableName, sheetIndex, reader) \
+  template std::vector<Type> ExcelRead::GetExcelData<Type>(const std::string&, const std::string&, \
+                                                           std::vector<std::size_t>*);
+IC_IMPORT_TABLES(IC_TABLE_INSTANCE)
+#undef IC_TABLE_INSTANCE
 
 std::vector<RestaurantData> ExcelRead::GetRestaurant(const xlsx::Sheet& sheet, const SheetPlace& place,
                                                      Rows& rows) {
@@ -579,3 +478,5 @@ bool ExcelRead::CharIsSave(char32_t c) {
   if (UnicodeClasses::IsPunctuation(c)) return true;
   return IsChinese(c);
 }
+
+#undef IC_IMPORT_TABLES

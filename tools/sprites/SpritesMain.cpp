@@ -6,9 +6,11 @@
 //   canteen-sprites --picture NAME OUT.png [--cell PX]   (one sprite alone, e.g. the desktop icon)
 //   canteen-sprites --pictures DIR [--match TEXT]... [--scale K]   (each sprite at K x its native
 //     size, one PNG each: compare two such folders to prove a rasteriser change keeps every picture)
+#include <SDL.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/base/Assets.h"
+#include "engine/display/Screenshot.h"
 #include "engine/render/BitmapPng.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRasterizer.h"
@@ -146,8 +149,12 @@ int main(int argc, char** argv) {
       const std::filesystem::path file = std::filesystem::path(pictures) / (n + ".png");
       std::error_code ec;
       std::filesystem::create_directories(file.parent_path(), ec);
-      if (!eng::SaveBitmapPng(rasterizer.Rasterize(*r, pw, ph), file.string(), error)) {
-        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+      // As the game makes its textures (a big picture band by band).
+      SDL_Surface* surface = rasterizer.RasterizeSurface(*r, pw, ph);
+      const bool saved = surface && eng::SaveSurfacePng(surface, file.string(), error);
+      if (surface) SDL_FreeSurface(surface);
+      if (!saved) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), surface ? error.c_str() : "out of memory");
         return 1;
       }
     }

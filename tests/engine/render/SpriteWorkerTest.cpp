@@ -74,12 +74,14 @@ class SpriteWorkerTest : public ::testing::Test {
   eng::SpriteCatalog catalog_;
 };
 
+// The worker makes big pictures band by band (RasterizeSurface); Direct composes them whole.
 TEST_F(SpriteWorkerTest, ItsPicturesAreTheMainThreadsPixelForPixel) {
   struct Case {
     const char* name;
     int w, h;
   };
-  const Case cases[] = {{"w/room", 1080, 709}, {"w/room", 333, 219}, {"w/glyphs", 200, 200}, {"w/inner", 7, 5}};
+  const Case cases[] = {{"w/room", 1080, 709}, {"w/room", 1079, 1801}, {"w/room", 333, 219}, {"w/glyphs", 200, 200},
+                        {"w/glyphs", 700, 700}, {"w/inner", 7, 5}};
   eng::SpriteWorker worker;
   for (const Case& c : cases)
     worker.Submit(std::string(c.name) + "|" + std::to_string(c.w), 3, Gathered(c.name), c.name, c.w, c.h);

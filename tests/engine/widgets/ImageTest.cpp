@@ -237,6 +237,7 @@ TEST_F(ImageTest, ArtMadeAheadOnTheWorkerIsWholeOnTheFirstVisibleFrame) {
   const rig::Frame expected = reference.Step();
   for (const bool waitForWorker : {false, true}) {
     rig::RenderRig rig;
+    eng::UiRenderer::Of(rig.engine).SetPrepareBudget(10.0);  // the budget is not what is tested
     eng::CanvasGroup* cover = build(rig, 0);
     rig.Step();
     EXPECT_EQ(rig.Context().Stats().spriteRasterizations, 2) << "one picture per sprite and size";

@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIManager.h"
+#include "data/format/DataTool.h"
 #include "progress/rewards/PanelAdGet.h"
 #include "progress/rewards/RewardCalls.h"
 #include "sim/rooms/RoomMgr.h"
@@ -46,8 +47,13 @@ TEST(AdGetOffer, GrowsATenthOfTheBasePerVideoAndShowsMaxFromTheNinth) {
     const PanelAdGet::Offer offer = PanelAdGet::OfferFor(1000, c.watched);
     EXPECT_EQ(offer.coins, c.coins) << c.watched << " watched";
     EXPECT_EQ(offer.adTips.find("MAX") != std::string::npos, c.max) << offer.adTips;
-    EXPECT_NE(offer.coinNums.find(">1000<"), std::string::npos) << offer.coinNums;
-    EXPECT_NE(offer.coinNums.find("+" + std::to_string(c.coins - 1000) + "<"), std::string::npos) << offer.coinNums;
+    // Short as every amount ("1K"); no "+0" before the first video.
+    EXPECT_NE(offer.coinNums.find(">1K<"), std::string::npos) << offer.coinNums;
+    if (c.watched == 0)
+      EXPECT_EQ(offer.coinNums.find('+'), std::string::npos) << offer.coinNums;
+    else
+      EXPECT_NE(offer.coinNums.find("+" + DataTool::FormatCurrency(c.coins - 1000, 2) + "<"), std::string::npos)
+          << offer.coinNums;
     if (!c.max) {
       EXPECT_NE(offer.adTips.find("+" + std::to_string(c.watched * 10 + 10) + "%"), std::string::npos)
           << offer.adTips;

@@ -1,0 +1,142 @@
+#include "engine/render/StretchCache.h"
+
+#include <cstring>
+#include <functional>
+
+namespace eng {
+
+namespace {
+
+// Tags told apart from addresses: a texture freed and another made at the same address gets
+// a new tag, so it never finds the old one's copies.
+uintptr_t TagOf(SDL_Texture* texture) {
+  static uintptr_t next = 0;
+  auto tag = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
+  if (tag == 0) {
+    tag = ++next;
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(tag));
+  }
+  return tag;
+}
+
+}  // namespace
+
+size_t StretchCache::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<uintptr_t>()(k.source);
+  for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+  return h;
+}
+
+StretchCache::StretchCache(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
+      (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
+    renderer_ = renderer;
+}
+
+StretchCache::~StretchCache() { Clear(true); }
+
+void StretchCache::Clear(bool abandon) {
+  if (renderer_)
+    for (auto& [key, copy] : copies_)
+      if (copy.texture) SDL_DestroyTexture(copy.texture);
+  copies_.clear();
+  bytes_ = 0;
+  if (abandon) renderer_ = nullptr;
+}
+
+void StretchCache::Sweep(int64_t frame, int64_t idleFrames) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (frame - it->second.lastUsed > idleFrames) {
+      if (it->second.texture) {
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= static_cast<size_t>(it->first.w) * static_cast<size_t>(it->first.h) * 4;
+      }
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// Where SDL's copy stretches the whole source into a surface of the destination's size and
+// blends that: the destination lies inside the target and the clip, at render scale 1 with
+// the viewport at the target's corner (the copy lands where it is asked).
+bool StretchCache::Fits(const SDL_Rect& dst) const {
+  if (SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (sx != 1.0f || sy != 1.0f) return false;
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  if (view.x != 0 || view.y != 0 || view.w != outW || view.h != outH) return false;
+  SDL_Rect bound{0, 0, outW, outH};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&bound, &clip, &bound)) return false;
+  }
+  return dst.w > 0 && dst.h > 0 && dst.x >= bound.x && dst.y >= bound.y && dst.x + dst.w <= bound.x + bound.w &&
+         dst.y + dst.h <= bound.y + bound.h;
+}
+
+SDL_Texture* StretchCache::Make(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!out) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  bool ok = SDL_SetRenderTarget(renderer_, out) == 0;
+  if (ok) {
+    // Blending and tint off: the stretch alone, as SDL makes it before it blends.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+  }
+  ok = SDL_SetRenderTarget(renderer_, nullptr) == 0 && ok;  // runs the copy, restores view and clip
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  if (!ok) {
+    SDL_DestroyTexture(out);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(out, blend);
+  SDL_SetTextureScaleMode(out, SDL_ScaleModeLinear);
+  return out;
+}
+
+SDL_Texture* StretchCache::Stretched(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, int64_t frame) {
+  if (!renderer_ || !texture) return nullptr;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return nullptr;
+  SDL_Rect part{0, 0, 0, 0};
+  if (src) {
+    part = *src;
+  } else if (SDL_QueryTexture(texture, nullptr, nullptr, &part.w, &part.h) != 0) {
+    return nullptr;
+  }
+  if (part.w == dst.w && part.h == dst.h) return nullptr;  // not stretched
+  if (!Fits(dst)) return nullptr;
+  const Key key{TagOf(texture), part.x, part.y, part.w, part.h, dst.w, dst.h};
+  auto [it, first] = copies_.try_emplace(key, Copy{nullptr, frame, frame});
+  Copy& copy = it->second;
+  copy.lastUsed = frame;
+  // Made when the same stretch comes back in a later frame: a size that changes every frame
+  // (a pulse, a tween) is left to SDL rather than made and thrown away.
+  if (!copy.texture && !first && frame > copy.firstSeen) {
+    copy.texture = Make(texture, part, dst.w, dst.h);
+    if (copy.texture) bytes_ += static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h) * 4;
+    copy.firstSeen = frame;  // failed: tried again next frame at the earliest
+  }
+  return copy.texture;
+}
+
+}  // namespace eng
