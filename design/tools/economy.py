@@ -28,9 +28,15 @@ COIN, MONEY = "硬币", "粮票"  # the only currency texts the importer maps
 SCALE = 25
 
 
+# The first levels earn less: the welcome-back reward, (level index + 2)³ coins a minute away,
+# is small there, so income climbs steeply through levels 1-6 and then by 1.34 a level.
+EARLY = [0.2, 0.3, 0.45, 0.6, 0.8]
+
+
 def ref_income(n):
     """Coins per minute expected at level number n (1-based)."""
-    return 150.0 * SCALE * 1.34 ** (n - 1)
+    damp = EARLY[n - 1] if n <= len(EARLY) else 1.0
+    return 150.0 * SCALE * 1.34 ** (n - 1) * damp
 
 
 def nice(x):
@@ -44,16 +50,20 @@ def nice(x):
 
 
 # ---------------------------------------------------------------- levels
-ACCOUNT = [5, 8, 11, 14, 18, 22, 26, 30, 35, 40, 45, 50, 56, 62, 68, 75, 82, 90, 100, 110]
-OFFLINE_H = [2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 12]
+# The level's income rate lifts every bill; it climbs fastest through the middle levels, where
+# the dishes on the menu are still the early ones.
+ACCOUNT = [5, 30, 60, 95, 130, 165, 195, 225, 250, 270, 280, 285, 290, 295, 300, 305, 310, 315, 320, 330]
+# Eight hours from the start: a night away is paid in full at every level.
+OFFLINE_H = [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 12, 12]
 RUBBISH_RATE = [10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 30]
 # Planned active minutes spent at level n before the next one is reachable (n = 1..19).
-PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 85, 100, 115, 130, 150, 170, 190, 210, 240]
+# The bot measures about one and a half times these from level 12 on; none may pass four hours.
+PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 95, 85]
 
 # ---------------------------------------------------------------- crops
 # needLevel, ripe seconds, seed price, harvest coins
 CROPS = [
-    (1, 60, 400, 1000), (2, 180, 800, 2200), (3, 300, 1500, 4200), (5, 600, 3000, 8500),
+    (1, 60, 80, 200), (2, 180, 240, 660), (3, 300, 680, 1900), (5, 600, 2400, 6800),
     (7, 1200, 6000, 17000), (10, 1800, 40000, 110000), (13, 3600, 150000, 420000),
     (16, 7200, 600000, 1700000),
 ]
@@ -71,12 +81,12 @@ def seed_rates(level_number):
 
 
 # ---------------------------------------------------------------- dishes
-PROFIT = {g: v * SCALE for g, v in {1: 10, 2: 28, 3: 80, 4: 220, 5: 600, 6: 1600}.items()}  # per portion, dish level 0
-COST = {g: v * SCALE for g, v in {1: 5, 2: 12, 3: 35, 4: 90, 5: 240, 6: 650}.items()}       # buy price of a portion
+PROFIT = {g: v * SCALE for g, v in {1: 0.8, 2: 5, 3: 40, 4: 110, 5: 300, 6: 800}.items()}  # per portion, dish level 0
+COST = {g: v * SCALE for g, v in {1: 0.4, 2: 2.5, 3: 18, 4: 45, 5: 120, 6: 325}.items()}   # buy price of a portion
 LEVEL_PROFIT = [1.0, 1.5, 2.2, 3.2, 4.5]
 SCORE = {1: 10, 2: 20, 3: 40, 4: 70, 5: 110, 6: 160}
 LEVEL_SCORE = [1.0, 1.6, 2.3, 3.1, 4.0]
-UNLOCK = {g: v * SCALE for g, v in {1: 400, 2: 1500, 3: 8000, 4: 40000, 5: 200000, 6: 1000000}.items()}
+UNLOCK = {g: v * SCALE for g, v in {1: 150, 2: 700, 3: 8000, 4: 40000, 5: 200000, 6: 1000000}.items()}
 UPGRADE_FACTOR = [0.4, 1.2, 2.5, 5.0]
 MAKE = {1: 3, 2: 4, 3: 5, 4: 6, 5: 7, 6: 8}
 TICKET_DISHES = {"h_hzj": 500, "l_fdkb": 500, "my_fts": 300}
@@ -112,11 +122,11 @@ def build_dishes():
 SLOTS = [
     (0, 0, "Door", ("Door", "Cửa chính"), "wood", 3, True, 1, 6, 12, 0.12, False),
     (0, 1, "FrontWindow", ("Front Windows", "Cửa sổ mặt tiền"), "fixture", 4, True, 1, 4, 8, 0.60, False),
-    (0, 2, "Facade", ("Facade", "Mặt tiền"), "surface", 1, True, 1, 6, 12, 0.30, False),
+    (0, 2, "Facade", ("Facade", "Mặt tiền"), "surface", 1, True, 1, 6, 12, 0.45, False),
     (0, 3, "Sign", ("Signboard", "Biển hiệu"), "wood", 3, True, 1, 5, 10, 0.12, False),
     (0, 4, "Bench1", ("Left Bench", "Ghế chờ trái"), "wood", 4, True, 1, 4, 8, 1.50, False),
     (0, 5, "Bench2", ("Right Bench", "Ghế chờ phải"), "wood", 4, False, 2, 4, 8, 1.50, False),
-    (1, 0, "HallWall", ("Hall Wall", "Tường sảnh"), "surface", 1, True, 1, 6, 12, 0.30, False),
+    (1, 0, "HallWall", ("Hall Wall", "Tường sảnh"), "surface", 1, True, 1, 6, 12, 0.45, False),
     (1, 1, "HallFloor", ("Hall Floor", "Sàn sảnh"), "surface", 8, True, 1, 6, 12, 0.30, False),
     (1, 2, "HallWindow", ("Hall Windows", "Cửa sổ sảnh"), "fixture", 4, True, 1, 4, 8, 0.60, False),
     (1, 3, "Counter", ("Bar Counter", "Quầy thu ngân"), "wood", 2, True, 1, 5, 10, 0.30, False),
@@ -128,12 +138,12 @@ SLOTS = [
     (1, 9, "A5", ("Table A5", "Bàn A5"), "wood", 0, False, 3, 5, 10, 0.40, False),
     (1, 10, "A6", ("Table A6", "Bàn A6"), "wood", 0, False, 4, 5, 10, 0.40, False),
     (1, 11, "DoorMat", ("Door Mat", "Thảm cửa"), "cloth", 7, False, 2, 2, 5, 0.20, False),
-    (1, 12, "Scroll1", ("Left Scroll", "Câu đối trái"), "cloth", 1, False, 2, 3, 6, 0.20, True),
-    (1, 13, "Scroll2", ("Right Scroll", "Câu đối phải"), "cloth", 1, False, 3, 3, 6, 0.20, True),
+    (1, 12, "Scroll1", ("Left Scroll", "Câu đối trái"), "cloth", 1, False, 2, 3, 6, 0.30, True),
+    (1, 13, "Scroll2", ("Right Scroll", "Câu đối phải"), "cloth", 1, False, 3, 3, 6, 0.30, True),
     (1, 14, "Poster1", ("Menu Poster", "Tranh thực đơn"), "cloth", 4, False, 4, 3, 6, 0.40, True),
     (1, 15, "Poster2", ("Wall Painting", "Tranh treo tường"), "cloth", 4, False, 5, 3, 6, 0.40, True),
     (1, 16, "Banner", ("Banner", "Băng rôn"), "cloth", 3, False, 6, 3, 6, 0.06, True),
-    (1, 17, "Cabinet", ("Wine Cabinet", "Tủ rượu"), "wood", 1, False, 7, 4, 8, 0.30, True),
+    (1, 17, "Cabinet", ("Wine Cabinet", "Tủ rượu"), "wood", 1, False, 7, 4, 8, 0.45, True),
     (1, 18, "Fans", ("Ceiling Fans", "Quạt trần"), "fixture", 0, False, 8, 3, 6, 0.20, False),
     (1, 19, "B1", ("Table B1", "Bàn B1"), "wood", 0, False, 5, 5, 10, 0.40, False),
     (1, 20, "B2", ("Table B2", "Bàn B2"), "wood", 0, False, 6, 5, 10, 0.40, False),
@@ -145,7 +155,7 @@ SLOTS = [
     (1, 26, "B8", ("Table B8", "Bàn B8"), "wood", 0, False, 12, 5, 10, 0.40, False),
     (1, 27, "Screens", ("Folding Screens", "Bình phong"), "wood", 8, False, 9, 3, 6, 0.30, True),
     (2, 0, "KitchenFloor", ("Kitchen Floor", "Sàn bếp"), "surface", 8, True, 1, 5, 10, 0.30, False),
-    (2, 1, "KitchenWall", ("Kitchen Wall", "Tường bếp"), "surface", 1, True, 1, 5, 10, 0.30, False),
+    (2, 1, "KitchenWall", ("Kitchen Wall", "Tường bếp"), "surface", 1, True, 1, 5, 10, 0.45, False),
     (2, 2, "Stove", ("Stove", "Bếp lò"), "fixture", 5, True, 1, 6, 12, 0.08, False),
     (2, 3, "Chopping", ("Chopping Block", "Bàn thớt"), "wood", 5, True, 1, 5, 10, 0.08, False),
     (2, 4, "Sink", ("Sink", "Bồn rửa bát"), "fixture", 6, True, 1, 4, 8, 0.40, False),
@@ -200,23 +210,26 @@ def build_decorations():
 # second outfit bonus (0 = no second outfit)
 STAFF = [
     ("fwy_fw1", "Waiter", 0, 1, 0, 1, 0, 7, 10, 5, 10, 4, 4, 90, 6),
-    ("fwy_cf1", "Chef", 1, 2, 0, 1, 12, 5, 3, 1, 12, 5, 6, 100, 6),
-    ("fwy_sy1", "Cashier", 2, 1, 0, 2, 14, 2, 10, 5, 12, 5, 3, 100, 6),
-    ("fwy_xw1", "Washer", 4, 2, 0, 2, 12, 6, 10, 5, 10, 4, 10, 110, 0),
-    ("fwy_qj1", "Cleaner", 3, 1, 0, 3, 15, 8, 10, 5, 14, 6, 5, 110, 8),
-    ("fwy_fw2", "Waiter", 0, 1, 0, 4, 16, 7, 12, 5, 20, 8, 4, 100, 10),
-    ("fwy_yb1", "YingBing", 5, 0, 0, 5, 18, 3, 3, 1, 24, 10, 2, 120, 12),
+    ("fwy_cf1", "Chef", 1, 2, 0, 1, 6, 5, 3, 1, 12, 5, 6, 100, 6),
+    ("fwy_sy1", "Cashier", 2, 1, 0, 1, 0, 2, 10, 5, 12, 5, 3, 100, 6),
+    ("fwy_xw1", "Washer", 4, 2, 0, 2, 6, 6, 10, 5, 10, 4, 10, 110, 0),
+    ("fwy_qj1", "Cleaner", 3, 1, 0, 3, 8, 8, 10, 5, 14, 6, 5, 110, 8),
+    ("fwy_fw2", "Waiter", 0, 1, 0, 3, 6, 7, 12, 5, 20, 8, 4, 100, 10),
+    ("fwy_yb1", "YingBing", 5, 0, 0, 5, 10, 3, 3, 1, 24, 10, 2, 120, 12),
     ("fwy_fw3", "Waiter", 0, 1, 1, 6, 0, 7, 12, 6, 28, 11, 4, 100, 0),
-    ("fwy_cf2", "Chef", 1, 2, 0, 7, 20, 5, 4, 1, 34, 14, 6, 120, 16),
+    ("fwy_cf2", "Chef", 1, 2, 0, 7, 10, 5, 4, 1, 34, 14, 6, 120, 16),
     ("fwy_sy2", "Cashier", 2, 1, 1, 8, 0, 2, 15, 6, 40, 16, 3, 110, 0),
-    ("fwy_fw4", "Waiter", 0, 1, 0, 9, 22, 7, 15, 6, 48, 20, 4, 120, 0),
-    ("fwy_qj2", "Cleaner", 3, 1, 0, 11, 24, 8, 15, 6, 60, 24, 5, 130, 0),
-    ("fwy_cf3", "Chef", 1, 2, 0, 13, 26, 5, 5, 1, 75, 30, 6, 140, 0),
-    ("fwy_xw2", "Washer", 4, 2, 0, 15, 28, 6, 15, 6, 90, 36, 10, 150, 0),
+    ("fwy_fw4", "Waiter", 0, 1, 0, 6, 8, 7, 15, 6, 48, 20, 4, 120, 0),
+    ("fwy_qj2", "Cleaner", 3, 1, 0, 11, 12, 8, 15, 6, 60, 24, 5, 130, 0),
+    ("fwy_cf3", "Chef", 1, 2, 0, 13, 14, 5, 5, 1, 75, 30, 6, 140, 0),
+    ("fwy_xw2", "Washer", 4, 2, 0, 15, 16, 6, 15, 6, 90, 36, 10, 150, 0),
     ("fwy_fw5", "Waiter", 0, 1, 3, 1, 0, 7, 20, 0, 60, 0, 4, 120, 0),
     ("fwy_cs", "YingBing", 5, 0, 2, 1, 0, 1, 50, 0, 120, 0, 2, 150, 0),
 ]
-FIRST_WAITER_PRICE = 4000
+# The first waiter and the first cashier: a tapping player has both within minutes, so the
+# first bill is paid without a tap soon after the start.
+FIRST_WAITER_PRICE = 1500
+FIRST_CASHIER_PRICE = 800
 
 
 def build_staff():
@@ -224,7 +237,8 @@ def build_staff():
     for (sid, role, num, room, get, hire_lvl, minutes, func, work, dwork, score, dscore, serve, idle,
          bonus) in STAFF:
         if get == 0:
-            hire = FIRST_WAITER_PRICE if sid == "fwy_fw1" else nice(ref_income(hire_lvl) * minutes)
+            fixed = {"fwy_fw1": FIRST_WAITER_PRICE, "fwy_sy1": FIRST_CASHIER_PRICE}
+            hire = fixed.get(sid) or nice(ref_income(hire_lvl) * minutes)
             up, step = nice(hire * 0.6), nice(hire * 0.45)
         else:  # ads, visits and sign-in cost no coins
             hire, up, step = 0, 0, 0
@@ -404,6 +418,9 @@ def plan_demands(dishes, slots, decos, staff):
             m.coins += wait * m.income()
             m.buy(best)
         sc = m.scores()
+        if n == 1:  # the second level asks for the start and the first hire, nothing more
+            start = Model(dishes, slots, decos, staff).scores()
+            sc = (min(sc[0], start[0]), sc[1], min(sc[2], start[2]))
         demands.append(tuple(v if v <= 50 else int(v * 0.97) // 5 * 5 for v in sc))
         m.level = n
     return demands

@@ -8,12 +8,12 @@ COIN, MONEY = "硬币", "粮票"
 # ---------------------------------------------------------------- online gifts
 # (seconds after the previous gift, currency, amount); 7 a day.
 ONLINE = [
-    (60, COIN, 300),
+    (60, COIN, 40),
     (180, MONEY, 5),
-    (300, COIN, 1500),
-    (600, COIN, 4000),
+    (300, COIN, 150),
+    (600, COIN, 400),
     (900, MONEY, 10),
-    (1200, COIN, 12000),
+    (1200, COIN, 1200),
     (1800, MONEY, 20),
 ]
 
@@ -37,22 +37,22 @@ def online_rows(eco):
 # 12 the one-time starter gift, 13 the discount pack, 15 the opening offer of
 # the quota window; 6-11 are the timed free gifts of the day.
 PACKS = [
-    (0, "Pocket money", "Tiền tiêu vặt", 3000, 0, 5, 0, 0, 0, 1),
+    (0, "Pocket money", "Tiền tiêu vặt", 100, 0, 5, 0, 0, 0, 1),
     (1, "Daily ticket bag", "Túi phiếu mỗi ngày", 0, 20, 1, 0, 0, 0, 1),
-    (2, "Coin pouch", "Túi xu", 12000, 0, 5, 0, 0, 0, 2),
+    (2, "Coin pouch", "Túi xu", 400, 0, 5, 0, 0, 0, 2),
     (3, "Ticket bundle", "Xấp phiếu ăn", 0, 60, 3, 0, 0, 0, 3),
-    (4, "Market day crate", "Thùng hàng phiên chợ", 15000, 30, 3, 0, 0, 0, 4),
-    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 30000, 120, 1, 0, 0, 0, 5),
-    (6, "Morning bonus", "Quà buổi sáng", 2000, 0, 1, 600, 0, 0, 0),
+    (4, "Market day crate", "Thùng hàng phiên chợ", 500, 30, 3, 0, 0, 0, 4),
+    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 1000, 120, 1, 0, 0, 0, 5),
+    (6, "Morning bonus", "Quà buổi sáng", 150, 0, 1, 600, 0, 0, 0),
     (7, "Tea-time treat", "Quà giờ trà chiều", 0, 10, 1, 1800, 0, 0, 0),
-    (8, "Lunch rush bonus", "Quà giờ cơm trưa", 8000, 0, 1, 3600, 0, 0, 0),
+    (8, "Lunch rush bonus", "Quà giờ cơm trưa", 600, 0, 1, 3600, 0, 0, 0),
     (9, "Supper bonus", "Quà bữa tối", 0, 20, 1, 7200, 0, 0, 0),
-    (10, "Night owl bonus", "Quà cú đêm", 12000, 10, 1, 14400, 1, 0, 0),
-    (11, "Loyal owner's gift", "Quà chủ quán chăm chỉ", 16000, 30, 1, 28800, 1, 0, 0),
-    (12, "Starter gift", "Quà khởi nghiệp", 2000, 50, 1, 0, 0, 0, 0),
-    (13, "Flash deal", "Ưu đãi chớp nhoáng", 20000, 80, 2, 0, 2, 1, 2),
+    (10, "Night owl bonus", "Quà cú đêm", 1000, 10, 1, 14400, 1, 0, 0),
+    (11, "Loyal owner's gift", "Quà chủ quán chăm chỉ", 1200, 30, 1, 28800, 1, 0, 0),
+    (12, "Starter gift", "Quà khởi nghiệp", 150, 50, 1, 0, 0, 0, 0),
+    (13, "Flash deal", "Ưu đãi chớp nhoáng", 600, 80, 2, 0, 2, 1, 2),
     (14, "Ticket crate", "Thùng phiếu ăn", 0, 150, 1, 0, 0, 0, 6),
-    (15, "Opening offer", "Ưu đãi khai trương", 20000, 100, 1, 0, 0, 0, 3),
+    (15, "Opening offer", "Ưu đãi khai trương", 600, 100, 1, 0, 0, 0, 3),
 ]
 
 
@@ -406,11 +406,11 @@ def task_rows(lang, eco, plan):
 # ("coin", n), ("money", n), ("outfit", k) = the second outfit of the k-th staff
 # row that has one, ("staff", None) = the staff member given by the sign-in.
 SIGN_PLAN = [
-    [("coin", 1000), ("money", 10), ("coin", 2000), ("money", 10), ("coin", 3000), ("money", 15), ("outfit", 0)],
-    [("coin", 3000), ("money", 15), ("coin", 5000), ("outfit", 1), ("coin", 8000), ("money", 20), ("staff", None)],
-    [("coin", 5000), ("money", 20), ("outfit", 2), ("money", 20), ("coin", 10000), ("money", 25), ("outfit", 3)],
-    [("coin", 8000), ("money", 25), ("outfit", 4), ("money", 25), ("outfit", 5), ("money", 30), ("outfit", 6)],
-    [("coin", 10000), ("money", 25), ("coin", 20000), ("money", 30), ("coin", 30000), ("money", 40), ("money", 60)],
+    [("coin", 300), ("money", 10), ("coin", 600), ("money", 10), ("coin", 1000), ("money", 15), ("outfit", 0)],
+    [("coin", 1000), ("money", 15), ("coin", 1500), ("outfit", 1), ("coin", 2500), ("money", 20), ("staff", None)],
+    [("coin", 1500), ("money", 20), ("outfit", 2), ("money", 20), ("coin", 3000), ("money", 25), ("outfit", 3)],
+    [("coin", 2500), ("money", 25), ("outfit", 4), ("money", 25), ("outfit", 5), ("money", 30), ("outfit", 6)],
+    [("coin", 3000), ("money", 25), ("coin", 6000), ("money", 30), ("coin", 10000), ("money", 40), ("money", 60)],
 ]
 
 

@@ -109,7 +109,8 @@ TEST_P(Economy, EveryLevelCanBeReachedWithWhatIsForSaleByThen) {
               now.at("facilityScore").get<int>() + now.at("serveScore").get<int>() + now.at("foodScore").get<int>());
     EXPECT_GE(next.at("offline").get<int>(), now.at("offline").get<int>());
   }
-  EXPECT_EQ(t.restaurant[0].at("offline"), 2);
+  // A night away (eight hours) is paid in full from the first level on.
+  EXPECT_GE(t.restaurant[0].at("offline").get<int>(), 8);
 }
 
 TEST_P(Economy, EffectsKeepEveryTimerPositive) {

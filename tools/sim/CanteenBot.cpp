@@ -23,6 +23,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/store/Prefs.h"
 #include "engine/template/Template.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Presentation.h"
 #include "framework/app/ApplicationManager.h"
 #include "framework/app/StartScene.h"
@@ -36,6 +37,7 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "progress/online/OnlineAward.h"
 #include "progress/online/PanelOnLine.h"
+#include "progress/packs/PayAward.h"
 #include "progress/redpoint/RedPointMgr.h"
 #include "progress/rewards/PanelBill.h"
 #include "progress/rewards/PanelOffline.h"
@@ -47,6 +49,8 @@
 #include "sim/controller/ScriptMain.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/RoomMgr.h"
+#include "sim/staff/BaseStaff.h"
+#include "sim/staff/StaffMgr.h"
 #include "sim/stats/SimStats.h"
 #include "sim/tables/ActorHooks.h"
 #include "sim/tables/Table.h"
@@ -159,12 +163,14 @@ class Bot {
   }
 
   double Play() const { return play_; }
+  int64_t EarnedSoFar() const { return Earned(); }
 
  private:
   void Act() {
     Windows();
     Tap();
     Claims();
+    Packs();
     Buy();
     Watch();
   }
@@ -194,7 +200,7 @@ class Bot {
     if (auto* w = UIManager::GetUI<PanelBill>()) w->Btn_Close();
     if (auto* w = UIManager::GetUI<PanelDishUnlock>()) UIManager::CloseUIWindow(w, false);
     // Once a period the player opens the sign-in from the home screen's button.
-    if (!signInLooked_) {
+    if (!signInLooked_ && options_.gifts) {
       signInLooked_ = true;
       if (!UIManager::GetUI<PanelSignIn>()) UIManager::OpenUIWindow<PanelSignIn>();
     }
@@ -240,6 +246,15 @@ class Bot {
 
   void Tap() {
     if (options_.policy == Policy::Idle || !OrderMgr::Inst) return;
+    // A worker left long enough stops and shows a bubble; the tap wakes it and pays its
+    // small idle reward (counted with the rewards, not with what the restaurant earns).
+    if (StaffMgr::Inst)
+      for (BaseStaff* s : StaffMgr::Inst->staffs) {
+        if (!s || s->state != BaseStaff::State::Moyu || !s->popo || !s->popo->GetNode()->ActiveInHierarchy()) continue;
+        const int64_t before = PlayerInfo::Inst().Coin();
+        s->MoyuEnd(true);
+        result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+      }
     // The tapper taps every bubble; the greedy player only the work no one is hired for
     // (a waiter takes orders, serves and clears; a cashier collects the bills).
     const bool tapper = options_.policy == Policy::Tapper;
@@ -279,7 +294,7 @@ class Bot {
         result_.giftCoins += PlayerInfo::Inst().Coin() - before;
       }
     if (OnlineAward* gift = OnlineAward::Get();
-        gift && gift->HasCurAward() && gift->GetAwardTimeSpan().TotalSeconds() <= 0) {
+        options_.gifts && gift && gift->HasCurAward() && gift->GetAwardTimeSpan().TotalSeconds() <= 0) {
       const bool coins = gift->GetCurAward().currency == Currency::Coin;
       if (auto* w = UIManager::OpenUIWindow<PanelOnLine>()) {
         eng::Weak<PanelOnLine> window = w;
@@ -293,6 +308,37 @@ class Bot {
           if (coins) result_.giftCoins += open->paid;
           if (UIManager::GetUI<PanelOnLine>()) UIManager::CloseUIWindow(open, false);
         }
+      }
+    }
+  }
+
+  // The mall's packs, one a look: a free gift that is ready (the timed gifts of the day and
+  // the starter gift; a timed gift that asks for one video first only with --ads yes), else
+  // with --ads yes one video towards a pack that can still be taken today.
+  void Packs() {
+    if (!options_.gifts || !DataManager::HasModle<PayAward>() || PayAward::AdPending() || !ScriptMain::Inst) return;
+    PayAward& packs = DataManager::GetModle<PayAward>();
+    for (PayAwardHindle* row : packs.data) {
+      const bool free = row->IsTimed() || row->data.type == PayAward::kStarterType;
+      if (free && row->IsCouldGet() && row->data.getType != 1) {
+        if (packs.OnSpecialGet(row)) result_.giftCoins += row->data.coinNum;
+        return;
+      }
+      if (!options_.ads) continue;
+      if (free && row->IsCouldGet()) {  // one video first, as the mall's cell asks
+        auto watched = std::make_shared<bool>(false);  // the answer may come after the wait
+        ScriptMain::Inst->WatchAd(ScriptMain::AdType::huobishangdianhuodelibao, [watched] { *watched = true; },
+                                  nullptr);
+        Await([watched] { return *watched; });
+        if (*watched && packs.OnSpecialGet(row)) result_.giftCoins += row->data.coinNum;
+        return;
+      }
+      if (row->IsAdPack() && row->IsCouldBuy()) {
+        auto answer = std::make_shared<int>(-1);  // -1 none yet, 0 counted, 1 granted
+        if (!packs.EarnByAd(row, [answer](bool granted) { *answer = granted ? 1 : 0; })) continue;
+        Await([answer] { return *answer >= 0; });
+        if (*answer == 1) result_.giftCoins += row->data.coinNum;
+        return;
       }
     }
   }
@@ -352,6 +398,7 @@ class Bot {
   // else buy the cheapest purchase on offer that the balance covers (staff before dishes
   // before decorations at one price), one purchase per look.
   void Buy() {
+    if (options_.maxPurchases >= 0 && static_cast<int>(result_.purchases.size()) >= options_.maxPurchases) return;
     if (DataManager::HasModle<Restaurant>() && DataManager::GetModle<Restaurant>().IsCouldUpgrade()) {
       const int before = DataManager::GetModle<Restaurant>().Level();
       if (auto* w = UIManager::OpenUIWindow<PanelRestaurant>()) {
@@ -475,6 +522,7 @@ Result Play(const Options& options, std::string& error) {
       bot.wall_ = (eng::DateTime::Now() - first).TotalSeconds();
       bot.Period(clock.clock);
     }
+  result.earned = bot.EarnedSoFar();
   result.tapBills = SimStats::Inst().tablesPaidByTap;
   result.cashierBills = SimStats::Inst().tablesPaidByCashier;
   result.finalCoins = result.samples.empty() ? 0 : result.samples.back().coins;

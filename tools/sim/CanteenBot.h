@@ -22,6 +22,8 @@ struct Options {
   int periods = 3;              // play periods a day
   double periodSeconds = 1200;  // game seconds of each
   bool ads = false;             // watches the videos the windows offer
+  bool gifts = true;            // takes the online gifts, the sign-in and the mall's packs
+  int maxPurchases = -1;        // stops buying (level-ups included) after this many; -1 never
   uint64_t seed = 1;
   std::string out;              // folder for the CSV, the summary and the chart; empty: none
   double sampleSeconds = 60;    // one CSV row per this much play
@@ -70,6 +72,7 @@ struct Result {
   int64_t cashierBills = 0;
   int finalLevel = 1;
   int64_t finalCoins = 0;
+  int64_t earned = 0;  // coins the restaurant itself earned (no rewards) over the whole run
 };
 
 // Plays the whole run. Writes the files into options.out when it is set; `error` says why

@@ -13,7 +13,7 @@ int Usage(const char* why) {
   if (why) std::fprintf(stderr, "canteen-sim: %s\n", why);
   std::fputs(
       "usage: canteen-sim --days N --policy greedy|idle|tapper [--play 3x20m] [--ads yes|no]\n"
-      "                   [--seed S] [--sample SECONDS] --out DIR\n",
+      "                   [--gifts yes|no] [--seed S] [--sample SECONDS] [--max-purchases N] --out DIR\n",
       why ? stderr : stdout);
   return why ? 2 : 0;
 }
@@ -40,6 +40,12 @@ int main(int argc, char** argv) {
       } else if (a == "--ads") {
         if (v != "yes" && v != "no") return Usage("--ads is yes or no");
         o.ads = v == "yes";
+      } else if (a == "--max-purchases") {
+        o.maxPurchases = std::stoi(v);
+        if (o.maxPurchases < 0) return Usage("--max-purchases must be 0 or more");
+      } else if (a == "--gifts") {
+        if (v != "yes" && v != "no") return Usage("--gifts is yes or no");
+        o.gifts = v == "yes";
       } else if (a == "--seed") {
         o.seed = std::stoull(v);
       } else if (a == "--sample") {

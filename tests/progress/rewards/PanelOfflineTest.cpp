@@ -38,20 +38,20 @@ TEST_F(Offline, TheWindowShowsTheAmountTheTimeAwayAndWhetherTheLimitWasReached) 
     int minutes;  // shown as away
     bool limit;
   };
-  // The first level earns for two hours.
-  for (const Case c : {Case{59, false, 0, false}, Case{600, true, 10, false}, Case{7199, true, 119, false},
-                       Case{3 * 3600 + 300, true, 185, true}}) {
+  // The first level earns for eight hours (a night away).
+  for (const Case c : {Case{59, false, 0, false}, Case{600, true, 10, false}, Case{8 * 3600 - 1, true, 479, false},
+                       Case{9 * 3600 + 300, true, 545, true}}) {
     PanelOffline* w = ComeBack(c.secondsAway);
     ASSERT_EQ(w != nullptr, c.shown) << c.secondsAway << " s away";
     if (w) {
-      EXPECT_EQ(DataManager::GetModle<Restaurant>().curLevel().offline, 2);
+      EXPECT_EQ(DataManager::GetModle<Restaurant>().curLevel().offline, 8);
       EXPECT_EQ(w->awayMinutes, c.minutes);
       EXPECT_EQ(w->LimitReached(), c.limit);
-      const int earning = std::min(c.minutes, 120);
+      const int earning = std::min(c.minutes, 480);
       EXPECT_GE(w->award, 8 * earning) << "level 0 pays 8 a minute";
       EXPECT_LE(w->award, 12 * earning) << "raised a little by the free decorations";
       EXPECT_EQ(w->GetText("Amount")->GetText(), "+" + DataTool::FormatCurrency(w->award, 2));
-      EXPECT_EQ(w->GetText("Away")->GetText(), PanelOffline::AwayText(c.minutes, 120));
+      EXPECT_EQ(w->GetText("Away")->GetText(), PanelOffline::AwayText(c.minutes, 480));
       EXPECT_EQ(Gained(), 0) << "nothing is paid before the player chooses";
     }
     Stop();

@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineReward,
                          ::testing::Values(OfflineCase{"Away59Seconds", 59, 0, std::nullopt, 0},
                                            OfflineCase{"TenMinutesLevel0", 600, 0, 80, 10},
                                            OfflineCase{"TenMinutesLevel1", 600, 1, 270, 10},
-                                           // The first level earns for 2 hours at most.
-                                           OfflineCase{"FiveHoursCapped", 5 * 3600, 0, 8 * 120, 120},
+                                           // The first level earns for 8 hours at most.
+                                           OfflineCase{"FiveHoursInFull", 5 * 3600, 0, 8 * 300, 300},
+                                           OfflineCase{"NineHoursCapped", 9 * 3600, 0, 8 * 480, 480},
                                            OfflineCase{"ClockSetBack", -3600, 0, std::nullopt, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

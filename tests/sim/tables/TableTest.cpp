@@ -402,10 +402,12 @@ TEST_F(TableTest, SeatLayoutsTakeTheirPicturesFromTheDecorationIcon) {
 }
 
 TEST_F(TableTest, TheUpgradeBadgeFollowsTheBalanceAndTheLevel) {
-  Ornament* a3 = kit->tables[2]->ornament;  // empty slot; its first table costs 11000 coins
+  Ornament* a3 = kit->tables[2]->ornament;  // empty slot; its first table is sold for coins
   eng::Node* badge = a3->GetNode()->CreateChild("CouldUpgrade");
   a3->couldUpgrade = badge;
-  PlayerInfo::Inst().SetCoin(10999);
+  const int price = DataManager::GetModle<Decoration>().GetDecoration("hi_tablea3_01")->data.price;
+  ASSERT_GT(price, 1);
+  PlayerInfo::Inst().SetCoin(price - 1);
   a3->AddUpgradeEvent();
   EXPECT_FALSE(badge->ActiveSelf());
   PlayerInfo::Inst().CoinDeal(1, Currency::Coin);

@@ -20,7 +20,7 @@ run_tables() { IC_TABLES_BIN="$bin" sh "$root/scripts/tables" > "$root/out.txt" 
 #    program would save it: after the text form.
 edit=$(mktemp -d)
 "$bin/canteen-sheets" unpack "$root/design/AdLevel.xlsx" "$edit/AdLevel"
-sed 's/^1\t30000$/1\t31234/' "$edit"/AdLevel/00-*.tsv > "$edit/sheet.tsv"
+sed 's/^1\t[0-9]*$/1\t31234/' "$edit"/AdLevel/00-*.tsv > "$edit/sheet.tsv"
 mv "$edit/sheet.tsv" "$edit"/AdLevel/00-*.tsv 2>/dev/null || cp "$edit/sheet.tsv" "$(ls "$edit"/AdLevel/00-*.tsv)"
 grep -q '31234' "$edit"/AdLevel/00-*.tsv || fail "the fixture edit did not apply"
 sleep 1

@@ -58,11 +58,23 @@ TEST(CanteenBotTest, OnePeriodReachesTheFirstHireAndTheFirstLevelUp) {
 }
 
 TEST(CanteenBotTest, PoliciesTapAsTheySay) {
-  // The idle player never taps a bill; the greedy one taps them while no cashier works.
+  // The idle player never taps a bill; the greedy one taps them while no cashier works (here
+  // it buys nothing, so none ever does), and leaves them to the cashier once one is hired.
   const Result idle = PlayBot(Policy::Idle, 1, 10 * 60);
-  const Result greedy = PlayBot(Policy::Greedy, 1, 10 * 60);
   EXPECT_EQ(idle.tapBills, 0);
-  EXPECT_GT(greedy.tapBills, 0);
+  Options o;
+  o.policy = Policy::Greedy;
+  o.periodSeconds = 10 * 60;
+  o.periods = 1;
+  o.seed = 3;
+  o.maxPurchases = 0;
+  std::string error;
+  const Result unstaffed = canteen_sim::Play(o, error);
+  EXPECT_GT(unstaffed.tapBills, 0);
+  EXPECT_EQ(unstaffed.cashierBills, 0);
+  const Result greedy = PlayBot(Policy::Greedy, 1, 10 * 60);
+  ASSERT_GE(greedy.firstUntappedBill, 0) << "a cashier is hired in ten minutes";
+  EXPECT_GT(greedy.cashierBills, 0);
 }
 
 TEST(CanteenBotTest, TimeAwayBetweenPeriodsPaysTheWelcomeBackReward) {

@@ -46,7 +46,14 @@ class DishPurchaseTest : public ::testing::Test {
 };
 
 TEST_F(DishPurchaseTest, UpgradeCostsTheNextLevelsPriceAndStopsAtTheTop) {
-  // c_myss: upgrade prices 0, 4000, 12000, 25000, 50000; sold prices 375 .. 1250.
+  // c_myss with prices of this test's own: upgrades 0, 4000, 12000, 25000, 50000; sold
+  // prices 375 .. 1250.
+  const auto fixPrices = [this] {
+    DishHindle& d = DishOf("c_myss");
+    d.data.upgradePrice = {0, 4000, 12000, 25000, 50000};
+    d.data.soldPrice = {375, 525, 675, 925, 1250};
+  };
+  fixPrices();
   struct Case {
     int level;
     int64_t coins;

@@ -144,27 +144,30 @@ TEST_F(MenuScreens, TheMenuOpensOnAllWithEveryDishOwnedFirstAndItsTabsFilter) {
 }
 
 TEST_F(MenuScreens, UpgradeTapsPayEachLevelShowTheNextAndStopAtTheTop) {
-  // c_myss: upgrade prices 0, 4000, 12000, 25000, 50000; sold prices 375, 500, 675, 925, 1250.
+  // c_myss at level 1, with coins for exactly its three upgrades left (prices from its row).
   eng::Prefs::SetInt("Dish_Levelc_myss", 1);
-  eng::Prefs::SetString("G_Coin_Index", std::to_string(12000 + 25000 + 50000));
   StartGame();
+  const DishData dishRow = DishOf("c_myss").data;
+  const auto& up = dishRow.upgradePrice;
+  const auto& sold = dishRow.soldPrice;
+  PlayerInfo::Inst().SetCoin(up[2] + up[3] + up[4]);
   PanelDish* dish = OpenDish("c_myss");
   ASSERT_NE(dish, nullptr);
-  EXPECT_EQ(dish->upgradeText->GetText(), Amount(12000));
+  EXPECT_EQ(dish->upgradeText->GetText(), Amount(up[2]));
   EXPECT_EQ(dish->upgradeText->GetColor(), DishLook::kPayable);
-  EXPECT_EQ(dish->nextPriceText->GetText(), Amount(675));
-  EXPECT_EQ(dish->priceText->GetText(), Amount(500));
+  EXPECT_EQ(dish->nextPriceText->GetText(), Amount(sold[2]));
+  EXPECT_EQ(dish->priceText->GetText(), Amount(sold[1]));
 
   const int scoreBefore = Dishes().totalScore;
   Tap("PanelDish/Upgrade");
   DishHindle& d = DishOf("c_myss");
   EXPECT_EQ(d.Level(), 2);
   EXPECT_EQ(eng::Prefs::GetInt("Dish_Levelc_myss", -9), 2) << "stored at once";
-  EXPECT_EQ(PlayerInfo::Inst().Coin(), 75000);
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), up[3] + up[4]);
   EXPECT_EQ(Dishes().totalScore, scoreBefore - d.data.scores[1] + d.data.scores[2]);
-  EXPECT_EQ(dish->priceText->GetText(), Amount(675));
-  EXPECT_EQ(dish->nextPriceText->GetText(), Amount(925)) << "level 2 shows level 3's price next";
-  EXPECT_EQ(dish->upgradeText->GetText(), Amount(25000));
+  EXPECT_EQ(dish->priceText->GetText(), Amount(sold[2]));
+  EXPECT_EQ(dish->nextPriceText->GetText(), Amount(sold[3])) << "level 2 shows level 3's price next";
+  EXPECT_EQ(dish->upgradeText->GetText(), Amount(up[3]));
   DishItem* row = dish->dishItem.Get();
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->stars[2]->ActiveSelf()) << "the menu row shows the new star";
@@ -183,43 +186,47 @@ TEST_F(MenuScreens, UpgradeTapsPayEachLevelShowTheNextAndStopAtTheTop) {
 }
 
 TEST_F(MenuScreens, AnUpgradeThePlayerCannotPayIsRedAndOpensTheShortfallWindowWithThePrice) {
-  eng::Prefs::SetString("G_Coin_Index", "3999");
   StartGame();
+  const int price = DishOf("c_myss").data.upgradePrice[1];
+  PlayerInfo::Inst().SetCoin(price - 1);
   PanelDish* dish = OpenDish("c_myss");
   ASSERT_NE(dish, nullptr);
   EXPECT_EQ(dish->upgradeText->GetColor(), DishLook::kShort);
   ASSERT_EQ(shortfalls.size(), 1u) << "opened at once with the window";
   EXPECT_TRUE(shortfalls[0].isNew);
   EXPECT_EQ(shortfalls[0].currency, Currency::Coin);
-  EXPECT_EQ(shortfalls[0].price, 4000);
+  EXPECT_EQ(shortfalls[0].price, price);
   Tap("PanelDish/Upgrade");
   ASSERT_EQ(shortfalls.size(), 2u) << "and again on the tap";
-  EXPECT_EQ(shortfalls[1].price, 4000);
+  EXPECT_EQ(shortfalls[1].price, price);
   EXPECT_EQ(DishOf("c_myss").Level(), 0);
-  EXPECT_EQ(PlayerInfo::Inst().Coin(), 3999);
+  EXPECT_EQ(PlayerInfo::Inst().Coin(), price - 1);
   EXPECT_EQ(SDK_AD_Manager::m_DishCount, 0);
 }
 
 TEST_F(MenuScreens, HoldingUpgradeBuysLevelsWhileThePlayerCanPay) {
   struct Case {
-    int64_t coins;
+    bool twoLevels;  // coins for exactly the first two upgrades; else a million
     double held;
     int level;
-    int64_t left;
     size_t shortfalls;
   };
   // Repeats at 0.4 s and then every 0.25 s; the shortfall window opens once, when the last
   // level bought leaves too little for the next.
-  const Case cases[] = {{16000, 2.0, 2, 0, 1}, {1000000, 0.2, 1, 996000, 0}, {1000000, 0.75, 2, 984000, 0},
-                        {1000000, 3.0, 4, 909000, 0}};
+  const Case cases[] = {{true, 2.0, 2, 1}, {false, 0.2, 1, 0}, {false, 0.75, 2, 0}, {false, 3.0, 4, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.coins) + " coins held " + std::to_string(c.held) + " s");
-    eng::Prefs::SetString("G_Coin_Index", std::to_string(c.coins));
+    SCOPED_TRACE(std::string(c.twoLevels ? "two levels' coins" : "a million coins") + " held " +
+                 std::to_string(c.held) + " s");
     StartGame();
+    const auto up = DishOf("c_myss").data.upgradePrice;
+    const int64_t coins = c.twoLevels ? up[1] + up[2] : 1000000;
+    PlayerInfo::Inst().SetCoin(coins);
     ASSERT_NE(OpenDish("c_myss"), nullptr);
     ASSERT_TRUE(bot->Drag("PanelDish/Upgrade", "PanelDish/Upgrade", c.held)) << bot->LastError();
     EXPECT_EQ(DishOf("c_myss").Level(), c.level);
-    EXPECT_EQ(PlayerInfo::Inst().Coin(), c.left);
+    int64_t spent = 0;
+    for (int k = 1; k <= c.level; ++k) spent += up[static_cast<size_t>(k)];
+    EXPECT_EQ(PlayerInfo::Inst().Coin(), coins - spent);
     EXPECT_EQ(shortfalls.size(), c.shortfalls);
     // Next case on a fresh game.
     bot.reset();

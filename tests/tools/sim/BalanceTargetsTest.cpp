@@ -1,0 +1,116 @@
+// The balance targets that short runs of the bot on the shipped tables can check in seconds:
+// the first bill paid without a tap, the welcome-back reward after a night at the levels a
+// first session reaches, the first hour of a tapping player, and what the gifts add to the
+// first day. The week and the thirty hours
+// are commands in design/BALANCE.md, not tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tools/sim/CanteenBot.h"
+
+namespace {
+
+using canteen_sim::Options;
+using canteen_sim::Policy;
+using canteen_sim::Result;
+
+struct BotRun {
+  Policy policy = Policy::Tapper;
+  int days = 1;
+  int periods = 1;
+  double seconds = 20 * 60;
+  uint64_t seed = 1;
+  int maxPurchases = -1;
+  bool gifts = true;
+  bool ads = false;
+
+  Result Play() const {
+    Options o;
+    o.policy = policy;
+    o.days = days;
+    o.periods = periods;
+    o.periodSeconds = seconds;
+    o.seed = seed;
+    o.maxPurchases = maxPurchases;
+    o.gifts = gifts;
+    o.ads = ads;
+    std::string error;
+    Result r = canteen_sim::Play(o, error);
+    EXPECT_EQ(error, "");
+    return r;
+  }
+};
+
+const char* Name(Policy p) { return p == Policy::Tapper ? "tapper" : p == Policy::Greedy ? "greedy" : "idle"; }
+
+TEST(BalanceTargets, ATappingPlayersFirstBillWithoutATapComesWithinThreeMinutes) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    BotRun run;
+    run.seconds = 5 * 60;
+    run.seed = seed;
+    const Result r = run.Play();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EXPECT_GE(r.firstUntappedBill, 0) << "no bill paid by a cashier in five minutes";
+    EXPECT_LE(r.firstUntappedBill, 180);
+  }
+}
+
+// Two days of one twenty-minute period: the second starts after a night away (the offline
+// hours cover it), so its welcome-back reward is eight hours' worth, at the level the first
+// session ended on; it must be worth 10 to 60 minutes of that session's income, for the
+// players who play actively (the idle bot, which never taps, earns less: design/BALANCE.md).
+TEST(BalanceTargets, TheWelcomeBackRewardAfterANightIsTenToSixtyMinutesOfPlay) {
+  for (Policy policy : {Policy::Tapper, Policy::Greedy}) {
+    BotRun run;
+    run.policy = policy;
+    run.days = 2;
+    const Result r = run.Play();
+    SCOPED_TRACE(Name(policy));
+    ASSERT_FALSE(r.welcomeBacks.empty());
+    const canteen_sim::WelcomeBack& back = r.welcomeBacks.front();
+    ASSERT_GT(back.activeIncome, 0) << "the last period's income at level " << back.level;
+    const double minutes = back.coins / back.activeIncome;
+    EXPECT_GE(minutes, 10) << "level " << back.level << ": " << back.coins << " coins";
+    EXPECT_LE(minutes, 60) << "level " << back.level << ": " << back.coins << " coins";
+  }
+}
+
+TEST(BalanceTargets, ATappingPlayerReachesLevelFiveWithinTheFirstHour) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    BotRun run;
+    run.periods = 3;
+    run.seed = seed;
+    const Result r = run.Play();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ASSERT_GE(r.levelAt.size(), 4u) << "level 5 not reached in three periods of twenty minutes";
+    EXPECT_LE(r.levelAt[3], 60 * 60);
+  }
+}
+
+// The first day (three periods of twenty minutes) of a player who watches no videos, with and
+// without the online gifts, the sign-in and the mall's free gifts: the highest level both
+// reach comes at most half as fast again with them. (With videos the packs and the gift's
+// multiplier do more: design/BALANCE.md.)
+TEST(BalanceTargets, GiftsSpeedTheFirstDayUpByAtMostHalf) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    BotRun with;
+    with.policy = Policy::Greedy;
+    with.periods = 3;
+    with.seed = seed;
+    BotRun without = with;
+    without.gifts = false;
+    const Result a = with.Play(), b = without.Play();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    // The highest level both reached; levelAt[level] is level number level + 2.
+    const size_t reached = std::min(a.levelAt.size(), b.levelAt.size());
+    ASSERT_GE(reached, 2u);
+    const size_t level = reached - 1;
+    EXPECT_LE(b.levelAt[level] / a.levelAt[level], 1.5)
+        << "level " << level + 2 << " at " << a.levelAt[level] << " s with gifts, " << b.levelAt[level]
+        << " s without";
+  }
+}
+
+}  // namespace
