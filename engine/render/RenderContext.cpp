@@ -49,7 +49,8 @@ RenderContext::RenderContext(Display& display)
       generation_(display.ScaleGeneration()),
       texts_(renderer_, id_),
       sprites_(renderer_, id_),
-      stretch_(renderer_) {
+      stretch_(renderer_),
+      opaque_(renderer_) {
   releaseId_ = display.AddReleaseCallback([this] {
     // Frees the textures while their renderer still exists, then stops drawing.
     worker_.reset();
@@ -58,6 +59,7 @@ RenderContext::RenderContext(Display& display)
     texts_.Abandon();
     sprites_.Abandon();
     stretch_.Clear(true);
+    opaque_.Clear(true);
     renderer_ = nullptr;
     display_ = nullptr;
   });
@@ -325,6 +327,13 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
       SDL_SetTextureColorMod(stretched, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
       SDL_SetTextureAlphaMod(stretched, Color::ToByte(tint.a));
       SDL_RenderCopy(renderer_, stretched, nullptr, &dst);
+    } else if (tint.a >= 1.0f && !src && dst.w == tw && dst.h == th && opaque_.Opaque(texture)) {
+      // Copied 1:1 with nothing to blend: the same pixels, copied by rows.
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(texture, &blend);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, texture, src, &dst);
+      SDL_SetTextureBlendMode(texture, blend);
     } else {
       SDL_RenderCopy(renderer_, texture, src, &dst);
     }

@@ -15,6 +15,7 @@
 #include "engine/display/Viewport.h"
 #include "engine/render/CachedTexture.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/OpaqueTextures.h"
 #include "engine/render/StretchCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -126,6 +127,7 @@ class RenderContext {
   TextureCache texts_;
   TextureCache sprites_;
   StretchCache stretch_;  // software renderer: stretched copies made once
+  OpaqueTextures opaque_;  // software renderer: large pictures copied without blending
   std::unordered_map<std::string, SpriteInfo> spriteInfo_;
   struct PixelClip {
     float x0, y0, x1, y1;

@@ -5,11 +5,9 @@
 
 namespace eng {
 
-namespace {
-
 // Tags told apart from addresses: a texture freed and another made at the same address gets
-// a new tag, so it never finds the old one's copies.
-uintptr_t TagOf(SDL_Texture* texture) {
+// a new tag, so it never finds what was kept for the old one.
+uintptr_t TextureTag(SDL_Texture* texture) {
   static uintptr_t next = 0;
   auto tag = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
   if (tag == 0) {
@@ -18,8 +16,6 @@ uintptr_t TagOf(SDL_Texture* texture) {
   }
   return tag;
 }
-
-}  // namespace
 
 size_t StretchCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<uintptr_t>()(k.source);
@@ -125,7 +121,7 @@ SDL_Texture* StretchCache::Stretched(SDL_Texture* texture, const SDL_Rect* src, 
   }
   if (part.w == dst.w && part.h == dst.h) return nullptr;  // not stretched
   if (!Fits(dst)) return nullptr;
-  const Key key{TagOf(texture), part.x, part.y, part.w, part.h, dst.w, dst.h};
+  const Key key{TextureTag(texture), part.x, part.y, part.w, part.h, dst.w, dst.h};
   auto [it, first] = copies_.try_emplace(key, Copy{nullptr, frame, frame});
   Copy& copy = it->second;
   copy.lastUsed = frame;

@@ -19,6 +19,10 @@
 
 namespace eng {
 
+// A texture's own number, kept in its user data: what is kept for a texture is found by it,
+// never by the address, which a later texture may reuse.
+uintptr_t TextureTag(SDL_Texture* texture);
+
 class StretchCache {
  public:
   explicit StretchCache(SDL_Renderer* renderer);
