@@ -403,7 +403,7 @@ class Bot {
       const int before = DataManager::GetModle<Restaurant>().Level();
       if (auto* w = UIManager::OpenUIWindow<PanelRestaurant>()) {
         w->Btn_Upgrade();
-        UIManager::CloseUIWindow(w, false);  // closing during the star-up raises at once
+        UIManager::CloseUIWindow(w, false);  // the press stores the level; closing ends the star-up
       }
       const int after = DataManager::GetModle<Restaurant>().Level();
       if (after > before) {

@@ -48,8 +48,8 @@ inline int LevelResumeStep(int lastShown) {
       {26, 26},  // the waiter hired: its windows are gone after a restart
       {30, 27},  // serving until the first dish upgrade, up to "Upgrade"
       {35, 33},  // the dish upgraded; serving until the first table, up to "Buy"
-      {38, 36},  // the table bought: the level badge, up to closing the level window (the
-                 // level rises as it closes)
+      {38, 36},  // the table bought: the level badge, up to closing the level window (once
+                 // Upgrade is pressed the level is stored, and the tour goes on at the gift)
       {41, 39},  // the level raised: the first online gift, up to "Collect"
   };
   for (const Part& p : kParts)

@@ -45,11 +45,11 @@ void PanelRestaurant::OnOpen() {
 
 void PanelRestaurant::OnClose() {
   if (MobileAdManager* ads = MobileAdManager::Instance) ads->HideBannerAd(true);
-  // Closed during the star-up: the routine stops with the window, the level still rises.
+  // Closed during the star-up: the routine stops with the window and the rise shows now.
   if (IsUpgrading()) {
     StopRoutine(std::exchange(levelUp_, {}));
     EndEffects();
-    RaiseLevel();
+    ShowRaise();
   }
   UIWindowBase::OnClose();
 }
@@ -88,6 +88,10 @@ void PanelRestaurant::Btn_Upgrade() {
   // A second press while the sequence runs, or a press the scores no longer back (the
   // last level reached by the press before), raises nothing.
   if (IsUpgrading() || !restaurantData || !restaurantData->IsCouldUpgrade()) return;
+  // The purchase is stored now, so quitting during the star-up keeps it; the screens
+  // show the new level when the sequence ends.
+  raisedTo_ = restaurantData->Level() + 1;
+  restaurantData->SetLevel(raisedTo_);
   levelUp_ = StartRoutine(LevelUp());
 }
 
@@ -101,7 +105,7 @@ eng::Routine PanelRestaurant::LevelUp() {
   co_await eng::Wait(kParticleSeconds);
   EndEffects();
   levelUp_ = {};
-  RaiseLevel();
+  ShowRaise();
 }
 
 void PanelRestaurant::EndEffects() {
@@ -109,14 +113,10 @@ void PanelRestaurant::EndEffects() {
   if (eng::Animator* a = anim.Get()) a->SetEnabled(false);
 }
 
-void PanelRestaurant::RaiseLevel() {
-  if (!restaurantData || !restaurantData->IsCouldUpgrade()) {
-    ShowUpdate();
-    return;
-  }
-  const int next = restaurantData->Level() + 1;
-  restaurantData->SetLevel(next);
+void PanelRestaurant::ShowRaise() {
+  const int next = std::exchange(raisedTo_, -1);
   ShowUpdate();
+  if (next < 0) return;
   PanelHome* home = UIManager::GetUI<PanelHome>();
   if (home)
     if (RestaurantLevel* badge = home->restaurantLevel.Get()) badge->ShowLevel(next);

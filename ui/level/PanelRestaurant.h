@@ -51,7 +51,8 @@ class PanelRestaurant : public UIWindowBase {
 
   // Refills everything from the level and the scores now.
   void ShowUpdate();
-  // Starts the star-up sequence when the next level's demands are met and none runs.
+  // When the next level's demands are met and no star-up runs: stores the next level and
+  // starts the star-up sequence, at whose end (or the window's close) the rise shows.
   void Btn_Upgrade();
   // The name field's edit ended: take the name, or refuse it with a tip and put the old one back.
   void InputEnd(const std::string& text);
@@ -65,8 +66,10 @@ class PanelRestaurant : public UIWindowBase {
   eng::Routine LevelUp();
   // The glow and the badge's pulse off.
   void EndEffects();
-  // Raises the level one step, if the demands are still met, and tells everyone who shows it.
-  void RaiseLevel();
+  // Shows the level the last press stored, here and on the home screen, and follows it up
+  // (red points, the backyard, analytics) once.
+  void ShowRaise();
 
   eng::RoutineHandle levelUp_{};
+  int raisedTo_ = -1;  // the level stored by a press whose rise is not shown yet
 };

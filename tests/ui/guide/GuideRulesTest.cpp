@@ -180,7 +180,7 @@ TEST_F(GuideTour, ATourBrokenOffByQuittingGoesOnWhereThePlayerWas) {
       {31, 33},  // the dish upgraded
       {34, 33},  // on the way to the first table
       {37, 36},  // the table bought, the level window open
-      {38, 36},  // the level window still open: the level rises only as it closes
+      {38, 39},  // Upgrade pressed, the level window still open: the level is stored, on to the gift
       {41, 39},  // the gift window open, the gift not collected
       {42, 42},  // the tour's last words
   };

@@ -2,6 +2,7 @@
 // follows it, the double press, renaming, and a player who hires the missing waiter and
 // raises the restaurant from the home screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -169,7 +170,9 @@ TEST_F(LevelWindow, EachScoreShowsAgainstTheNextRowShortInRedMetInGreen) {
 }
 
 TEST_F(LevelWindow, UpgradeRaisesOneLevelOnceTheSequenceEndsAndOpensTheBackyard) {
-  const auto events = std::filesystem::temp_directory_path() / "i17_level_events.jsonl";
+  // One file per process: other checkouts on the machine run this test at the same time.
+  const auto events =
+      std::filesystem::temp_directory_path() / ("i17_level_events_" + std::to_string(::getpid()) + ".jsonl");
   std::filesystem::remove(events);
   std::string error;
   ASSERT_TRUE(SDK_GA_Manager::Inst().SetEventLog(events.string(), error)) << error;
@@ -185,7 +188,8 @@ TEST_F(LevelWindow, UpgradeRaisesOneLevelOnceTheSequenceEndsAndOpensTheBackyard)
   run->RunSeconds(0.5);
   w->GetButton("Upgrade")->Click();
   EXPECT_TRUE(w->dissolve.Get()->ActiveSelf()) << "the star-up runs";
-  EXPECT_EQ(Levels().Level(), 0) << "raised at the end of the sequence";
+  EXPECT_EQ(LitStars(*w->level.Get()), 1) << "the rise shows at the end of the sequence";
+  EXPECT_EQ(LitStars(*home->restaurantLevel.Get()), 1);
   run->RunSeconds(0.7);
   EXPECT_EQ(Levels().Level(), 1);
   EXPECT_EQ(eng::Prefs::GetInt("Restaurant", -1), 1) << "stored at once";
@@ -253,6 +257,66 @@ TEST_F(LevelWindow, QuitDuringTheStarUpStillRaisesTheLevelAndTheNextPressWorks) 
   run->RunSeconds(1.2);
   EXPECT_EQ(Levels().Level(), 2);
 }
+
+// The press is the purchase: a game quit or killed during the star-up keeps the level. Whether
+// the sequence runs out or the window closes first, the rise shows and is followed up once.
+class LevelPurchase : public LevelWindow {
+ protected:
+  void PressThenEnd(bool closeEarly) {
+    const auto events = std::filesystem::temp_directory_path() /
+                        ("lvl_store_events_" + std::to_string(::getpid()) + ".jsonl");
+    std::filesystem::remove(events);
+    std::string error;
+    ASSERT_TRUE(SDK_GA_Manager::Inst().SetEventLog(events.string(), error)) << error;
+    Start();
+    auto* backyard = dynamic_cast<Backyard*>(RoomMgr::Inst->GetRoom(Room::Backyard));
+    ASSERT_FALSE(backyard->isUnlock);
+    MaxScores();
+    PanelRestaurant* w = Open();
+    ASSERT_EQ(Levels().Level(), 0);
+
+    w->GetButton("Upgrade")->Click();
+    // No time passes: the store already holds the new level.
+    EXPECT_EQ(eng::Prefs::GetInt("Restaurant", -1), 1) << "stored by the press";
+    EXPECT_EQ(Levels().Level(), 1);
+    EXPECT_TRUE(w->IsUpgrading());
+    EXPECT_EQ(LitStars(*w->level.Get()), 1) << "the window shows the rise at the end";
+    EXPECT_EQ(LitStars(*home->restaurantLevel.Get()), 1);
+    // A second press during the star-up, with the scores for every level, stores nothing more.
+    w->GetButton("Upgrade")->Click();
+    EXPECT_EQ(eng::Prefs::GetInt("Restaurant", -1), 1);
+
+    if (closeEarly) {
+      run->RunSeconds(0.3);
+      EXPECT_EQ(RunScript("tap PanelRestaurant/Quit\nwait 0.2\n"), "");
+      EXPECT_EQ(UIManager::GetUI<PanelRestaurant>(), nullptr);
+    } else {
+      run->RunSeconds(1.2);
+      EXPECT_FALSE(w->IsUpgrading());
+      EXPECT_EQ(LitStars(*w->level.Get()), 2);
+    }
+    run->RunSeconds(2);
+    EXPECT_EQ(Levels().Level(), 1) << "raised exactly once";
+    EXPECT_EQ(eng::Prefs::GetInt("Restaurant", -1), 1);
+    EXPECT_EQ(LitStars(*home->restaurantLevel.Get()), 2);
+    EXPECT_TRUE(backyard->isUnlock);
+
+    std::ifstream in(events);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string log = all.str();
+    size_t sent = 0;
+    for (size_t at = log.find("Upgrade_Restaurant"); at != std::string::npos; at = log.find("Upgrade_Restaurant", at + 1))
+      ++sent;
+    EXPECT_EQ(sent, 1u) << log;
+    SDK_GA_Manager::Inst().SetEventLog("", error);
+    std::filesystem::remove(events);
+  }
+};
+
+TEST_F(LevelPurchase, ThePressStoresTheLevelAtOnceAndTheSequenceEndShowsItOnce) { PressThenEnd(false); }
+
+TEST_F(LevelPurchase, ThePressStoresTheLevelAtOnceAndTheCloseShowsItOnce) { PressThenEnd(true); }
 
 TEST_F(LevelWindow, RenamingTakesLettersOfEveryScriptAndRefusesTheRestWithATip) {
   Start();
