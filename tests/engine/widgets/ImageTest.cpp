@@ -1,6 +1,9 @@
 // Image drawing: mirroring, fills, nine-slicing, native size, placeholders.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SpriteCatalog.h"
@@ -241,8 +244,16 @@ TEST_F(ImageTest, ArtMadeAheadOnTheWorkerIsWholeOnTheFirstVisibleFrame) {
     eng::CanvasGroup* cover = build(rig, 0);
     rig.Step();
     EXPECT_EQ(rig.Context().Stats().spriteRasterizations, 2) << "one picture per sprite and size";
-    if (waitForWorker)
-      for (int i = 0; i < 6000 && rig.Context().SpritesInMaking() > 0; ++i) rig.Step();
+    if (waitForWorker) {
+      // Waits on the wall clock, not a frame count: on a loaded machine the worker may get no
+      // core for a while, and a fixed number of quick frames can run out before it is done.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (rig.Context().SpritesInMaking() > 0 && std::chrono::steady_clock::now() < until) {
+        rig.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_EQ(rig.Context().SpritesInMaking(), 0u) << "the worker finishes within a minute";
+    }
     cover->SetAlpha(1);
     const rig::Frame f = rig.Step();
     EXPECT_EQ(rig.Context().Stats().spriteRasterizations, 2);
