@@ -120,8 +120,8 @@ def panel_privilege():
     time_row = node("TimeRow", pos=[0, -150], size=[700, 100], comps=[image("home/currency_pill", imageType="sliced")],
                     children=[
                         node("TimeImage", pos=[-290, 0], size=[86, 86], comps=[image("mall/clock")]),
-                        keyed("TimeLabel", "ui_vip_timeleft", (-90, 0), (300, 70), size=36, color=WHITE, bold=True,
-                              outline=INK, align="middleLeft", bestFit=True, minSize=20),
+                        value("TimeLabel", (-90, 0), (300, 70), size=36, color=WHITE, bold=True, outline=INK,
+                              align="middleLeft", bestFit=True, minSize=20),
                         value("AdsTime", (200, 0), (260, 80), size=48, color="#FFD77A", bold=True, outline=INK,
                               width=4, bestFit=True, minSize=24),
                     ])
@@ -135,7 +135,7 @@ def panel_privilege():
         video_button("Gain", (0, -top + 130), (560, 140), "ui_vip_gain"),
     ]
     window = {"type": "PanelPrivilege", "UIType": "PopUp", "collectChildren": True, "adsTime": "Panel/TimeRow/AdsTime",
-              "tipLabel": "Panel/TipLabel", "timeImage": "Panel/TimeRow/TimeImage", "adsBtn": "Panel/Gain"}
+              "tipLabel": "Panel/TipLabel", "timeLabel": "Panel/TimeRow/TimeLabel", "timeImage": "Panel/TimeRow/TimeImage", "adsBtn": "Panel/Gain"}
     tree = modal("PanelPrivilege", window, (940, h), children)
     return tree
 

@@ -363,6 +363,8 @@ TEXTS = [
     ("ui_ach_item_complete", "challenge cell: claimed mark", "已完成", "Done", "Đã xong"),
     ("ui_ach_item_get", "challenge cell: single claim", "领取", "Claim", "Nhận"),
     ("ui_ach_timeleft", "challenge cell: label before the time left", "剩余时间", "Time left", "Còn lại"),
+    ("ui_ach_dhm", "challenge cell: the time left, {0} = days, {1} = hours, {2} = minutes", "{0}天{1}小时{2}分",
+     "{0}d {1}h {2}m", "{0} ngày {1} giờ {2} phút"),
     # sign-in
     ("ui_sign_title", "sign-in window: title", "每日签到", "Daily Sign-in", "Điểm danh hằng ngày"),
     ("ui_sign_claim", "sign-in cell: today's claim mark", "签到", "Sign in", "Điểm danh"),
@@ -425,6 +427,8 @@ TEXTS = [
     ("ui_vip_title", "privilege window: title", "免广告特权", "Ad-free Privilege", "Đặc quyền không quảng cáo"),
     ("ui_vip_gain", "privilege window: Gain button", "看视频开启", "Watch to activate", "Xem video để bật"),
     ("ui_vip_timeleft", "privilege window: label of the time left", "剩余时间", "Time left", "Còn lại"),
+    ("ui_vip_lasts", "privilege window: label of the duration before the privilege is bought", "持续时间", "Lasts",
+     "Kéo dài"),
     # farm
     ("ui_farm_time", "farm overlay: quick sow button", "一键播种", "Quick sow", "Gieo nhanh"),
     ("ui_farm_addup", "farm overlay: money tree button", "摇钱树", "Money tree", "Cây tiền"),

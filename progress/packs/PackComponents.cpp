@@ -25,6 +25,7 @@ void RegisterPackComponents() {
   RegisterWindow<PanelPrivilege>([](PanelPrivilege& w, eng::TemplateProps& p) {
     p.GetComponent<eng::Text>("adsTime", w.adsTime);
     p.GetComponent<eng::Text>("tipLabel", w.tipLabel);
+    p.GetComponent<eng::Text>("timeLabel", w.timeLabel);
     p.GetNode("timeImage", w.timeImage);
     p.GetNode("adsBtn", w.adsBtn);
   });

@@ -67,6 +67,7 @@ void PanelPrivilege::OnClose() {
 
 void PanelPrivilege::ShowRunning() {
   SetPrivilegeText(tipLabel.Get(), LanguageManager::GetText("m_vipdes_1"));
+  SetPrivilegeText(timeLabel.Get(), LanguageManager::GetText("ui_vip_timeleft"));
   ShowPrivilegeNode(timeImage.Get(), true);
   ShowPrivilegeNode(adsBtn.Get(), false);
   StopCounting();
@@ -77,6 +78,7 @@ void PanelPrivilege::ShowRunning() {
 void PanelPrivilege::ShowOff(const char* tipKey) {
   StopCounting();
   SetPrivilegeText(tipLabel.Get(), LanguageManager::GetText(tipKey));
+  SetPrivilegeText(timeLabel.Get(), LanguageManager::GetText("ui_vip_lasts"));
   SetPrivilegeText(adsTime.Get(), LanguageManager::GetText("m_vipdes_5"));
   ShowPrivilegeNode(adsBtn.Get(), true);
 }

@@ -4,8 +4,11 @@
 // down; it ends exactly 30 minutes after it began, across restarts, and a clock set back
 // ends it. Opened from the home screen's "Vip" badge (and a running boost badge).
 //
-// Template component "PanelPrivilege": the window properties, plus "adsTime", "tipLabel"
-// (Texts), "timeImage", "adsBtn" (nodes); buttons by name "Gain" and "close".
+// Before it is bought the time row offers its length ("Lasts 30 min"); while it runs it
+// reads "Time left mm:ss".
+//
+// Template component "PanelPrivilege": the window properties, plus "adsTime", "tipLabel",
+// "timeLabel" (Texts), "timeImage", "adsBtn" (nodes); buttons by name "Gain" and "close".
 #include "engine/core/Node.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
@@ -23,6 +26,7 @@ class PanelPrivilege : public UIWindowBase {
 
   eng::Weak<eng::Text> adsTime;
   eng::Weak<eng::Text> tipLabel;
+  eng::Weak<eng::Text> timeLabel;
   eng::NodeRef timeImage;
   eng::NodeRef adsBtn;
 

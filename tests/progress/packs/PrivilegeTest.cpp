@@ -22,6 +22,11 @@ class Privilege : public PackGame {
   std::string VipLabel() { return TextOf("VipLabel"); }
   eng::Vec2 Bar() { return home->bottom.Get()->AnchoredPosition(); }
   int Type() { return PlayerInfo::Inst().VipPrivilegeType(); }
+  // The label in front of the time, as the player reads it.
+  static std::string TimeRowLabel(PanelPrivilege* w) {
+    eng::Text* t = w->GetText("TimeLabel");
+    return t ? t->GetText() : std::string("<no TimeLabel>");
+  }
   // Gains the privilege from the home screen's badge with a watched video.
   void GainByTaps() {
     EXPECT_EQ(RunScript("tap PanelHome/Vip\nwait 0.3\nexpect-active PanelPrivilege/Gain\ntap PanelPrivilege/Gain\nwait 0.5\n"),
@@ -38,6 +43,9 @@ TEST_F(Privilege, AVideoGivesThirtyMinutesWithBothBoostsAndTheHomeCountdownOverT
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->tipLabel.Get()->GetText(), LanguageManager::GetText("m_vipdes_11"));
   EXPECT_EQ(w->adsTime.Get()->GetText(), LanguageManager::GetText("m_vipdes_5"));
+  // Not bought yet: the row offers the length, it does not read as a running countdown.
+  EXPECT_EQ(TimeRowLabel(w), LanguageManager::GetText("ui_vip_lasts"));
+  EXPECT_NE(TimeRowLabel(w), LanguageManager::GetText("ui_vip_timeleft"));
   EXPECT_EQ(RunScript("tap PanelPrivilege/Gain\nwait 0.6\n"), "");
 
   PlayerInfo& player = PlayerInfo::Inst();
@@ -53,6 +61,7 @@ TEST_F(Privilege, AVideoGivesThirtyMinutesWithBothBoostsAndTheHomeCountdownOverT
   EXPECT_FALSE(w->adsBtn.Get()->ActiveSelf());
   EXPECT_EQ(w->tipLabel.Get()->GetText(), LanguageManager::GetText("m_vipdes_1"));
   EXPECT_EQ(w->adsTime.Get()->GetText(), "29:59");
+  EXPECT_EQ(TimeRowLabel(w), LanguageManager::GetText("ui_vip_timeleft"));
   Seconds(60);
   EXPECT_EQ(w->adsTime.Get()->GetText(), "28:59");
   EXPECT_EQ(VipLabel(), "28:59");
@@ -103,6 +112,7 @@ TEST_F(Privilege, TheWindowOpenAtTheEndShowsTheEndNoticeAndOffersItAgain) {
   EXPECT_EQ(Type(), 0);
   EXPECT_EQ(w->tipLabel.Get()->GetText(), LanguageManager::GetText("m_vipdes_8"));
   EXPECT_EQ(w->adsTime.Get()->GetText(), LanguageManager::GetText("m_vipdes_5"));
+  EXPECT_EQ(TimeRowLabel(w), LanguageManager::GetText("ui_vip_lasts"));
   EXPECT_TRUE(w->adsBtn.Get()->ActiveSelf());
   EXPECT_FALSE(w->Counting());
 }
