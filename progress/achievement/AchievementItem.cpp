@@ -1,7 +1,6 @@
 #include "progress/achievement/AchievementItem.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "data/models/DataManager.h"
 #include "data/format/DataTool.h"
@@ -41,10 +40,15 @@ double SecondsLeft() {
 
 std::string AchievementItem::TimeLeftText(double secondsLeft) {
   const int64_t total = secondsLeft > 0 ? static_cast<int64_t>(secondsLeft) : 0;
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%lldd:%lldh:%lldm", static_cast<long long>(total / 86400),
-                static_cast<long long>(total % 86400 / 3600), static_cast<long long>(total % 3600 / 60));
-  return buf;
+  // Days, hours and minutes with the player's language's own units.
+  std::string text = LanguageManager::GetText("ui_ach_dhm");
+  const int64_t parts[3] = {total / 86400, total % 86400 / 3600, total % 3600 / 60};
+  for (int i = 0; i < 3; ++i) {
+    const std::string slot = "{" + std::to_string(i) + "}";
+    const std::string::size_type at = text.find(slot);
+    if (at != std::string::npos) text.replace(at, slot.size(), std::to_string(parts[i]));
+  }
+  return text;
 }
 
 float AchievementItem::Fill(int64_t current, int goal) {

@@ -11,7 +11,8 @@ class PanelAchievement;
 
 class AchievementItem : public eng::Component {
  public:
-  // "3d:4h:5m" for the time left in the seven-day event (none left: 0d:0h:0m).
+  // The time left in the seven-day event in days, hours and minutes with the current
+  // language's units ("3d 4h 5m", "3天4小时5分"; none left: all zeros).
   static std::string TimeLeftText(double secondsLeft);
   // The bar's fill: current over goal within [0, 1]; a goal of 0 or less is full.
   static float Fill(int64_t current, int goal);

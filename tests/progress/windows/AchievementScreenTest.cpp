@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/models/Restaurant.h"
+#include "framework/language/LanguageManager.h"
 #include "platform/ads/DesktopRewardAd.h"
 #include "platform/ads/MobileAdManager.h"
 #include "progress/achievement/AchievementItem.h"
@@ -95,6 +96,41 @@ TEST_F(AchievementScreen, ARowShowsItsProgressUpToItsTargetAndShortAmounts) {
       for (char ch : text) longest = std::max(longest, run = (ch >= '0' && ch <= '9') ? run + 1 : 0);
       EXPECT_LT(longest, 4) << "row " << i << " " << child << " shows \"" << text << "\"";
     }
+}
+
+TEST_F(AchievementScreen, TheTimeLeftUsesEachLanguagesOwnUnits) {
+  StartWith(DesktopAdMode::Watch);
+  Open();
+  ASSERT_NE(Cell(0), nullptr);
+  eng::Node* cellTime = Cell(0)->GetNode()->FindDeep("TimeLeft");
+  ASSERT_NE(cellTime, nullptr);
+  const std::string shown = cellTime->GetComponent<eng::Text>()->GetText();
+  EXPECT_EQ(shown.rfind(LanguageManager::GetText("ui_ach_timeleft") + " ", 0), 0u) << shown;
+  EXPECT_NE(shown.find("d "), std::string::npos) << shown;
+
+  const double left = 6 * 86400 + 23 * 3600 + 59 * 60 + 30;
+  struct Case {
+    Language language;
+    const char* text;
+  } cases[] = {
+      {Language::English, "6d 23h 59m"},
+      {Language::Vietnamese, "6 ngày 23 giờ 59 phút"},
+      {Language::Chinese, "6天23小时59分"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LanguageManager::ChooseLanguage(c.language);
+    LanguageManager::ResetForTests();  // the choice applies from the next start
+    LanguageManager::Init();
+    ASSERT_EQ(LanguageManager::ChosenLanguage(), c.language);
+    EXPECT_EQ(AchievementItem::TimeLeftText(left), c.text);
+    EXPECT_EQ(AchievementItem::TimeLeftText(-5), c.language == Language::Chinese   ? "0天0小时0分"
+                                                 : c.language == Language::English ? "0d 0h 0m"
+                                                                                   : "0 ngày 0 giờ 0 phút");
+  }
+  LanguageManager::ChooseLanguage(Language::English);
+  LanguageManager::ResetForTests();
+  LanguageManager::Init();
 }
 
 TEST_F(AchievementScreen, AFailedVideoPaysNothingAndThePlainClaimStillWorks) {
