@@ -240,7 +240,9 @@ def staff_cloth():
     body = panel([900, 1000], [0, 0], [
         ribbon("ui_cloth_title", 480),
         close("Close", [400, 450]),
-        node("StaffParent", pos=[0, 200], size=[260, 300], comps=[image("shop/spot")]),
+        # The spot's shadow lies at the foot of its box; the preview stands on it, its head clear of the ribbon.
+        node("Spot", pos=[0, 238], size=[260, 300], comps=[image("shop/spot")]),
+        node("StaffParent", pos=[0, 120], size=[260, 300]),
         node("gou", pos=[0, 0], size=[90, 90], active=False, comps=[image("shop/check")]),
     ] + items)
     props = {"items": ["Panel/Item0", "Panel/Item1"], "gou": "Panel/gou", "staffParent": "Panel/StaffParent"}

@@ -10,6 +10,7 @@
 #include "data/models/DataManager.h"
 #include "data/models/Staff.h"
 #include "engine/interact/LoopScrollRect.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
 #include "progress/tasks/D_Task.h"
@@ -194,6 +195,31 @@ TEST_F(StaffWindows, AnOutfitChosenDressesTheWorkerAndALockedOneCannotBeChosen) 
   auto* cloth = UIManager::GetUI<PanelStaffCloth>();
   ASSERT_NE(cloth, nullptr);
   ASSERT_TRUE(cloth->items[1]->GetNode()->ActiveSelf()) << "Lily has a second outfit";
+  {
+    // The preview figure stands on its shadow, its head below the title ribbon.
+    ASSERT_NE(cloth->staffObj, nullptr);
+    float top = -1e9f, bottom = 1e9f;
+    std::vector<eng::Node*> open{cloth->staffObj};
+    while (!open.empty()) {
+      eng::Node* n = open.back();
+      open.pop_back();
+      if (!n->ActiveInHierarchy()) continue;
+      if (n->GetComponent<eng::Image>()) {
+        const eng::Rect r = n->WorldRect();
+        top = std::max(top, r.Max().y);
+        bottom = std::min(bottom, r.Min().y);
+      }
+      for (size_t i = 0; i < n->ChildCount(); ++i) open.push_back(n->Child(i));
+    }
+    ASSERT_LT(bottom, top) << "the figure draws something";
+    const eng::Rect ribbon = cloth->GetObject("Ribbon")->WorldRect();
+    EXPECT_LT(top, ribbon.Min().y) << "the head runs into the ribbon";
+    const eng::Rect spot = cloth->GetObject("Spot")->WorldRect();
+    const float shadowTop = spot.Min().y + spot.height * 50.0f / 300.0f;  // the ellipse fills 250..296 of 300
+    const float shadowBottom = spot.Min().y + spot.height * 4.0f / 300.0f;
+    EXPECT_GE(bottom, shadowBottom) << "the feet stand on the shadow";
+    EXPECT_LE(bottom, shadowTop) << "the figure floats above its shadow";
+  }
   EXPECT_TRUE(cloth->items[1]->lockObj->ActiveSelf());
   Tap(cloth->items[1]->GetNode());
   EXPECT_EQ(lily->ClothId(), lily->data.defaultCloth) << "a locked outfit is not worn";
