@@ -1,7 +1,6 @@
 #include "engine/render/OpaqueTextures.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/render/StretchCache.h"
@@ -9,12 +8,8 @@
 
 namespace eng {
 
-OpaqueTextures::OpaqueTextures(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
-      (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
-    renderer_ = renderer;
-}
+OpaqueTextures::OpaqueTextures(SDL_Renderer* renderer)
+    : renderer_(IsSoftwareTargetRenderer(renderer) ? renderer : nullptr) {}
 
 void OpaqueTextures::Clear(bool abandon) {
   known_.clear();

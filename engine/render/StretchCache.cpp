@@ -25,12 +25,14 @@ size_t StretchCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-StretchCache::StretchCache(SDL_Renderer* renderer) {
+bool IsSoftwareTargetRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
-      (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
-    renderer_ = renderer;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
+         (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
+
+StretchCache::StretchCache(SDL_Renderer* renderer)
+    : renderer_(IsSoftwareTargetRenderer(renderer) ? renderer : nullptr) {}
 
 StretchCache::~StretchCache() { Clear(true); }
 
