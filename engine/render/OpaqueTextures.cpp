@@ -1,19 +1,15 @@
 #include "engine/render/OpaqueTextures.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/render/StretchCache.h"
+#include "engine/render/TextureDrawState.h"
 
 namespace eng {
 
-OpaqueTextures::OpaqueTextures(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
-      (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
-    renderer_ = renderer;
-}
+OpaqueTextures::OpaqueTextures(SDL_Renderer* renderer)
+    : renderer_(IsSoftwareTargetRenderer(renderer) ? renderer : nullptr) {}
 
 void OpaqueTextures::Clear(bool abandon) {
   known_.clear();
@@ -36,14 +32,8 @@ bool OpaqueTextures::ReadBack(SDL_Texture* texture, int w, int h) {
   const int stripH = std::min(h, 32);
   SDL_Texture* strip = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, stripH);
   if (!strip) return false;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  const TextureDrawState state = TextureDrawState::Of(texture);
+  TextureDrawState::SetPlain(texture);
   std::vector<Uint32> rows(static_cast<size_t>(w) * static_cast<size_t>(stripH));
   bool opaque = SDL_SetRenderTarget(renderer_, strip) == 0;
   for (int y = 0; opaque && y < h; y += stripH) {
@@ -55,9 +45,7 @@ bool OpaqueTextures::ReadBack(SDL_Texture* texture, int w, int h) {
     for (size_t i = 0; opaque && i < count; ++i) opaque = (rows[i] >> 24) == 0xffu;
   }
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
+  state.Restore(texture);
   SDL_DestroyTexture(strip);
   return opaque;
 }

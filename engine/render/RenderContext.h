@@ -75,7 +75,6 @@ class RenderContext {
   // texture, gets it in a later BeginFrame. Asked for again while not set (it is needed now),
   // such a sprite is finished at once, so nothing that shows ever misses its picture.
   void SetAhead(bool on) { ahead_ = on; }
-  bool Ahead() const { return ahead_; }
   // Sprites asked for ahead whose pictures have not arrived yet.
   size_t SpritesInMaking() const;
   // Pictures the worker thread has made (tests).
@@ -101,8 +100,6 @@ class RenderContext {
 
   size_t CachedTextures() const { return texts_.Size() + sprites_.Size(); }
   size_t CachedBytes() const { return texts_.Bytes() + sprites_.Bytes(); }
-  // Stretches kept for copies drawn at another size than their texture (software renderer).
-  const StretchCache& Stretches() const { return stretch_; }
 
  private:
   struct SpriteInfo {

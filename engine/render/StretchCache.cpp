@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/render/TextureDrawState.h"
+
 namespace eng {
 
 // Tags told apart from addresses: a texture freed and another made at the same address gets
@@ -23,12 +25,14 @@ size_t StretchCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-StretchCache::StretchCache(SDL_Renderer* renderer) {
+bool IsSoftwareTargetRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
-      (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
-    renderer_ = renderer;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0 &&
+         (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
+
+StretchCache::StretchCache(SDL_Renderer* renderer)
+    : renderer_(IsSoftwareTargetRenderer(renderer) ? renderer : nullptr) {}
 
 StretchCache::~StretchCache() { Clear(true); }
 
@@ -83,28 +87,20 @@ SDL_Texture* StretchCache::Make(SDL_Texture* texture, const SDL_Rect& src, int w
   if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
   SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!out) return nullptr;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
+  const TextureDrawState state = TextureDrawState::Of(texture);
   bool ok = SDL_SetRenderTarget(renderer_, out) == 0;
   if (ok) {
     // Blending and tint off: the stretch alone, as SDL makes it before it blends.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    TextureDrawState::SetPlain(texture);
     ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
   }
   ok = SDL_SetRenderTarget(renderer_, nullptr) == 0 && ok;  // runs the copy, restores view and clip
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
+  state.Restore(texture);
   if (!ok) {
     SDL_DestroyTexture(out);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(out, blend);
+  SDL_SetTextureBlendMode(out, state.blend);
   SDL_SetTextureScaleMode(out, SDL_ScaleModeLinear);
   return out;
 }

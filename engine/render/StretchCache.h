@@ -22,6 +22,9 @@ namespace eng {
 // A texture's own number, kept in its user data: what is kept for a texture is found by it,
 // never by the address, which a later texture may reuse.
 uintptr_t TextureTag(SDL_Texture* texture);
+// Whether `renderer` is SDL's software renderer able to draw into textures: the one renderer
+// whose copies these caches speed up (null renderer: false).
+bool IsSoftwareTargetRenderer(SDL_Renderer* renderer);
 
 class StretchCache {
  public:

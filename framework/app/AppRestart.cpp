@@ -16,7 +16,6 @@ RestartState& Restart() {
 }  // namespace
 
 void AppRestart::SetAvailable(bool available) { Restart().available = available; }
-bool AppRestart::Available() { return Restart().available; }
 
 bool AppRestart::Request() {
   RestartState& s = Restart();

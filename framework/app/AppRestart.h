@@ -7,7 +7,6 @@
 class AppRestart {
  public:
   static void SetAvailable(bool available);
-  static bool Available();
   // Commits the store and asks the running engine to end the run for a restart. False, and
   // nothing happens, when restarting is not available.
   static bool Request();

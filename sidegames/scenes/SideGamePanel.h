@@ -33,8 +33,6 @@ class SideGamePanel : public UIWindowBase {
   void Btn_Result();
   void Btn_Upgrade();
   void Btn_Close();
-  // Whether a reward was paid (the scene is then leaving).
-  bool Paid() const { return paid_; }
 
  protected:
   // What a game reports and how many it sells and revives with.

@@ -8,40 +8,13 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/tools/sim/BotRun.h"
 #include "tools/sim/CanteenBot.h"
 
 namespace {
 
-using canteen_sim::Options;
 using canteen_sim::Policy;
 using canteen_sim::Result;
-
-struct BotRun {
-  Policy policy = Policy::Tapper;
-  int days = 1;
-  int periods = 1;
-  double seconds = 20 * 60;
-  uint64_t seed = 1;
-  int maxPurchases = -1;
-  bool gifts = true;
-  bool ads = false;
-
-  Result Play() const {
-    Options o;
-    o.policy = policy;
-    o.days = days;
-    o.periods = periods;
-    o.periodSeconds = seconds;
-    o.seed = seed;
-    o.maxPurchases = maxPurchases;
-    o.gifts = gifts;
-    o.ads = ads;
-    std::string error;
-    Result r = canteen_sim::Play(o, error);
-    EXPECT_EQ(error, "");
-    return r;
-  }
-};
 
 const char* Name(Policy p) { return p == Policy::Tapper ? "tapper" : p == Policy::Greedy ? "greedy" : "idle"; }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tools/sim/BotRun.h"
 #include "tools/sim/CanteenBot.h"
 
 namespace {
@@ -19,17 +20,13 @@ using canteen_sim::Policy;
 using canteen_sim::Result;
 
 Result PlayBot(Policy policy, int periods, double seconds, uint64_t seed = 3, const std::string& out = "") {
-  Options o;
-  o.days = 1;
-  o.policy = policy;
-  o.periods = periods;
-  o.periodSeconds = seconds;
-  o.seed = seed;
-  o.out = out;
-  std::string error;
-  Result r = canteen_sim::Play(o, error);
-  EXPECT_EQ(error, "");
-  return r;
+  BotRun run;
+  run.policy = policy;
+  run.periods = periods;
+  run.seconds = seconds;
+  run.seed = seed;
+  run.out = out;
+  return run.Play();
 }
 
 TEST(CanteenBotTest, OnePeriodReachesTheFirstHireAndTheFirstLevelUp) {

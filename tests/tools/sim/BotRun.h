@@ -1,0 +1,39 @@
+// One short run of the economy simulator's bot, for the tests: the options a test changes,
+// with the bot's own defaults elsewhere; Play() fails the test when the bot reports an error.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tools/sim/CanteenBot.h"
+
+struct BotRun {
+  canteen_sim::Policy policy = canteen_sim::Policy::Tapper;
+  int days = 1;
+  int periods = 1;
+  double seconds = 20 * 60;
+  uint64_t seed = 1;
+  int maxPurchases = -1;
+  bool gifts = true;
+  bool ads = false;
+  std::string out;
+
+  canteen_sim::Result Play() const {
+    canteen_sim::Options o;
+    o.policy = policy;
+    o.days = days;
+    o.periods = periods;
+    o.periodSeconds = seconds;
+    o.seed = seed;
+    o.maxPurchases = maxPurchases;
+    o.gifts = gifts;
+    o.ads = ads;
+    o.out = out;
+    std::string error;
+    canteen_sim::Result r = canteen_sim::Play(o, error);
+    EXPECT_EQ(error, "");
+    return r;
+  }
+};
