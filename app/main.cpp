@@ -93,11 +93,14 @@ constexpr int kExitSaveBusy = 3;    // another copy of the game runs on this sav
 constexpr int kExitSaveFailed = 4;  // the last save did not reach the disk
 constexpr int kExitStartFailed = 5; // a broken table: the game could not start
 
+// A headless run without --data-dir keeps its store in memory, so a simulation never touches
+// the player's own save; every other run plays on the save in the data folder.
+bool SaveOnDisk(const LaunchOptions& options) { return !(options.headless && options.dataDir.empty()); }
+
 // The saved game and the log live in the data folder, held by this process alone while it
-// runs. A headless run without --data-dir keeps its store in memory, so a simulation never
-// touches the player's own save. False: another copy of the game holds the folder.
+// runs (see SaveOnDisk). False: another copy of the game holds the folder.
 bool OpenStore(const LaunchOptions& options) {
-  if (options.headless && options.dataDir.empty()) return true;
+  if (!SaveOnDisk(options)) return true;
   std::unique_ptr<eng::SaveLock>& lock = g_saveLock;
   const std::string dir = eng::DataDir::Resolve(options.dataDir);
   std::string error;
@@ -330,7 +333,7 @@ int main(int argc, char** argv) {
   if (!options.exportSave.empty() || !options.importSave.empty()) return TransferSave(options);
 
   // A save import chosen in the settings waits for this moment: before the store opens.
-  if (!(options.headless && options.dataDir.empty())) {
+  if (SaveOnDisk(options)) {
     const std::string dir = eng::DataDir::Resolve(options.dataDir);
     const SaveFiles::Applied applied = SaveFiles::ApplyPending(dir, AppVersionName());
     if (applied.tried && !applied.ok)
@@ -355,7 +358,7 @@ int main(int argc, char** argv) {
   Guide::PassAllAtInit() = options.noGuide;
 
   // A restart comes back to a save on disk; a headless run's memory store would be lost.
-  AppRestart::SetAvailable(!(options.headless && options.dataDir.empty()));
+  AppRestart::SetAvailable(SaveOnDisk(options));
   int code = RunGame(options);
   eng::Audio::CloseDevice();
   if (!eng::Prefs::Close()) {
