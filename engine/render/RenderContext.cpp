@@ -86,6 +86,7 @@ void RenderContext::BeginFrame() {
     texts_.Clear();
     sprites_.Clear();
     stretch_.Clear();
+    opaque_.Clear();  // what was found was about the textures just freed
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
