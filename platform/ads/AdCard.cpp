@@ -7,9 +7,12 @@
 #include "engine/interact/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
 
 void AdCard::Start() {
   remaining_ = seconds;
+  for (size_t i = 0; i < labelTexts.size() && i < labelKeys.size(); ++i)
+    if (eng::Text* t = labelTexts[i].Get()) t->SetText(LanguageManager::GetTextOr(labelKeys[i], t->GetText()));
   if (eng::Button* b = closeButton.Get()) b->onClick.Add([this] { Close(); });
   ShowCount();
 }

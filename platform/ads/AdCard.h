@@ -4,8 +4,13 @@
 // way it reports once and removes itself.
 //
 // Template component "AdCard": { "seconds": 5, "countText": "<path of a Text>",
-//   "closeButton": "<path of a Button>", "bar": "<path of a filled Image>" (optional) }.
+//   "closeButton": "<path of a Button>", "bar": "<path of a filled Image>" (optional),
+//   "labelTexts": ["<path of a Text>", ...], "labelKeys": ["<language key>", ...] (optional) }.
+// Each label shows its key's text in the player's language (the template's text when the
+// language table has none).
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
@@ -24,6 +29,8 @@ class AdCard : public eng::Component {
   eng::Weak<eng::Text> countText;
   eng::Weak<eng::Button> closeButton;
   eng::Weak<eng::Image> bar;
+  std::vector<eng::Weak<eng::Text>> labelTexts;
+  std::vector<std::string> labelKeys;
 
   // Who hears the result; called once.
   void SetDone(Done done) { done_ = std::move(done); }

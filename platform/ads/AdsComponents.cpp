@@ -12,5 +12,7 @@ void RegisterAdsComponents() {
     p.GetComponent<eng::Text>("countText", c.countText);
     p.GetComponent<eng::Button>("closeButton", c.closeButton);
     if (p.Has("bar")) p.GetComponent<eng::Image>("bar", c.bar);
+    if (p.Has("labelTexts")) p.GetComponentList<eng::Text>("labelTexts", c.labelTexts);
+    if (p.Has("labelKeys")) p.Get("labelKeys", c.labelKeys);
   });
 }

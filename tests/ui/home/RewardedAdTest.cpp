@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/interact/Button.h"
+#include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
 #include "framework/panels/PanelLoading.h"
 #include "framework/tips/TipItem.h"
 #include "framework/tips/Tips.h"
@@ -96,6 +98,39 @@ TEST_F(RewardedAd, TheCardPaysWhenItsCountdownEndsAndNotWhenClosed) {
   EXPECT_EQ(success, 1);
   EXPECT_EQ(fail, 1);
   EXPECT_FALSE(LoadingShown());
+}
+
+TEST_F(RewardedAd, TheCardSpeaksThePlayersLanguage) {
+  StartWith(DesktopAdMode::Card);
+  struct Case {
+    Language language;
+    const char* title;
+    const char* close;
+  } cases[] = {
+      {Language::Chinese, "激励视频", "关闭"},
+      {Language::Vietnamese, "Video nhận thưởng", "Đóng"},
+      {Language::English, "Rewarded video", "Close"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    LanguageManager::ChooseLanguage(c.language);
+    LanguageManager::ResetForTests();
+    LanguageManager::Init();
+    Watch();
+    Seconds(0.5);
+    AdCard* card = bridge->ShownCard();
+    ASSERT_NE(card, nullptr);
+    auto text = [&](const char* path) {
+      eng::Node* n = card->GetNode()->Find(path);
+      eng::Text* t = n ? n->GetComponent<eng::Text>() : nullptr;
+      return t ? t->GetText() : std::string("(missing)");
+    };
+    EXPECT_EQ(text("Panel/Title"), c.title);
+    EXPECT_EQ(text("Close/Label"), c.close);
+    EXPECT_EQ(text("Panel/Hint"), LanguageManager::GetText("ui_ad_hint"));
+    card->closeButton->Click();
+    Seconds(3);
+  }
 }
 
 }  // namespace
