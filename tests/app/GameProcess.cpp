@@ -85,11 +85,15 @@ GameRun GameProcess::Wait(double timeoutSeconds) {
   }
   done_ = true;
   result_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(errFile_);
+  result_.err = ReadFileText(errFile_);
+  return result_;
+}
+
+std::string ReadFileText(const std::string& path) {
+  std::ifstream in(path);
   std::ostringstream ss;
   ss << in.rdbuf();
-  result_.err = ss.str();
-  return result_;
+  return ss.str();
 }
 
 GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds, long fileSizeLimit,

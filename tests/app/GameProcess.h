@@ -39,6 +39,9 @@ class GameProcess {
   GameRun result_;
 };
 
+// All that the file at `path` holds ("" when it cannot be read): a run's log, report or save.
+std::string ReadFileText(const std::string& path);
+
 // Runs the game to its end.
 GameRun RunGame(const std::vector<std::string>& args, double timeoutSeconds = 120, long fileSizeLimit = 0,
                 const std::vector<std::string>& env = {});

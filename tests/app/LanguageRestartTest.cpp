@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/store/Prefs.h"
@@ -14,13 +13,6 @@
 namespace {
 
 using testing_support::TempDir;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -49,7 +41,7 @@ TEST(LanguageRestart, TheGameComesBackInTheChosenLanguageAndTheScriptGoesOn) {
                         << "quit\n";
   const test::GameRun run = test::RunGame({"--headless", "--data-dir", data, "--script", script}, 240);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const std::string log = ReadFile(data + "/idle-canteen.log");
+  const std::string log = test::ReadFileText(data + "/idle-canteen.log");
   EXPECT_EQ(Count(log, "restarting the game"), 2) << "one restart per change";
   EXPECT_EQ(Count(log, "language: Chinese"), 1);
   EXPECT_EQ(Count(log, "language: Vietnamese"), 1);

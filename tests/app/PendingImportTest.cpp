@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,15 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 int64_t ReportedCoins(const std::string& path) {
-  const nlohmann::json r = nlohmann::json::parse(Slurp(path), nullptr, false);
+  const nlohmann::json r = nlohmann::json::parse(test::ReadFileText(path), nullptr, false);
   return r.is_object() && r.contains("coins") ? r["coins"].get<int64_t>() : -1;
 }
 
@@ -52,7 +44,7 @@ TEST(PendingImport, TheNextStartAppliesAGoodFileKeepingTheOldSaveAndRefusesABadO
   ASSERT_NE(myCoins, 777000);
 
   // A bad file waiting (edited after its export): refused, named, the old save plays on.
-  std::string edited = Slurp(file);
+  std::string edited = test::ReadFileText(file);
   edited.replace(edited.find("\"777000\""), 8, "\"999999\"");
   std::ofstream(fs::path(mine) / "pending-import.json") << edited;
   test::GameRun run =

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::TempDir;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int FilesStartingWith(const std::string& dir, const std::string& prefix) {
   int n = 0;
@@ -74,11 +66,11 @@ TEST(SaveWindows, ExportStatisticsAndAnImportChosenInTheSettingsThatTheRestartLo
   EXPECT_EQ(FilesStartingWith(docs, "idle-canteen-save-"), 2);  // the player's own export beside the other
   EXPECT_EQ(FilesStartingWith(mine, "prefs-before-import-"), 1);
   EXPECT_FALSE(fs::exists(fs::path(mine) / "pending-import.json"));
-  const nlohmann::json report = nlohmann::json::parse(ReadAll(dir / "report.json"), nullptr, false);
-  ASSERT_TRUE(report.is_object()) << ReadAll(dir / "report.json");
+  const nlohmann::json report = nlohmann::json::parse(test::ReadFileText(dir / "report.json"), nullptr, false);
+  ASSERT_TRUE(report.is_object()) << test::ReadFileText(dir / "report.json");
   EXPECT_GE(report["coins"].get<int64_t>(), 777000);
   EXPECT_EQ(report["restaurantLevelIndex"].get<int>(), 3);
-  EXPECT_NE(ReadAll(mine + "/idle-canteen.log").find("restarting the game"), std::string::npos);
+  EXPECT_NE(test::ReadFileText(mine + "/idle-canteen.log").find("restarting the game"), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,10 +15,7 @@ namespace {
 using testing_support::TempDir;
 
 nlohmann::json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, false);
+  return nlohmann::json::parse(test::ReadFileText(path), nullptr, false);
 }
 
 TEST(StatisticsReport, CountedWhileTheRestaurantRunsAndAddedToByTheNextRun) {

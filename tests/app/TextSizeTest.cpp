@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/store/Prefs.h"
@@ -17,10 +16,7 @@ namespace {
 using testing_support::TempDir;
 
 std::string ReadLog(const std::string& data) {
-  std::ifstream in(data + "/idle-canteen.log");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test::ReadFileText(data + "/idle-canteen.log");
 }
 
 int StoredTextSize(const std::string& data) {
