@@ -45,6 +45,8 @@ void SideGamePanel::OnOpen() {
 void SideGamePanel::ShowPanel(const char* name) {
   for (const char* p : {"panelBuy", "paneladBuy", "panelResult"})
     if (eng::Node* n = GetObject(p)) n->SetActive(std::string(p) == name);
+  // The cross that leaves the round shows only over the game itself.
+  if (eng::Node* leave = GetObject("Leave")) leave->SetActive(std::string(name).empty());
 }
 
 void SideGamePanel::SetNum(int value) {
