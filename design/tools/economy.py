@@ -89,7 +89,7 @@ LEVEL_SCORE = [1.0, 1.6, 2.3, 3.1, 4.0]
 UNLOCK = {g: v * SCALE for g, v in {1: 150, 2: 700, 3: 8000, 4: 40000, 5: 200000, 6: 1000000}.items()}
 UPGRADE_FACTOR = [0.4, 1.2, 2.5, 5.0]
 MAKE = {1: 3, 2: 4, 3: 5, 4: 6, 5: 7, 6: 8}
-TICKET_DISHES = {"h_hzj": 500, "l_fdkb": 500, "my_fts": 300}
+TICKET_DISHES = {"h_hzj": 5000, "l_fdkb": 5000, "my_fts": 3000}
 START_MENU = ["my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss", "jz_njky"]
 
 
@@ -195,8 +195,7 @@ def build_decorations():
                 factor = 0.6 if i == 0 else 1.0 + 0.3 * i
                 cur, price = COIN, nice(ref_income(lvl) * weight * factor)
             adj = T.TIERS[fam][i]
-            name = tuple(deco_name(T.text(adj, L), T.text(noun, L), L) if L < min(len(adj), len(noun))
-                         else "%s %s" % (adj[0], noun[0]) for L in range(len(T.LANGS)))
+            name = tuple(deco_name(adj[L], (noun + (T.SLOT_ZH[part],))[L], L) for L in range(len(T.LANGS)))
             value = round(top * (i + 1) / 10.0, 2)
             decos.append(dict(id=ids[i], name=name, unlock="0" if i == 0 else ids[i - 1],
                               prev_name=None if i == 0 else decos[-1]["name"], currency=cur, price=price,
