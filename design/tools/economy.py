@@ -89,7 +89,7 @@ LEVEL_SCORE = [1.0, 1.6, 2.3, 3.1, 4.0]
 UNLOCK = {g: v * SCALE for g, v in {1: 150, 2: 700, 3: 8000, 4: 40000, 5: 200000, 6: 1000000}.items()}
 UPGRADE_FACTOR = [0.4, 1.2, 2.5, 5.0]
 MAKE = {1: 3, 2: 4, 3: 5, 4: 6, 5: 7, 6: 8}
-TICKET_DISHES = {"h_hzj": 500, "l_fdkb": 500, "my_fts": 300}
+TICKET_DISHES = {"h_hzj": 5000, "l_fdkb": 5000, "my_fts": 3000}
 START_MENU = ["my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss", "jz_njky"]
 
 

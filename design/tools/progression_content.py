@@ -14,12 +14,12 @@ def pick(lang, en, vn, zh=None):
 # ---------------------------------------------------------------- online gifts
 # (seconds after the previous gift, currency, amount); 7 a day.
 ONLINE = [
-    (60, COIN, 40),
+    (60, COIN, 20),
     (180, MONEY, 5),
-    (300, COIN, 150),
-    (600, COIN, 400),
+    (300, COIN, 60),
+    (600, COIN, 150),
     (900, MONEY, 10),
-    (1200, COIN, 1200),
+    (1200, COIN, 400),
     (1800, MONEY, 20),
 ]
 
@@ -43,12 +43,12 @@ def online_rows(eco):
 # 12 the one-time starter gift, 13 the discount pack, 15 the opening offer of
 # the quota window; 6-11 are the timed free gifts of the day.
 PACKS = [
-    (0, "Pocket money", "Tiền tiêu vặt", 100, 0, 5, 0, 0, 0, 1),
+    (0, "Pocket money", "Tiền tiêu vặt", 40, 0, 5, 0, 0, 0, 1),
     (1, "Daily ticket bag", "Túi phiếu mỗi ngày", 0, 20, 1, 0, 0, 0, 1),
-    (2, "Coin pouch", "Túi xu", 400, 0, 5, 0, 0, 0, 2),
+    (2, "Coin pouch", "Túi xu", 120, 0, 5, 0, 0, 0, 2),
     (3, "Ticket bundle", "Xấp phiếu ăn", 0, 60, 3, 0, 0, 0, 3),
-    (4, "Market day crate", "Thùng hàng phiên chợ", 500, 30, 3, 0, 0, 0, 4),
-    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 1000, 120, 1, 0, 0, 0, 5),
+    (4, "Market day crate", "Thùng hàng phiên chợ", 150, 30, 1, 0, 0, 0, 4),
+    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 300, 120, 1, 0, 0, 0, 5),
     (6, "Morning bonus", "Quà buổi sáng", 150, 0, 1, 600, 0, 0, 0),
     (7, "Tea-time treat", "Quà giờ trà chiều", 0, 10, 1, 1800, 0, 0, 0),
     (8, "Lunch rush bonus", "Quà giờ cơm trưa", 600, 0, 1, 3600, 0, 0, 0),
@@ -56,9 +56,9 @@ PACKS = [
     (10, "Night owl bonus", "Quà cú đêm", 1000, 10, 1, 14400, 1, 0, 0),
     (11, "Loyal owner's gift", "Quà chủ quán chăm chỉ", 1200, 30, 1, 28800, 1, 0, 0),
     (12, "Starter gift", "Quà khởi nghiệp", 150, 50, 1, 0, 0, 0, 0),
-    (13, "Flash deal", "Ưu đãi chớp nhoáng", 600, 80, 2, 0, 2, 1, 2),
+    (13, "Flash deal", "Ưu đãi chớp nhoáng", 200, 80, 1, 0, 2, 1, 2),
     (14, "Ticket crate", "Thùng phiếu ăn", 0, 150, 1, 0, 0, 0, 6),
-    (15, "Opening offer", "Ưu đãi khai trương", 600, 100, 1, 0, 0, 0, 3),
+    (15, "Opening offer", "Ưu đãi khai trương", 200, 100, 1, 0, 0, 0, 3),
 ]
 
 
