@@ -1,8 +1,18 @@
-"""Names and texts of the economy tables, English and Vietnamese.
+"""Names and texts of the economy tables, English, Vietnamese and Chinese.
 
 Kept apart from the numbers in economy.py so that a writer can review the wording
-without reading the balance code. Every entry is (English, Vietnamese).
+without reading the balance code. Every entry is (English, Vietnamese, Chinese), in the
+order of the folders in LANGS.
 """
+
+LANGS = ("EN", "VN", "ZH")
+
+
+def text(entry, lang):
+    """The text of folder number `lang` (an index into LANGS) of an entry; the English one
+    while the entry has no text of that language yet."""
+    return entry[lang] if lang < len(entry) else entry[0]
+
 
 # ---------------------------------------------------------------- dishes
 # id, cuisine group, grade, (EN name, VN name), (EN description, VN description)
@@ -117,39 +127,39 @@ DISHES = [
 
 # group code -> (id prefix, FoodType, EN group text, VN group text, EN food type, VN food type)
 GROUPS = {
-    "c": ("Sicuhan Cuisine", "Tứ Xuyên"),
-    "h": ("Anhui Cuisine", "An Huy"),
-    "jz": ("Jiangsu and Zhejiang Cuisine", "Triết Giang"),
-    "js": ("Beverage", "Đồ uống"),
-    "l": ("Shandong Cuisine", "Sơn Đông"),
-    "my": ("Fujian Cantonese Cuisine", "Phúc Kiến"),
-    "x": ("Hunan Cuisine", "Hồ Nam"),
-    "zs": ("Staple", "Món chính"),
+    "c": ("Sicuhan Cuisine", "Tứ Xuyên", "川菜"),
+    "h": ("Anhui Cuisine", "An Huy", "徽菜"),
+    "jz": ("Jiangsu and Zhejiang Cuisine", "Triết Giang", "江浙菜"),
+    "js": ("Beverage", "Đồ uống", "酒水"),
+    "l": ("Shandong Cuisine", "Sơn Đông", "鲁菜"),
+    "my": ("Fujian Cantonese Cuisine", "Phúc Kiến", "闽粤菜"),
+    "x": ("Hunan Cuisine", "Hồ Nam", "湘菜"),
+    "zs": ("Staple", "Món chính", "主食"),
 }
 # The cuisine group value each group text maps to.
 GROUP_VALUE = {"c": 0, "h": 1, "jz": 2, "js": 3, "l": 4, "my": 5, "x": 6, "zs": 7}
-FOOD_TYPE = {  # (EN, VN) text of the dish kind
-    "dish": ("Dish", "Món ăn"),
-    "drink": ("Beverage", "Đồ uống"),
-    "staple": ("Staple", "Món chính"),
+FOOD_TYPE = {  # (EN, VN, ZH) text of the dish kind
+    "dish": ("Dish", "Món ăn", "菜品"),
+    "drink": ("Beverage", "Đồ uống", "酒水"),
+    "staple": ("Staple", "Món chính", "主食"),
 }
 
 # ---------------------------------------------------------------- effects
-# DecorationFunc value -> (EN, VN) texts the importer maps back to the value.
+# DecorationFunc value -> (EN, VN, ZH) texts the importer maps back to the value.
 # The mapping has no Vietnamese text for the dishwashing effect, so the VN folder
 # writes the English one.
 FUNC_TEXT = {
-    0: ("Reduce meal times", "Giảm thời gian dùng bữa"),
-    1: ("Increase offline revenue", "Tăng thu nhập offline"),
-    2: ("Increase checkout speed", "Tăng tốc độ tính tiền"),
-    3: ("Increase visitor rate", "Tăng tỉ lệ khách đến"),
-    4: ("Increase the waiting time", "Tăng thời gian đợi"),
-    5: ("Reduce production time", "Giảm thời gian làm"),
-    6: ("Increase the speed of dishwashing", "Increase the speed of dishwashing"),
-    7: ("Increased speed of service", "Tăng tốc độ phục vụ"),
-    8: ("Increase cleaning speed", "Tăng tốc độ dọn dẹp"),
+    0: ("Reduce meal times", "Giảm thời gian dùng bữa", "减少用餐时间"),
+    1: ("Increase offline revenue", "Tăng thu nhập offline", "增加离线收益"),
+    2: ("Increase checkout speed", "Tăng tốc độ tính tiền", "增加结账速度"),
+    3: ("Increase visitor rate", "Tăng tỉ lệ khách đến", "增加来客速率"),
+    4: ("Increase the waiting time", "Tăng thời gian đợi", "增加等待时间"),
+    5: ("Reduce production time", "Giảm thời gian làm", "减少制作时间"),
+    6: ("Increase the speed of dishwashing", "Increase the speed of dishwashing", "增加洗碗速度"),
+    7: ("Increased speed of service", "Tăng tốc độ phục vụ", "服务速度提高"),
+    8: ("Increase cleaning speed", "Tăng tốc độ dọn dẹp", "增加清扫速度"),
 }
-ROOM_TEXT = {0: ("Doorway", "Cửa Vào"), 1: ("Lobby", "Sảnh Chính"), 2: ("Kitchen", "Bếp")}
+ROOM_TEXT = {0: ("Doorway", "Cửa Vào", "门口"), 1: ("Lobby", "Sảnh Chính", "大堂"), 2: ("Kitchen", "Bếp", "厨房")}
 
 # ---------------------------------------------------------------- decoration tiers
 # Ten grades per material family, plain to fine: (EN adjective, VN adjective).

@@ -1,19 +1,25 @@
 # Rows of the progression sheets: tasks (6), online gifts (7), packs (8),
-# sign-in (10), achievements (13) and the ranking bands (14), for both language
+# sign-in (10), achievements (13) and the ranking bands (14), for the three language
 # folders. Currency, task type, achievement kind and tab cells are written in
 # the Chinese texts the importer maps; descriptions in the folder's language.
 
 COIN, MONEY = "硬币", "粮票"
+LANGS = ("EN", "VN", "ZH")
+
+
+def pick(lang, en, vn, zh=None):
+    """The text of folder `lang`; the English one while a Chinese text is missing."""
+    return {"EN": en, "VN": vn}.get(lang, zh if zh is not None else en)
 
 # ---------------------------------------------------------------- online gifts
 # (seconds after the previous gift, currency, amount); 7 a day.
 ONLINE = [
-    (60, COIN, 40),
+    (60, COIN, 20),
     (180, MONEY, 5),
-    (300, COIN, 150),
-    (600, COIN, 400),
+    (300, COIN, 60),
+    (600, COIN, 150),
     (900, MONEY, 10),
-    (1200, COIN, 1200),
+    (1200, COIN, 400),
     (1800, MONEY, 20),
 ]
 
@@ -37,12 +43,12 @@ def online_rows(eco):
 # 12 the one-time starter gift, 13 the discount pack, 15 the opening offer of
 # the quota window; 6-11 are the timed free gifts of the day.
 PACKS = [
-    (0, "Pocket money", "Tiền tiêu vặt", 100, 0, 5, 0, 0, 0, 1),
+    (0, "Pocket money", "Tiền tiêu vặt", 40, 0, 5, 0, 0, 0, 1),
     (1, "Daily ticket bag", "Túi phiếu mỗi ngày", 0, 20, 1, 0, 0, 0, 1),
-    (2, "Coin pouch", "Túi xu", 400, 0, 5, 0, 0, 0, 2),
+    (2, "Coin pouch", "Túi xu", 120, 0, 5, 0, 0, 0, 2),
     (3, "Ticket bundle", "Xấp phiếu ăn", 0, 60, 3, 0, 0, 0, 3),
-    (4, "Market day crate", "Thùng hàng phiên chợ", 500, 30, 3, 0, 0, 0, 4),
-    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 1000, 120, 1, 0, 0, 0, 5),
+    (4, "Market day crate", "Thùng hàng phiên chợ", 150, 30, 1, 0, 0, 0, 4),
+    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 300, 120, 1, 0, 0, 0, 5),
     (6, "Morning bonus", "Quà buổi sáng", 150, 0, 1, 600, 0, 0, 0),
     (7, "Tea-time treat", "Quà giờ trà chiều", 0, 10, 1, 1800, 0, 0, 0),
     (8, "Lunch rush bonus", "Quà giờ cơm trưa", 600, 0, 1, 3600, 0, 0, 0),
@@ -50,16 +56,20 @@ PACKS = [
     (10, "Night owl bonus", "Quà cú đêm", 1000, 10, 1, 14400, 1, 0, 0),
     (11, "Loyal owner's gift", "Quà chủ quán chăm chỉ", 1200, 30, 1, 28800, 1, 0, 0),
     (12, "Starter gift", "Quà khởi nghiệp", 150, 50, 1, 0, 0, 0, 0),
-    (13, "Flash deal", "Ưu đãi chớp nhoáng", 600, 80, 2, 0, 2, 1, 2),
+    (13, "Flash deal", "Ưu đãi chớp nhoáng", 200, 80, 1, 0, 2, 1, 2),
     (14, "Ticket crate", "Thùng phiếu ăn", 0, 150, 1, 0, 0, 0, 6),
-    (15, "Opening offer", "Ưu đãi khai trương", 600, 100, 1, 0, 0, 0, 3),
+    (15, "Opening offer", "Ưu đãi khai trương", 200, 100, 1, 0, 0, 0, 3),
 ]
+
+
+# Chinese names of the packs, by type.
+PACK_ZH = {}
 
 
 def pack_rows(lang, eco):
     rows = []
     for (t, en, vn, coin, food, times, secs, kind, pops, ads) in PACKS:
-        rows.append([t, en if lang == "EN" else vn, "%d+%d" % (coins(eco, coin), food), times, secs,
+        rows.append([t, pick(lang, en, vn, PACK_ZH.get(t)), "%d+%d" % (coins(eco, coin), food), times, secs,
                      "", kind, pops, ads])
     return rows
 
@@ -89,10 +99,16 @@ SELECTION = [
 ]
 
 
+# Chinese verdicts of the bands, in band order.
+SELECTION_ZH = []
+
+
 def selection_rows(lang, eco):
     rows = []
     for i, (lo, hi, cur, num, emin, emax, rmin, rmax, en, vn) in enumerate(SELECTION):
-        rows.append([i + 1, lo, hi, cur, coins(eco, num) if cur == COIN else num, emin, emax, rmin, rmax, en if lang == "EN" else vn])
+        zh = SELECTION_ZH[i] if i < len(SELECTION_ZH) else None
+        rows.append([i + 1, lo, hi, cur, coins(eco, num) if cur == COIN else num, emin, emax, rmin, rmax,
+                     pick(lang, en, vn, zh)])
     return rows
 
 
@@ -142,6 +158,10 @@ FIRST_TIER = {
 }
 
 
+# Chinese patterns of the achievements, by kind.
+ACHIEVEMENT_ZH = {}
+
+
 def score_tiers(targets):
     rewards = [(COIN, 1000, 10), (COIN, 5000, 20), (MONEY, 10, 30), (MONEY, 20, 40), (MONEY, 40, 50)]
     return [(t,) + r for t, r in zip(targets, rewards)]
@@ -159,9 +179,9 @@ def achievement_rows(lang, totals, eco):
             if kind == "银币获取":
                 target = min(coins(eco, target), 2000000000)
             if target == 1 and kind in FIRST_TIER:
-                text = FIRST_TIER[kind][0 if lang == "EN" else 1]
+                text = pick(lang, *FIRST_TIER[kind])
             else:
-                text = (en if lang == "EN" else vn).format(_group(target, lang))
+                text = pick(lang, en, vn, ACHIEVEMENT_ZH.get(kind)).format(_group(target, lang))
             rows.append([next_id, text, kind, tab, target, cur, num, score])
             next_id += 1
     return rows
@@ -169,7 +189,7 @@ def achievement_rows(lang, totals, eco):
 
 def _group(n, lang):
     s = "{:,}".format(n)
-    return s if lang == "EN" else s.replace(",", ".")
+    return s.replace(",", ".") if lang == "VN" else s
 
 
 
@@ -387,8 +407,7 @@ def plan_tasks(eco):
 def task_rows(lang, eco, plan):
     rows = []
     for i, t in enumerate(plan):
-        en, vn = TASK_TEXT[t["key"]]
-        pattern = en if lang == "EN" else vn
+        pattern = pick(lang, *TASK_TEXT[t["key"]])
         if t["ref"] is None:
             text = pattern.format(_group(t["target"], lang))
         elif t["ref"][0] == "staff":
@@ -482,18 +501,20 @@ def check(eco, plan, signin):
         raise ValueError("sign-in: no staff member")
 
 
-def sheets(lang, eco):
-    plan = plan_tasks(eco)
-    check(eco, plan, signin_rows(eco))
+def sheets(lang, eco, numbers):
+    """The sheets of folder `lang`: names from its own economy sheets `eco`, every number from
+    `numbers` (the English folder's), so the folders cannot disagree."""
+    plan = plan_tasks(numbers)
+    check(numbers, plan, signin_rows(numbers))
     return [
         ("06-Task.tsv", ["id", "describe", "type", "target", "currency", "currencyNum"],
          task_rows(lang, eco, plan)),
-        ("07-OnLineAward.tsv", ["id", "seconds", "currency", "num"], online_rows(eco)),
+        ("07-OnLineAward.tsv", ["id", "seconds", "currency", "num"], online_rows(numbers)),
         ("08-PayAward.tsv", ["row", "show", "coin+food", "couldBuyTimes", "getTime (s)", "note",
-                             "getType", "popTimes", "adTimes"], pack_rows(lang, eco)),
-        ("10-SignIn.tsv", ["day", "type", "num"], signin_rows(eco)),
+                             "getType", "popTimes", "adTimes"], pack_rows(lang, numbers)),
+        ("10-SignIn.tsv", ["day", "type", "num"], signin_rows(numbers)),
         ("13-Achievement.tsv", ["id", "describe", "achievementType", "type", "target", "currency",
-                                "currencyNum", "score"], achievement_rows(lang, score_totals(eco), eco)),
+                                "currencyNum", "score"], achievement_rows(lang, score_totals(numbers), numbers)),
         ("14-Selection.tsv", ["id", "minScore", "maxScore", "currency", "currencyNum", "minEntryNum",
-                              "maxEntryNum", "minRank", "maxRank", "evaluate"], selection_rows(lang, eco)),
+                              "maxEntryNum", "minRank", "maxRank", "evaluate"], selection_rows(lang, numbers)),
     ]

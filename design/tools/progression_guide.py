@@ -56,10 +56,10 @@ PATHS = {
 }
 
 
-def step(en, vn, *, force=None, show=(), next_=True, tip=True, skip=True, pos=0, offset=(0, 0), note=""):
+def step(en, vn, zh=None, *, force=None, show=(), next_=True, tip=True, skip=True, pos=0, offset=(0, 0), note=""):
     """One step. force: name of the path to tap; show: names to highlight; skip: "skip" shown;
     note: what the code does around the step (for the path list)."""
-    return {"en": en, "vn": vn, "force": force, "show": list(show), "next": next_,
+    return {"en": en, "vn": vn, "zh": zh if zh is not None else en, "force": force, "show": list(show), "next": next_,
             "tip": tip, "skip": skip, "pos": pos, "offset": offset, "note": note}
 
 

@@ -34,6 +34,7 @@ class UiRenderer final : public EngineService {
   // Time a frame may spend making the textures of widgets under a fully transparent group
   // (see DrawList::Draw); 0 makes none ahead.
   void SetPrepareBudget(double seconds) { prepareBudget_ = seconds; }
+  double PrepareBudget() const { return prepareBudget_; }
   // Such widgets the last frame left unprepared.
   int Unprepared() const { return unprepared_; }
 
