@@ -35,6 +35,7 @@
 #include "engine/store/SaveLock.h"
 #include "engine/store/SqlitePrefBackend.h"
 #include "engine/template/Template.h"
+#include "engine/widgets/FirstFrame.h"
 #include "engine/widgets/Presentation.h"
 #include "engine/widgets/StatsOverlay.h"
 #include "framework/app/AppRestart.h"
@@ -211,12 +212,13 @@ int RunGame(const LaunchOptions& options) {
     eng::EventSystem::Of(engine).SendTextInputTo(eng::Screen::Of(engine));  // typing reaches text fields
     eng::Audio::LoadRecipes();
     eng::Audio::OpenDevice();
-    // The clips are synthesised once the first frame is on screen, so start-up does not wait
-    // for them; a sound played before that renders its own clip. The line logged then is what
-    // the start-up benchmark waits for.
-    auto hook = std::make_shared<eng::HookList::Id>();
-    *hook = engine.RenderHooks().Add([&engine, hook] {
-      engine.RenderHooks().Remove(*hook);
+    // The launch window's first frame draws only itself (the screens behind it make their art
+    // from the next frame on); the clips are synthesised once it is on screen, so start-up
+    // does not wait for them (a sound played before that renders its own clip). The line
+    // logged then is what the start-up benchmark waits for.
+    // Its art is kept in the data folder: the next start reads it back instead of drawing it.
+    eng::FirstFrame::Of(engine).KeepArtIn(eng::DataDir::Resolve(options.dataDir) + "/cache/art");
+    eng::FirstFrame::Of(engine).After([] {
       const auto ms =
           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_started);
       eng::Log::Info("first frame drawn " + std::to_string(ms.count()) + " ms after start");

@@ -37,8 +37,14 @@ def card(name, size, children, active=True):
              children=children)])
 
 
+def hidden(n):
+    """The node switched off in the template (the window shows it)."""
+    return {"name": n["name"], "active": False, **{k: v for k, v in n.items() if k != "name"}}
+
+
 def hud(title_key, left_name):
-    """The top bar while playing: the game's title, the score and what is left."""
+    """The top bar while playing: the game's title, the score, what is left and the cross that
+    leaves the round (shown by the window while no panel shows)."""
     def box(name, label_key, value_name, x):
         return node(name, pos=[x, -40], size=[300, 130], comps=[image("ui/panel", imageType="sliced",
                                                                       color="#FFF4DCE0")],
@@ -46,8 +52,9 @@ def hud(title_key, left_name):
                                     bestFit=True, minSize=18),
                               value(value_name, (0, -22), (270, 66), size=54, bold=True, color=COCOA)])
     return node("Top", anchor=[0.5, 1], pivot=[0.5, 1], pos=[0, -60], size=[1000, 300], children=[
-        keyed("Title", title_key, (0, 90), (900, 90), size=64, color=WHITE, bold=True, outline=COCOA, width=5,
+        keyed("Title", title_key, (0, 90), (740, 90), size=64, color=WHITE, bold=True, outline=COCOA, width=5,
               bestFit=True, minSize=34),
+        hidden(layout_kit.close_cross("Leave", (440, 90))),
         box("ScoreBox", "ui_game_score", "score", -190),
         box("LeftBox", "ui_game_left", left_name, 190),
     ])

@@ -1,12 +1,15 @@
 #include "data/tables/PathTool.h"
 
-std::function<bool()>& PathTool::IsChineseHook() {
-  static std::function<bool()> hook;
+std::function<std::string()>& PathTool::FolderHook() {
+  static std::function<std::string()> hook;
   return hook;
 }
 
+std::string PathTool::Folder() {
+  const auto& hook = FolderHook();
+  return hook ? hook() : std::string(kFolders[0]);
+}
+
 std::string PathTool::GetDataRootPath(const std::string& fileName) {
-  const auto& hook = IsChineseHook();
-  const bool vietnamese = hook && hook();
-  return std::string("Data/") + (vietnamese ? "VN" : "EN") + "/" + fileName;
+  return "Data/" + Folder() + "/" + fileName;
 }

@@ -89,7 +89,7 @@ LEVEL_SCORE = [1.0, 1.6, 2.3, 3.1, 4.0]
 UNLOCK = {g: v * SCALE for g, v in {1: 150, 2: 700, 3: 8000, 4: 40000, 5: 200000, 6: 1000000}.items()}
 UPGRADE_FACTOR = [0.4, 1.2, 2.5, 5.0]
 MAKE = {1: 3, 2: 4, 3: 5, 4: 6, 5: 7, 6: 8}
-TICKET_DISHES = {"h_hzj": 500, "l_fdkb": 500, "my_fts": 300}
+TICKET_DISHES = {"h_hzj": 5000, "l_fdkb": 5000, "my_fts": 3000}
 START_MENU = ["my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss", "jz_njky"]
 
 
@@ -194,8 +194,8 @@ def build_decorations():
             else:
                 factor = 0.6 if i == 0 else 1.0 + 0.3 * i
                 cur, price = COIN, nice(ref_income(lvl) * weight * factor)
-            adj_en, adj_vn = T.TIERS[fam][i]
-            name = ("%s %s" % (adj_en, noun[0]), "%s %s" % (noun[1], adj_vn))
+            adj = T.TIERS[fam][i]
+            name = tuple(deco_name(adj[L], (noun + (T.SLOT_ZH[part],))[L], L) for L in range(len(T.LANGS)))
             value = round(top * (i + 1) / 10.0, 2)
             decos.append(dict(id=ids[i], name=name, unlock="0" if i == 0 else ids[i - 1],
                               prev_name=None if i == 0 else decos[-1]["name"], currency=cur, price=price,
@@ -470,8 +470,19 @@ def write_tsv(path, rows):
             f.write("\t".join(cells) + "\n")
 
 
+def deco_name(adj, noun, L):
+    """A decoration's name from its grade adjective and its slot noun, in the word order of
+    language L."""
+    if L == 0:
+        return "%s %s" % (adj, noun)
+    if L == 1:
+        return "%s %s" % (noun, adj)
+    return adj + noun
+
+
 def sheets(lang, dishes, slots, decos, staff, demands):
-    L = 0 if lang == "EN" else 1
+    L = T.LANGS.index(lang)
+    tr = lambda t: T.text(t, L)  # noqa: E731
     out = {}
     out["00-Restaurant"] = [["level", "name", "icon", "account %", "offline hours", "facility score", "serve score",
                              "food score", "coin", "food", "rubbish %", "rubbish fine", "seed weights",
@@ -479,7 +490,7 @@ def sheets(lang, dishes, slots, decos, staff, demands):
     for i in range(LEVELS):
         n = i + 1
         f, s, d = demands[i]
-        out["00-Restaurant"].append([n, T.LEVEL_TITLE[i][L], "level_%d" % (i // 5 + 1), ACCOUNT[i], OFFLINE_H[i],
+        out["00-Restaurant"].append([n, tr(T.LEVEL_TITLE[i]), "level_%d" % (i // 5 + 1), ACCOUNT[i], OFFLINE_H[i],
                                      f, s, d, nice(ref_income(n) * 10), 5 + 5 * (i // 5), RUBBISH_RATE[i],
                                      nice(ref_income(n) * 1.5), ",".join("%g" % r for r in seed_rates(n)),
                                      (i + 2) ** 3])
@@ -488,7 +499,7 @@ def sheets(lang, dishes, slots, decos, staff, demands):
         head += ["sold L%d" % (i + 1), "score L%d" % (i + 1)] + (["upgrade to L%d" % (i + 2)] if i < 4 else [])
     out["01-Dish"] = [head + ["make seconds", "unlock currency", "unlock price", "icon"]]
     for d in dishes:
-        row = [d["order"], d["id"], d["name"][L], d["desc"][L], T.FOOD_TYPE[d["kind"]][L], T.GROUPS[d["group"]][L],
+        row = [d["order"], d["id"], tr(d["name"]), tr(d["desc"]), tr(T.FOOD_TYPE[d["kind"]]), tr(T.GROUPS[d["group"]]),
                d["grade"], d["buy"]]
         for i in range(5):
             row += [d["sold"][i], d["scores"][i]] + ([d["upgrade"][i + 1]] if i < 4 else [])
@@ -496,15 +507,15 @@ def sheets(lang, dishes, slots, decos, staff, demands):
     out["02-DecorationPart"] = [["effect", "slot number (from 1)", "area", "slot"] +
                                 ["candidate %d" % (i + 1) for i in range(10)]]
     for s in slots:
-        out["02-DecorationPart"].append([T.FUNC_TEXT[s["func"]][L], s["type"] + 1, T.ROOM_TEXT[s["room"]][L],
+        out["02-DecorationPart"].append([tr(T.FUNC_TEXT[s["func"]]), s["type"] + 1, tr(T.ROOM_TEXT[s["room"]]),
                                          s["part"]] + s["ids"])
     out["03-Decoration"] = [["id", "name", "needs", "needs text", "currency", "price", "area", "slot", "score",
                              "description", "effect", "effect %", "icon", "restaurant level"]]
     for d in decos:
-        need = T.UNLOCK_NONE[L] if d["prev_name"] is None else T.UNLOCK_PREV[L].format(d["prev_name"][L])
+        need = tr(T.UNLOCK_NONE) if d["prev_name"] is None else tr(T.UNLOCK_PREV).format(d["prev_name"][L])
         out["03-Decoration"].append([d["id"], d["name"][L], d["unlock"], need, d["currency"], d["price"],
-                                     T.ROOM_TEXT[d["room"]][L], d["part"], d["score"], d["desc"][L],
-                                     T.FUNC_TEXT[d["func"]][L], int(round(d["value"] * 100)), d["icon"],
+                                     tr(T.ROOM_TEXT[d["room"]]), d["part"], d["score"], tr(d["desc"]),
+                                     tr(T.FUNC_TEXT[d["func"]]), int(round(d["value"] * 100)), d["icon"],
                                      d["level"]])
     out["04-Staff"] = [["id", "name", "description", "area", "role", "duty", "obtain,price", "speed", "effect",
                         "effect %", "idle seconds", "idle rewards", "score", "serve seconds", "upgrade price",
@@ -512,13 +523,13 @@ def sheets(lang, dishes, slots, decos, staff, demands):
                         "role number"]]
     for s in staff:
         name, desc, duty = s["text"]
-        out["04-Staff"].append([s["id"], name[L], desc[L], T.ROOM_TEXT[s["room"]][L], s["role"], duty[L],
-                                "%d,%d" % (s["get"], s["price"]), s["speed"], T.FUNC_TEXT[s["func"]][L], s["work"],
+        out["04-Staff"].append([s["id"], tr(name), tr(desc), tr(T.ROOM_TEXT[s["room"]]), s["role"], tr(duty),
+                                "%d,%d" % (s["get"], s["price"]), s["speed"], tr(T.FUNC_TEXT[s["func"]]), s["work"],
                                 s["idle"], s["awards"], s["score"], s["serve"], s["up"], s["step"], s["dwork"],
                                 s["dscore"], s["icon"], s["cloth0"], s["cloth1"], s["num"]])
     out["05-Guest"] = [["id", "name", "portions", "figure"]]
     for (gid, lo, hi, res) in GUESTS:
-        out["05-Guest"].append([gid, T.GUEST_TEXT[gid][L], "%d,%d" % (lo, hi), res])
+        out["05-Guest"].append([gid, tr(T.GUEST_TEXT[gid]), "%d,%d" % (lo, hi), res])
     out["09-Cloth"] = [["id", "staff", "icon", "service bonus"]]
     for s in staff:
         out["09-Cloth"].append([s["cloth0"], s["id"], s["cloth0"] + "_icon", 0])
@@ -527,7 +538,7 @@ def sheets(lang, dishes, slots, decos, staff, demands):
     out["11-Unused"] = []
     out["12-Crop"] = [["restaurant level", "seed name", "id", "ripe seconds", "seed price", "harvest coins"]]
     for i, (lvl, ripe, sold, award) in enumerate(CROPS):
-        out["12-Crop"].append([lvl, T.CROP_TEXT[i][L], i, ripe, sold, award])
+        out["12-Crop"].append([lvl, tr(T.CROP_TEXT[i]), i, ripe, sold, award])
     return out
 
 
@@ -587,7 +598,7 @@ def main():
     if "--report" in sys.argv:
         sys.exit(1 if report() else 0)
     dishes, slots, decos, staff, demands = build()
-    for lang in ("EN", "VN"):
+    for lang in T.LANGS:
         for name, rows in sheets(lang, dishes, slots, decos, staff, demands).items():
             write_tsv(os.path.join(ROOT, "design", "sheets", "Config-" + lang, name + ".tsv"), rows)
     write_tsv(os.path.join(ROOT, "design", "sheets", "AdLevel", "00-AdLevel.tsv"), ad_levels())

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tutorial guides: assets/Data/EN/Guide.json, assets/Data/VN/Guide.json and
+"""Writes the tutorial guides: assets/Data/{EN,VN,ZH}/Guide.json and
 design/GUIDE-PATHS.md, from design/tools/progression_guide.py. Run it from anywhere:
     python3 design/tools/guide_table.py
 """
@@ -32,6 +32,7 @@ def check():
 
 
 def write(rel, text):
+    os.makedirs(os.path.dirname(os.path.join(ROOT, rel)), exist_ok=True)
     with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
         f.write(text)
 
@@ -39,7 +40,7 @@ def write(rel, text):
 def main():
     check()
     used = set()
-    for lang in ("en", "vn"):
+    for lang in ("en", "vn", "zh"):
         data = []
         for gid, steps in guide.GUIDES:
             items = []
@@ -61,7 +62,7 @@ def main():
               json.dumps({"data": data}, ensure_ascii=False, indent=2) + "\n")
 
     lines = ["# Tutorial paths", "",
-             "The tutorial guides (assets/Data/EN/Guide.json, assets/Data/VN/Guide.json) find the objects",
+             "The tutorial guides (assets/Data/EN/Guide.json, and the same in VN and ZH) find the objects",
              "they highlight and the buttons the player must tap by their full hierarchy path. These are",
              "the paths they use; the home screen, the windows and the restaurant scene must have objects",
              "at exactly these paths (a step waits, frame after frame, until its object exists, and until",

@@ -1,19 +1,27 @@
 # Rows of the progression sheets: tasks (6), online gifts (7), packs (8),
-# sign-in (10), achievements (13) and the ranking bands (14), for both language
+# sign-in (10), achievements (13) and the ranking bands (14), for the three language
 # folders. Currency, task type, achievement kind and tab cells are written in
 # the Chinese texts the importer maps; descriptions in the folder's language.
 
 COIN, MONEY = "硬币", "粮票"
+LANGS = ("EN", "VN", "ZH")
+
+
+def pick(lang, en, vn, zh):
+    """The text of folder `lang`."""
+    if not zh:
+        raise ValueError("no Chinese text beside %r" % en)
+    return {"EN": en, "VN": vn, "ZH": zh}[lang]
 
 # ---------------------------------------------------------------- online gifts
 # (seconds after the previous gift, currency, amount); 7 a day.
 ONLINE = [
-    (60, COIN, 40),
+    (60, COIN, 20),
     (180, MONEY, 5),
-    (300, COIN, 150),
-    (600, COIN, 400),
+    (300, COIN, 60),
+    (600, COIN, 150),
     (900, MONEY, 10),
-    (1200, COIN, 1200),
+    (1200, COIN, 400),
     (1800, MONEY, 20),
 ]
 
@@ -37,12 +45,12 @@ def online_rows(eco):
 # 12 the one-time starter gift, 13 the discount pack, 15 the opening offer of
 # the quota window; 6-11 are the timed free gifts of the day.
 PACKS = [
-    (0, "Pocket money", "Tiền tiêu vặt", 100, 0, 5, 0, 0, 0, 1),
+    (0, "Pocket money", "Tiền tiêu vặt", 40, 0, 5, 0, 0, 0, 1),
     (1, "Daily ticket bag", "Túi phiếu mỗi ngày", 0, 20, 1, 0, 0, 0, 1),
-    (2, "Coin pouch", "Túi xu", 400, 0, 5, 0, 0, 0, 2),
+    (2, "Coin pouch", "Túi xu", 120, 0, 5, 0, 0, 0, 2),
     (3, "Ticket bundle", "Xấp phiếu ăn", 0, 60, 3, 0, 0, 0, 3),
-    (4, "Market day crate", "Thùng hàng phiên chợ", 500, 30, 3, 0, 0, 0, 4),
-    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 1000, 120, 1, 0, 0, 0, 5),
+    (4, "Market day crate", "Thùng hàng phiên chợ", 150, 30, 1, 0, 0, 0, 4),
+    (5, "Chef's treasure chest", "Rương báu của bếp trưởng", 300, 120, 1, 0, 0, 0, 5),
     (6, "Morning bonus", "Quà buổi sáng", 150, 0, 1, 600, 0, 0, 0),
     (7, "Tea-time treat", "Quà giờ trà chiều", 0, 10, 1, 1800, 0, 0, 0),
     (8, "Lunch rush bonus", "Quà giờ cơm trưa", 600, 0, 1, 3600, 0, 0, 0),
@@ -50,16 +58,24 @@ PACKS = [
     (10, "Night owl bonus", "Quà cú đêm", 1000, 10, 1, 14400, 1, 0, 0),
     (11, "Loyal owner's gift", "Quà chủ quán chăm chỉ", 1200, 30, 1, 28800, 1, 0, 0),
     (12, "Starter gift", "Quà khởi nghiệp", 150, 50, 1, 0, 0, 0, 0),
-    (13, "Flash deal", "Ưu đãi chớp nhoáng", 600, 80, 2, 0, 2, 1, 2),
+    (13, "Flash deal", "Ưu đãi chớp nhoáng", 200, 80, 1, 0, 2, 1, 2),
     (14, "Ticket crate", "Thùng phiếu ăn", 0, 150, 1, 0, 0, 0, 6),
-    (15, "Opening offer", "Ưu đãi khai trương", 600, 100, 1, 0, 0, 0, 3),
+    (15, "Opening offer", "Ưu đãi khai trương", 200, 100, 1, 0, 0, 0, 3),
 ]
+
+
+# Chinese names of the packs, by type.
+PACK_ZH = {
+    0: "零花钱", 1: "每日粮票袋", 2: "银币钱袋", 3: "粮票礼包", 4: "赶集大礼箱", 5: "主厨百宝箱",
+    6: "早安礼", 7: "下午茶礼", 8: "午市礼", 9: "晚餐礼", 10: "夜猫子礼", 11: "勤劳老板礼",
+    12: "开店礼包", 13: "限时特惠", 14: "粮票大箱", 15: "开业特惠",
+}
 
 
 def pack_rows(lang, eco):
     rows = []
     for (t, en, vn, coin, food, times, secs, kind, pops, ads) in PACKS:
-        rows.append([t, en if lang == "EN" else vn, "%d+%d" % (coins(eco, coin), food), times, secs,
+        rows.append([t, pick(lang, en, vn, PACK_ZH.get(t)), "%d+%d" % (coins(eco, coin), food), times, secs,
                      "", kind, pops, ads])
     return rows
 
@@ -89,10 +105,26 @@ SELECTION = [
 ]
 
 
+# Chinese verdicts of the bands, in band order.
+SELECTION_ZH = [
+    "刚刚开张，万事开头难嘛！",
+    "街上前途无量的新店。",
+    "街坊邻居开始谈论你的店了。",
+    "街坊四邻最爱的小店！",
+    "食客专程穿过大半个城来吃你的菜。",
+    "全城数一数二的好食堂！",
+    "美食评论家在你门口排起了长队。",
+    "美食街的传奇！",
+    "天下第一，谁的手艺都比不上你！",
+]
+
+
 def selection_rows(lang, eco):
     rows = []
     for i, (lo, hi, cur, num, emin, emax, rmin, rmax, en, vn) in enumerate(SELECTION):
-        rows.append([i + 1, lo, hi, cur, coins(eco, num) if cur == COIN else num, emin, emax, rmin, rmax, en if lang == "EN" else vn])
+        zh = SELECTION_ZH[i] if i < len(SELECTION_ZH) else None
+        rows.append([i + 1, lo, hi, cur, coins(eco, num) if cur == COIN else num, emin, emax, rmin, rmax,
+                     pick(lang, en, vn, zh)])
     return rows
 
 
@@ -137,8 +169,18 @@ ACHIEVEMENTS = [
 
 # Texts of a first tier whose target is 1.
 FIRST_TIER = {
-    "员工解锁": ("Hire your first staff member", "Tuyển nhân viên đầu tiên"),
-    "累计登陆": ("Log in for the first time", "Đăng nhập lần đầu"),
+    "员工解锁": ("Hire your first staff member", "Tuyển nhân viên đầu tiên", "招募第一名员工"),
+    "累计登陆": ("Log in for the first time", "Đăng nhập lần đầu", "首次登录"),
+}
+
+
+# Chinese patterns of the achievements, by kind.
+ACHIEVEMENT_ZH = {
+    "招待顾客": "招待{0}桌客人", "银币获取": "赚取{0}银币", "解锁菜谱": "购买{0}个菜谱",
+    "升级菜品": "升级菜品{0}次", "菜品值": "美食评分达到{0}", "员工解锁": "招募{0}名员工",
+    "员工升级": "升级员工{0}次", "员工值": "服务评分达到{0}", "解锁家具": "购买{0}件装饰",
+    "装修值": "设施评分达到{0}", "广告次数": "观看{0}次视频", "累计登陆": "累计登录{0}天",
+    "在线时长": "累计在线{0}分钟",
 }
 
 
@@ -159,9 +201,9 @@ def achievement_rows(lang, totals, eco):
             if kind == "银币获取":
                 target = min(coins(eco, target), 2000000000)
             if target == 1 and kind in FIRST_TIER:
-                text = FIRST_TIER[kind][0 if lang == "EN" else 1]
+                text = pick(lang, *FIRST_TIER[kind])
             else:
-                text = (en if lang == "EN" else vn).format(_group(target, lang))
+                text = pick(lang, en, vn, ACHIEVEMENT_ZH.get(kind)).format(_group(target, lang))
             rows.append([next_id, text, kind, tab, target, cur, num, score])
             next_id += 1
     return rows
@@ -169,7 +211,7 @@ def achievement_rows(lang, totals, eco):
 
 def _group(n, lang):
     s = "{:,}".format(n)
-    return s if lang == "EN" else s.replace(",", ".")
+    return s.replace(",", ".") if lang == "VN" else s
 
 
 
@@ -240,22 +282,22 @@ def nice(x):
 
 # ---------------------------------------------------------------- tasks
 TASK_TEXT = {
-    "first_waiter": ("Hire your first waiter, {0}", "Tuyển người phục vụ đầu tiên: {0}"),
-    "解锁员工": ("Hire {0}", "Tuyển {0}"),
-    "解锁装饰": ("Buy the {0}", "Mua {0}"),
-    "招待顾客": ("Serve {0} tables", "Phục vụ {0} bàn"),
-    "购买菜谱": ("Buy {0} recipes in the recipe shop", "Mua {0} công thức ở cửa hàng công thức"),
-    "购买菜谱1": ("Buy a recipe in the recipe shop", "Mua một công thức ở cửa hàng công thức"),
-    "升级菜品": ("Upgrade dishes {0} times", "Nâng cấp món ăn {0} lần"),
-    "升级菜品1": ("Upgrade a dish on the menu", "Nâng cấp một món trong thực đơn"),
-    "升级员工": ("Upgrade staff {0} times", "Nâng cấp nhân viên {0} lần"),
-    "升级员工1": ("Upgrade a staff member", "Nâng cấp một nhân viên"),
-    "招聘员工": ("Have {0} staff members", "Có {0} nhân viên"),
-    "拥有菜品": ("Have {0} dishes on the menu", "Có {0} món trong thực đơn"),
-    "装饰评分": ("Reach a facility score of {0}", "Đạt {0} điểm cơ sở"),
-    "服务评分": ("Reach a service score of {0}", "Đạt {0} điểm phục vụ"),
-    "美食评分": ("Reach a food score of {0}", "Đạt {0} điểm món ăn"),
-    "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}"),
+    "first_waiter": ("Hire your first waiter, {0}", "Tuyển người phục vụ đầu tiên: {0}", "招募第一位服务员：{0}"),
+    "解锁员工": ("Hire {0}", "Tuyển {0}", "招募{0}"),
+    "解锁装饰": ("Buy the {0}", "Mua {0}", "购买{0}"),
+    "招待顾客": ("Serve {0} tables", "Phục vụ {0} bàn", "招待{0}桌客人"),
+    "购买菜谱": ("Buy {0} recipes in the recipe shop", "Mua {0} công thức ở cửa hàng công thức", "在菜谱商店购买{0}个菜谱"),
+    "购买菜谱1": ("Buy a recipe in the recipe shop", "Mua một công thức ở cửa hàng công thức", "在菜谱商店购买一个菜谱"),
+    "升级菜品": ("Upgrade dishes {0} times", "Nâng cấp món ăn {0} lần", "升级菜品{0}次"),
+    "升级菜品1": ("Upgrade a dish on the menu", "Nâng cấp một món trong thực đơn", "升级菜单上的一道菜"),
+    "升级员工": ("Upgrade staff {0} times", "Nâng cấp nhân viên {0} lần", "升级员工{0}次"),
+    "升级员工1": ("Upgrade a staff member", "Nâng cấp một nhân viên", "升级一名员工"),
+    "招聘员工": ("Have {0} staff members", "Có {0} nhân viên", "拥有{0}名员工"),
+    "拥有菜品": ("Have {0} dishes on the menu", "Có {0} món trong thực đơn", "菜单上拥有{0}道菜"),
+    "装饰评分": ("Reach a facility score of {0}", "Đạt {0} điểm cơ sở", "设施评分达到{0}"),
+    "服务评分": ("Reach a service score of {0}", "Đạt {0} điểm phục vụ", "服务评分达到{0}"),
+    "美食评分": ("Reach a food score of {0}", "Đạt {0} điểm món ăn", "美食评分达到{0}"),
+    "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}", "将餐厅提升到{0}级"),
 }
 
 SERVICE_PLAN = [3, 10, 15, 20, 30, 40, 50, 60, 80, 100, 120, 150, 180, 200, 240, 280, 320, 360, 400, 450]
@@ -387,8 +429,7 @@ def plan_tasks(eco):
 def task_rows(lang, eco, plan):
     rows = []
     for i, t in enumerate(plan):
-        en, vn = TASK_TEXT[t["key"]]
-        pattern = en if lang == "EN" else vn
+        pattern = pick(lang, *TASK_TEXT[t["key"]])
         if t["ref"] is None:
             text = pattern.format(_group(t["target"], lang))
         elif t["ref"][0] == "staff":
@@ -482,18 +523,20 @@ def check(eco, plan, signin):
         raise ValueError("sign-in: no staff member")
 
 
-def sheets(lang, eco):
-    plan = plan_tasks(eco)
-    check(eco, plan, signin_rows(eco))
+def sheets(lang, eco, numbers):
+    """The sheets of folder `lang`: names from its own economy sheets `eco`, every number from
+    `numbers` (the English folder's), so the folders cannot disagree."""
+    plan = plan_tasks(numbers)
+    check(numbers, plan, signin_rows(numbers))
     return [
         ("06-Task.tsv", ["id", "describe", "type", "target", "currency", "currencyNum"],
          task_rows(lang, eco, plan)),
-        ("07-OnLineAward.tsv", ["id", "seconds", "currency", "num"], online_rows(eco)),
+        ("07-OnLineAward.tsv", ["id", "seconds", "currency", "num"], online_rows(numbers)),
         ("08-PayAward.tsv", ["row", "show", "coin+food", "couldBuyTimes", "getTime (s)", "note",
-                             "getType", "popTimes", "adTimes"], pack_rows(lang, eco)),
-        ("10-SignIn.tsv", ["day", "type", "num"], signin_rows(eco)),
+                             "getType", "popTimes", "adTimes"], pack_rows(lang, numbers)),
+        ("10-SignIn.tsv", ["day", "type", "num"], signin_rows(numbers)),
         ("13-Achievement.tsv", ["id", "describe", "achievementType", "type", "target", "currency",
-                                "currencyNum", "score"], achievement_rows(lang, score_totals(eco), eco)),
+                                "currencyNum", "score"], achievement_rows(lang, score_totals(numbers), numbers)),
         ("14-Selection.tsv", ["id", "minScore", "maxScore", "currency", "currencyNum", "minEntryNum",
-                              "maxEntryNum", "minRank", "maxRank", "evaluate"], selection_rows(lang, eco)),
+                              "maxEntryNum", "minRank", "maxRank", "evaluate"], selection_rows(lang, numbers)),
     ]

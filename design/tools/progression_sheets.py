@@ -4,9 +4,9 @@
 Run from the repository root:  python3 design/tools/progression_sheets.py
 
 Outputs (all committed; the .tsv files are the reviewed source of the workbooks):
-  design/sheets/Config-EN/06-Task.tsv ... 14-Selection.tsv (and Config-VN)
+  design/sheets/Config-EN/06-Task.tsv ... 14-Selection.tsv (and Config-VN, Config-ZH)
   design/sheets/Language/00-Language.tsv
-  assets/Data/EN/Guide.json, assets/Data/VN/Guide.json (through guide_table.py)
+  assets/Data/{EN,VN,ZH}/Guide.json (through guide_table.py)
   design/TEXT-KEYS.md, design/GUIDE-PATHS.md
 The economy sheets are read (never written) to check the ids the tasks and the
 sign-in strip name.
@@ -104,7 +104,7 @@ def load_economy():
     # sheets written elsewhere; by default the committed ones are read.
     eco_root = os.environ.get("PROGRESSION_ECONOMY_ROOT", ROOT)
     out = {}
-    for lang in ("EN", "VN"):
+    for lang in content.LANGS:
         found = {}
         for name in ECONOMY_SHEETS:
             rel = os.path.join("design", "sheets", "Config-" + lang, name + ".tsv")
@@ -118,8 +118,8 @@ def load_economy():
 
 
 def config_sheets(economy):
-    for lang in ("EN", "VN"):
-        for rel, header, rows in content.sheets(lang, economy[lang]):
+    for lang in content.LANGS:
+        for rel, header, rows in content.sheets(lang, economy[lang], economy["EN"]):
             write_tsv("design/sheets/Config-%s/%s" % (lang, rel), header, rows)
 
 

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/display/Display.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteDiskCache.h"
 #include "engine/render/SpriteRasterizer.h"
 #include "engine/render/SpriteWorker.h"
 #include "engine/render/TextLayout.h"
@@ -232,9 +233,12 @@ TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float draw
       made = true;
     }
   }
+  bool fromDisk = false;
+  if (!made && recipe && artCache_) made = fromDisk = (surface = artCache_->Load(name, w, h)) != nullptr;
   if (!made && recipe) {
     surface = SpriteRasterizer(catalog).RasterizeSurface(*recipe, w, h);
     made = true;
+    if (artCache_) artCache_->Store(name, w, h, surface);
   }
   if (!made) {
     placeholder = true;
@@ -242,7 +246,7 @@ TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float draw
       Log::Warning("sprite \"" + std::string(name) + "\" is not in the catalogue (assets/sprites) and has no override PNG");
     surface = SpriteRasterizer::Placeholder(w, h).ToSurface();
   }
-  ++stats_.spriteRasterizations;
+  ++(fromDisk ? stats_.spritesFromDisk : stats_.spriteRasterizations);
   TextureRef entry = sprites_.Insert(key, surface, stats_.frames);
   if (surface) SDL_FreeSurface(surface);
   entry->generation = generation_;

@@ -49,7 +49,8 @@ std::string LanguageManager::LanguageData::GetLanguage(Language language) const 
 void LanguageManager::Init() {
   LanguageState& s = State();
   if (s.hasInit) return;
-  PathTool::IsChineseHook() = [] { return State().isChinese; };
+  // The tables follow the language this start shows, like the texts.
+  PathTool::FolderHook() = [] { return std::string(TableFolder(State().language)); };
   LoadLanguage();
 }
 
@@ -125,6 +126,18 @@ void LanguageManager::SetIsChinese(bool value) {
 }
 
 Language LanguageManager::sLanguage() { return State().language; }
+
+const char* LanguageManager::TableFolder(Language language) {
+  switch (language) {
+    case Language::Chinese:
+      return "ZH";
+    case Language::Vietnamese:
+      return "VN";
+    case Language::English:
+      break;
+  }
+  return "EN";
+}
 
 void LanguageManager::ChooseLanguage(Language language) {
   eng::Prefs::SetInt(kLanguagePickKey, static_cast<int>(language));

@@ -1,8 +1,10 @@
 #pragma once
 // Every player-visible text by key, from the language table "Data/Language". A persisted flag
-// ("language") picks the column: set, the Vietnamese texts and the "VN" table folder; clear,
-// the English texts and "EN". The flag is read once per run; flipping it applies at the next
-// start. Until the table is loaded the language reads Vietnamese.
+// ("language") and the three-way choice beside it ("language_pick") pick the language: the flag
+// set, Vietnamese; clear, English, or Chinese when that was picked. The language picks the text
+// column and the table folder (English "EN", Vietnamese "VN", Chinese "ZH"). Both are read once
+// per run; a change applies at the next start. Until the table is loaded the language reads
+// Vietnamese.
 #include <string>
 #include <unordered_map>
 
@@ -37,10 +39,12 @@ class LanguageManager {
   static void SetIsChinese(bool value);
 
   static Language sLanguage();
+  // The folder of the per-language tables for a language ("EN", "VN", "ZH").
+  static const char* TableFolder(Language language);
 
   // The player's choice among all three columns, kept under "language_pick" beside the flag
-  // (which stays set exactly for Vietnamese). Chinese reads the English table folder. Like the
-  // flag it applies at the next start; ChosenLanguage() is what that start will use.
+  // (which stays set exactly for Vietnamese, so a save stays readable by an older build). Like
+  // the flag it applies at the next start; ChosenLanguage() is what that start will use.
   static void ChooseLanguage(Language language);
   static Language ChosenLanguage();
   static constexpr const char* kLanguagePickKey = "language_pick";

@@ -1,5 +1,7 @@
 #include "sidegames/darts/PanelBallon.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "sidegames/darts/DartMgr.h"
 
@@ -32,6 +34,11 @@ void PanelBallon::OpenPanelResult(int finalScore) {
 SideGamePanel::Reward PanelBallon::RewardOf(int level) const {
   const DartRules::Reward r = DartRules::Tier(level);
   return {r.currency, r.amount};
+}
+
+int PanelBallon::UnusedBought() const {
+  if (!dartMgr || dartMgr->hasRevive) return 0;
+  return std::max(dartMgr->DartNum(), 0);
 }
 
 SideGamePanel::Step PanelBallon::UpgradeStep() const {

@@ -39,4 +39,6 @@ class PanelBallon : public SideGamePanel {
   // The button is hidden from the top tier on; the video itself is always offered.
   bool CanUpgrade() const override { return true; }
   Step UpgradeStep() const override;
+  // The darts not yet thrown; the one being aimed counts as thrown.
+  int UnusedBought() const override;
 };

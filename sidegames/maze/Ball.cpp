@@ -45,6 +45,7 @@ void Ball::ResetGame() {
   SetColliderOn(true);
   SetScore(0);
   SetBallNum(0);
+  rolled_ = false;
   isUpdate = false;
   isPressDown = false;
   respawning_ = false;
@@ -53,6 +54,7 @@ void Ball::ResetGame() {
 void Ball::OnPlay(int num, bool isRevive) {
   SetBallNum(num);
   hasRevive = isRevive;
+  rolled_ = false;
   if (image) image->GetNode()->SetActive(true);
   if (isRevive) Respawn();
   isUpdate = true;
@@ -118,6 +120,8 @@ void Ball::Drag(float dx, float dy) {
   bx = std::clamp(bx, -half, half);
   const float halfH = mazeHeight * 0.5f - kBallRadius;
   by = std::clamp(by, -halfH, halfH);
+  if (bx != n->AnchoredPosition().x || by != n->AnchoredPosition().y || (maze && mx != maze->AnchoredPosition().x))
+    rolled_ = true;
   n->SetAnchoredPosition({bx, by});
   if (maze) maze->SetAnchoredPositionX(mx);
 }
@@ -162,6 +166,7 @@ void Ball::HitWall(eng::Collider2D& wall) {
 void Ball::AfterHit() {
   if (hit) hit->SetActive(false);
   SetBallNum(ballNum_ - 1);
+  rolled_ = false;
   if (ballNum_ <= 0) {
     if (panel) panel->OnBallsOut(hasRevive);
     return;

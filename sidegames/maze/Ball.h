@@ -59,6 +59,8 @@ class Ball : public eng::Component, public eng::ITriggerHandler2D {
   void Drag(float dx, float dy);
   void Respawn();
   bool Respawning() const { return respawning_; }
+  // The ball on the maze has moved since it came on.
+  bool Rolled() const { return rolled_; }
   // Where the ball is in maze units.
   eng::Vec2 MazePosition() const;
 
@@ -74,6 +76,7 @@ class Ball : public eng::Component, public eng::ITriggerHandler2D {
   float ViewHalfWidth() const;
   bool started_ = false;
   bool respawning_ = false;
+  bool rolled_ = false;
   int score_ = 0;
   int ballNum_ = 0;
 };

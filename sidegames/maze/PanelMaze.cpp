@@ -1,5 +1,7 @@
 #include "sidegames/maze/PanelMaze.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "sidegames/maze/Ball.h"
 
@@ -44,6 +46,11 @@ void PanelMaze::Btn_Success() {
 SideGamePanel::Reward PanelMaze::RewardOf(int level) const {
   const MazeRules::Reward r = MazeRules::Bands::Pay(level, score);
   return {r.currency, r.amount};
+}
+
+int PanelMaze::UnusedBought() const {
+  if (!ball || ball->hasRevive) return 0;
+  return std::max(ball->BallNum() - (ball->Rolled() ? 1 : 0), 0);
 }
 
 SideGamePanel::Step PanelMaze::UpgradeStep() const {

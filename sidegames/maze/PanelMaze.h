@@ -41,6 +41,8 @@ class PanelMaze : public SideGamePanel {
   int ResultLevel() const override { return bands.Band(score); }
   bool CanUpgrade() const override { return bands.CanUpgrade(score); }
   Step UpgradeStep() const override;
+  // The balls not yet rolled: the one on the maze counts once it has moved.
+  int UnusedBought() const override;
 
  private:
   float target_ = 0.0f;

@@ -24,6 +24,7 @@ void SideGamePanel::OnInit() {
   AddOnClickListener("Result", [this] { Btn_Result(); });
   AddOnClickListener("Upgrade", [this] { Btn_Upgrade(); });
   AddOnClickListener("Close", [this] { Btn_Close(); });
+  AddOnClickListener("Leave", [this] { Btn_Leave(); });
 }
 
 void SideGamePanel::Start() {
@@ -44,6 +45,8 @@ void SideGamePanel::OnOpen() {
 void SideGamePanel::ShowPanel(const char* name) {
   for (const char* p : {"panelBuy", "paneladBuy", "panelResult"})
     if (eng::Node* n = GetObject(p)) n->SetActive(std::string(p) == name);
+  // The cross that leaves the round shows only over the game itself.
+  if (eng::Node* leave = GetObject("Leave")) leave->SetActive(std::string(name).empty());
 }
 
 void SideGamePanel::SetNum(int value) {
@@ -175,6 +178,15 @@ void SideGamePanel::Pay(int level, bool advertised) {
   }
   ShowPanel("");
   if (auto* scene = GetNode()->GetComponentInParent<SideGameScene>()) scene->Leave(r.currency, r.amount);
+}
+
+void SideGamePanel::Btn_Leave() {
+  if (adPending_ || paid_) return;
+  paid_ = true;
+  const int64_t refund = Cost(UnusedBought());
+  if (refund > 0) PlayerInfo::Inst().CoinDeal(refund, Currency::Coin);
+  ShowPanel("");
+  if (auto* scene = GetNode()->GetComponentInParent<SideGameScene>()) scene->Leave(Currency::Coin, refund);
 }
 
 void SideGamePanel::Btn_Close() {

@@ -9,7 +9,8 @@
 // the "Upgrade" video pays for). Children by name (objsList): "panelBuy", "paneladBuy",
 // "panelResult", "btns", "numText", "costText", "scoreText" (the offer's), "resultText",
 // "slider" (a filled Image), "rewardIcon", "rewardText", and the buttons "Buy", "AdBuy",
-// "EndGame", "Result", "Upgrade", "Close", "Minus", "Plus".
+// "EndGame", "Result", "Upgrade", "Close", "Minus", "Plus" and "Leave" (the cross over the
+// game while playing).
 #include <cstdint>
 
 #include "data/common/GameEnums.h"
@@ -33,6 +34,9 @@ class SideGamePanel : public UIWindowBase {
   void Btn_Result();
   void Btn_Upgrade();
   void Btn_Close();
+  // Leaves in the middle of a round: nothing is won, and what was bought and not yet used
+  // (darts not thrown, balls not rolled) is paid back.
+  void Btn_Leave();
 
  protected:
   // What a game reports and how many it sells and revives with.
@@ -75,6 +79,9 @@ class SideGamePanel : public UIWindowBase {
   virtual int ResultLevel() const = 0;
   virtual bool CanUpgrade() const = 0;
   virtual Step UpgradeStep() const = 0;
+  // How many of the coins' worth bought this round are still unused (0 in a revived round:
+  // those came with a video).
+  virtual int UnusedBought() const = 0;
 
   // The round is out: the result when the revive was used, else the revive offer.
   void OnRoundOut(bool revived);

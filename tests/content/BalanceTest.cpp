@@ -113,7 +113,7 @@ TEST_P(Balance, EveryTaskCanBeFinishedWithoutAVideo) {
   EXPECT_EQ(level, levels) << "the chain stops before the top level";
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, Balance, ::testing::Values("EN", "VN"));
+INSTANTIATE_TEST_SUITE_P(Folders, Balance, ::testing::ValuesIn(PathTool::kFolders));
 
 }  // namespace
 }  // namespace content

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/tables/PathTool.h"  // PathTool::kFolders, the folders the checks run over
+
 namespace content {
 
 using Json = nlohmann::json;

@@ -223,7 +223,7 @@ TEST_P(Economy, FarmAndAdvertRowsFollowTheLevels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, Economy, ::testing::Values("EN", "VN"));
+INSTANTIATE_TEST_SUITE_P(Folders, Economy, ::testing::ValuesIn(PathTool::kFolders));
 
 }  // namespace
 }  // namespace content

@@ -59,7 +59,7 @@ TEST_P(PlayerTexts, EveryEffectAndCuisineOfTheTablesHasItsLabelInEveryLanguage) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, PlayerTexts, ::testing::Values("EN", "VN"));
+INSTANTIATE_TEST_SUITE_P(Folders, PlayerTexts, ::testing::ValuesIn(PathTool::kFolders));
 
 }  // namespace
 }  // namespace content

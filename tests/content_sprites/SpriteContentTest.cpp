@@ -57,7 +57,7 @@ std::string Join(const std::vector<std::string>& lines) {
 
 TEST(SpriteContent, EveryNameTheTablesAndTheCodeUseHasARecipe) {
   std::vector<std::string> problems;
-  const auto needs = RequiredSprites::Collect(eng::Assets::Root(), {"EN", "VN"}, problems);
+  const auto needs = RequiredSprites::Collect(eng::Assets::Root(), {"EN", "VN", "ZH"}, problems);
   EXPECT_TRUE(problems.empty()) << Join(problems);
   ASSERT_FALSE(needs.empty());
   std::vector<std::string> missing;

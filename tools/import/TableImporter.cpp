@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "data/tables/PathTool.h"
 #include "data/tables/TableError.h"
 #include "data/tables/TableJson.h"
 #include "engine/base/Log.h"
@@ -57,8 +58,8 @@ void AddLanguageFolder(std::map<std::string, std::string>& files, const std::str
 std::map<std::string, std::string> TableImporter::Build(const std::string& designDir) {
   const fs::path design(designDir);
   std::map<std::string, std::string> files;
-  AddLanguageFolder(files, (design / "Config-EN.xlsx").string(), "EN");
-  AddLanguageFolder(files, (design / "Config-VN.xlsx").string(), "VN");
+  for (const char* folder : PathTool::kFolders)
+    AddLanguageFolder(files, (design / ("Config-" + std::string(folder) + ".xlsx")).string(), folder);
   AddTable<LanguageData>(files, (design / "Language.xlsx").string(), "Language", "Data/Language.json");
   AddTable<AdLevelData>(files, (design / "AdLevel.xlsx").string(), "AdLevel", "Data/AdLevel.json");
   return files;

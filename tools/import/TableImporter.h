@@ -8,7 +8,8 @@
 class TableImporter {
  public:
   // Table files by path below the assets folder ("Data/EN/Dish.json" -> text). Reads
-  // Config-EN.xlsx, Config-VN.xlsx, Language.xlsx and AdLevel.xlsx in designDir. Every
+  // Config-EN.xlsx, Config-VN.xlsx, Config-ZH.xlsx (one per folder of PathTool::kFolders),
+  // Language.xlsx and AdLevel.xlsx in designDir. Every
   // table is also loaded back the way the game loads it, so a table the game would refuse
   // (a duplicate id, say) fails here. Throws ImportError.
   static std::map<std::string, std::string> Build(const std::string& designDir);

@@ -210,7 +210,7 @@ class Bot {
         const int64_t before = PlayerInfo::Inst().Coin();
         const int days = ScriptMain::Inst ? ScriptMain::Inst->GetSignInDaysTotal() : 0;
         w->OnItem(*item);
-        result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+        Reward("sign-in", PlayerInfo::Inst().Coin() - before);
         if (ScriptMain::Inst && ScriptMain::Inst->GetSignInDaysTotal() > days) result_.signInAt.push_back(play_);
         break;
       }
@@ -225,6 +225,12 @@ class Bot {
       runner_->RunSeconds(kBotFrame);
       play_ += kBotFrame;
     }
+  }
+
+  // A reward taken (not earned by the restaurant), counted by where it came from.
+  void Reward(const char* source, int64_t coins) {
+    result_.giftCoins += coins;
+    result_.rewardCoins[source] += coins;
   }
 
   static int Level() {
@@ -253,7 +259,7 @@ class Bot {
         if (!s || s->state != BaseStaff::State::Moyu || !s->popo || !s->popo->GetNode()->ActiveInHierarchy()) continue;
         const int64_t before = PlayerInfo::Inst().Coin();
         s->MoyuEnd(true);
-        result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+        Reward("idle worker", PlayerInfo::Inst().Coin() - before);
       }
     // The tapper taps every bubble; the greedy player only the work no one is hired for
     // (a waiter takes orders, serves and clears; a cashier collects the bills).
@@ -291,7 +297,7 @@ class Bot {
       if (PanelTask* bar = PanelTask::HomeBar()) {
         const int64_t before = PlayerInfo::Inst().Coin();
         bar->Btn_Get();
-        result_.giftCoins += PlayerInfo::Inst().Coin() - before;
+        Reward("task", PlayerInfo::Inst().Coin() - before);
       }
     if (OnlineAward* gift = OnlineAward::Get();
         options_.gifts && gift && gift->HasCurAward() && gift->GetAwardTimeSpan().TotalSeconds() <= 0) {
@@ -305,7 +311,7 @@ class Bot {
           w->Btn_Get();
         }
         if (PanelOnLine* open = window.Get()) {
-          if (coins) result_.giftCoins += open->paid;
+          if (coins) Reward("online gift", open->paid);
           if (UIManager::GetUI<PanelOnLine>()) UIManager::CloseUIWindow(open, false);
         }
       }
@@ -321,7 +327,7 @@ class Bot {
     for (PayAwardHindle* row : packs.data) {
       const bool free = row->IsTimed() || row->data.type == PayAward::kStarterType;
       if (free && row->IsCouldGet() && row->data.getType != 1) {
-        if (packs.OnSpecialGet(row)) result_.giftCoins += row->data.coinNum;
+        if (packs.OnSpecialGet(row)) Reward("free pack", row->data.coinNum);
         return;
       }
       if (!options_.ads) continue;
@@ -330,14 +336,14 @@ class Bot {
         ScriptMain::Inst->WatchAd(ScriptMain::AdType::huobishangdianhuodelibao, [watched] { *watched = true; },
                                   nullptr);
         Await([watched] { return *watched; });
-        if (*watched && packs.OnSpecialGet(row)) result_.giftCoins += row->data.coinNum;
+        if (*watched && packs.OnSpecialGet(row)) Reward("free pack", row->data.coinNum);
         return;
       }
       if (row->IsAdPack() && row->IsCouldBuy()) {
         auto answer = std::make_shared<int>(-1);  // -1 none yet, 0 counted, 1 granted
         if (!packs.EarnByAd(row, [answer](bool granted) { *answer = granted ? 1 : 0; })) continue;
         Await([answer] { return *answer >= 0; });
-        if (*answer == 1) result_.giftCoins += row->data.coinNum;
+        if (*answer == 1) Reward("video pack", row->data.coinNum);
         return;
       }
     }
@@ -615,7 +621,9 @@ bool WriteFiles(const Result& r, const Options& o, std::string& error) {
   for (size_t i = 0; i < r.levelAt.size(); ++i) sum << "level " << i + 2 << ": " << Minutes(r.levelAt[i]) << " of play\n";
   sum << "final level: " << r.finalLevel << "\nfinal coins: " << r.finalCoins << "\n";
   sum << "bills tapped: " << r.tapBills << "\nbills by a cashier: " << r.cashierBills << "\n";
+  sum << "coins the restaurant earned: " << r.earned << "\n";
   sum << "welcome-back coins: " << r.offlineCoins << "\ngift, task and sign-in coins: " << r.giftCoins << "\n";
+  for (const auto& [source, coins] : r.rewardCoins) sum << "  " << source << ": " << coins << "\n";
   sum << "days signed in: " << r.signInAt.size() << " (at";
   for (double at : r.signInAt) sum << ' ' << Minutes(at);
   sum << ")\n";

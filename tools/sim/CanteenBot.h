@@ -5,6 +5,7 @@
 // between them. Each period is a fresh start of the game on the same store, so the offline
 // reward and the daily reset run as they do for a player who closes the app.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct Result {
   std::vector<double> levelAt;  // levelAt[i]: play seconds at which level number i+2 came
   int64_t offlineCoins = 0;     // welcome-back rewards taken
   int64_t giftCoins = 0;        // online gifts, task and sign-in rewards taken (coins)
+  // giftCoins by source: "task", "online gift", "sign-in", "free pack", "video pack", "idle worker".
+  std::map<std::string, int64_t> rewardCoins;
   std::vector<double> signInAt;  // play seconds of each day signed in
   std::vector<WelcomeBack> welcomeBacks;
   int64_t tapBills = 0;

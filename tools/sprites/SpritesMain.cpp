@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
 
   if (missing) {
     std::vector<std::string> readProblems;
-    const auto needs = sprites::RequiredSprites::Collect(eng::Assets::Root(), {"EN", "VN"}, readProblems);
+    const auto needs = sprites::RequiredSprites::Collect(eng::Assets::Root(), {"EN", "VN", "ZH"}, readProblems);
     for (const std::string& p : readProblems) std::fprintf(stderr, "problem: %s\n", p.c_str());
     std::set<std::string> reported;
     for (const auto& n : needs)

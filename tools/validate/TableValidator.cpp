@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "data/models/DecorationPartHindle.h"
 #include "data/models/Dish.h"
 #include "data/tables/AchievementData.h"
@@ -21,6 +23,7 @@
 #include "data/tables/GuideData.h"
 #include "data/tables/LanguageData.h"
 #include "data/tables/OnLineData.h"
+#include "data/tables/PathTool.h"
 #include "data/tables/PayAwardData.h"
 #include "data/tables/RestaurantData.h"
 #include "data/tables/SelectionData.h"
@@ -401,45 +404,82 @@ void CheckStartingMenu(Run& run, const Folder& f) {
       run.Report("starting menu", file, int(i), "All is a filter, not a cuisine group");
 }
 
-// Ids that key stored progress must be the same in both folders, or switching the
-// language would lose or mix up the player's state.
+// The first place where two rows differ in anything but their texts (every string is a text
+// here; the ids among them are compared by key): "" when they agree.
+std::string FirstNumberDifference(const nlohmann::json& en, const nlohmann::json& other, const std::string& at) {
+  if (en.is_string() && other.is_string()) return "";
+  if (en.is_object() && other.is_object()) {
+    for (auto it = en.begin(); it != en.end(); ++it) {
+      const std::string field = at.empty() ? it.key() : at + "." + it.key();
+      if (!other.contains(it.key())) return "field " + Quote(field) + " is missing";
+      std::string d = FirstNumberDifference(it.value(), other.at(it.key()), field);
+      if (!d.empty()) return d;
+    }
+    return "";
+  }
+  if (en.is_array() && other.is_array() && en.size() == other.size()) {
+    for (size_t i = 0; i < en.size(); ++i) {
+      std::string d = FirstNumberDifference(en[i], other[i], at + "[" + std::to_string(i) + "]");
+      if (!d.empty()) return d;
+    }
+    return "";
+  }
+  if (en == other) return "";
+  return "field " + Quote(at) + " is " + other.dump() + " where Data/EN has " + en.dump();
+}
+
+// Ids that key stored progress must be the same in every folder, or switching the
+// language would lose or mix up the player's state; and so must every number (a price or a
+// target that changed with the language would be a different game). `other` is checked
+// against the English folder.
 template <class T, class Key>
-void CheckSameKeys(Run& run, const std::optional<std::vector<T>>& en, const std::optional<std::vector<T>>& vn,
-                   const std::string& file, Key key) {
-  if (!en || !vn) return;
-  if (en->size() != vn->size()) {
-    run.Report("folders agree", "Data/VN/" + file, -1,
-               std::to_string(vn->size()) + " rows, Data/EN has " + std::to_string(en->size()));
+void CheckSameKeys(Run& run, const std::string& folder, const std::optional<std::vector<T>>& en,
+                   const std::optional<std::vector<T>>& other, const std::string& file, Key key) {
+  if (!en || !other) return;
+  const std::string path = folder + file;
+  if (en->size() != other->size()) {
+    run.Report("folders agree", path, -1,
+               std::to_string(other->size()) + " rows, Data/EN has " + std::to_string(en->size()));
     return;
   }
+  bool keysAgree = true;
   for (size_t i = 0; i < en->size(); ++i)
-    if (key((*en)[i]) != key((*vn)[i]))
-      run.Report("folders agree", "Data/VN/" + file, int(i),
-                 Quote(key((*vn)[i])) + " where Data/EN has " + Quote(key((*en)[i])));
+    if (key((*en)[i]) != key((*other)[i])) {
+      keysAgree = false;
+      run.Report("folders agree", path, int(i),
+                 Quote(key((*other)[i])) + " where Data/EN has " + Quote(key((*en)[i])));
+    }
+  if (!keysAgree) return;
+  const nlohmann::json enRows = nlohmann::json::parse(TableToJson(*en)).at("data");
+  const nlohmann::json otherRows = nlohmann::json::parse(TableToJson(*other)).at("data");
+  for (size_t i = 0; i < enRows.size(); ++i) {
+    const std::string d = FirstNumberDifference(enRows[i], otherRows[i], "");
+    if (!d.empty()) run.Report("folders agree", path, int(i), d);
+  }
 }
 
 void CheckFoldersAgree(Run& run, const Folder& en, const Folder& vn) {
   auto id = [](const auto& r) { return r.id; };
   auto number = [](const auto& r) { return std::to_string(r.id); };
   auto none = [](const auto&) { return std::string(); };
-  CheckSameKeys(run, en.levels, vn.levels, "Restaurant.json", none);
-  CheckSameKeys(run, en.dishes, vn.dishes, "Dish.json", id);
-  CheckSameKeys(run, en.decorations, vn.decorations, "Decoration.json", id);
-  CheckSameKeys(run, en.slots, vn.slots, "DecorationPart.json", [](const DecorationPartData& p) {
+  CheckSameKeys(run, vn.root, en.levels, vn.levels, "Restaurant.json", none);
+  CheckSameKeys(run, vn.root, en.dishes, vn.dishes, "Dish.json", id);
+  CheckSameKeys(run, vn.root, en.decorations, vn.decorations, "Decoration.json", id);
+  CheckSameKeys(run, vn.root, en.slots, vn.slots, "DecorationPart.json", [](const DecorationPartData& p) {
     return std::string(RoomName(p.room)) + p.part + "#" + std::to_string(p.type);
   });
-  CheckSameKeys(run, en.staff, vn.staff, "Staff.json", id);
-  CheckSameKeys(run, en.cloth, vn.cloth, "Cloth.json", id);
-  CheckSameKeys(run, en.guests, vn.guests, "Guest.json", number);
-  CheckSameKeys(run, en.tasks, vn.tasks, "Task.json", number);
-  CheckSameKeys(run, en.online, vn.online, "OnlineAward.json", number);
-  CheckSameKeys(run, en.packs, vn.packs, "PayAward.json",
+  CheckSameKeys(run, vn.root, en.staff, vn.staff, "Staff.json", id);
+  CheckSameKeys(run, vn.root, en.cloth, vn.cloth, "Cloth.json", id);
+  CheckSameKeys(run, vn.root, en.guests, vn.guests, "Guest.json", number);
+  CheckSameKeys(run, vn.root, en.tasks, vn.tasks, "Task.json", number);
+  CheckSameKeys(run, vn.root, en.online, vn.online, "OnlineAward.json", number);
+  CheckSameKeys(run, vn.root, en.packs, vn.packs, "PayAward.json",
                 [](const PayAwardData& p) { return std::to_string(p.type); });
-  CheckSameKeys(run, en.signIn, vn.signIn, "SignIn.json", number);
-  CheckSameKeys(run, en.crops, vn.crops, "Crop.json", number);
-  CheckSameKeys(run, en.achievements, vn.achievements, "Achievement.json", number);
-  CheckSameKeys(run, en.selection, vn.selection, "Selection.json", number);
-  CheckSameKeys(run, en.guide, vn.guide, "Guide.json", id);
+  CheckSameKeys(run, vn.root, en.signIn, vn.signIn, "SignIn.json", number);
+  CheckSameKeys(run, vn.root, en.crops, vn.crops, "Crop.json", number);
+  CheckSameKeys(run, vn.root, en.achievements, vn.achievements, "Achievement.json", number);
+  CheckSameKeys(run, vn.root, en.selection, vn.selection, "Selection.json", number);
+  CheckSameKeys(run, vn.root, en.guide, vn.guide, "Guide.json", id);
 }
 
 void CheckLanguage(Run& run) {
@@ -478,9 +518,9 @@ void CheckLanguage(Run& run) {
 std::vector<ValidationIssue> TableValidator::Run() {
   std::vector<ValidationIssue> issues;
   ::Run run(assetsDir_, issues);
-  Folder en = LoadFolder(run, "Data/EN/");
-  Folder vn = LoadFolder(run, "Data/VN/");
-  for (const Folder* f : {&en, &vn}) {
+  std::vector<Folder> folders;
+  for (const char* name : PathTool::kFolders) folders.push_back(LoadFolder(run, "Data/" + std::string(name) + "/"));
+  for (const Folder* f = folders.data(); f != folders.data() + folders.size(); ++f) {
     CheckOutfits(run, *f);
     CheckStaff(run, *f);
     CheckSlots(run, *f);
@@ -492,7 +532,7 @@ std::vector<ValidationIssue> TableValidator::Run() {
     CheckGuests(run, *f);
     CheckStartingMenu(run, *f);
   }
-  CheckFoldersAgree(run, en, vn);
+  for (size_t i = 1; i < folders.size(); ++i) CheckFoldersAgree(run, folders[0], folders[i]);
   CheckLanguage(run);
   return issues;
 }

@@ -196,20 +196,33 @@ TEST(LocalDataBase, LoadsFromTheLanguageFolderAndReportsMissingFiles) {
   PathTool::ResetForTests();
   assets.Write("Data/EN/Dish", std::vector<DishData>{SampleDish("en_only")});
   assets.Write("Data/VN/Dish", std::vector<DishData>{SampleDish("vn_1"), SampleDish("vn_2")});
+  assets.Write("Data/ZH/Dish", std::vector<DishData>{SampleDish("zh_1"), SampleDish("zh_2"), SampleDish("zh_3")});
   assets.Write("Data/AdLevel", std::vector<AdLevelData>{{1, 300}});
 
+  EXPECT_EQ(PathTool::Folder(), "EN");  // no hook installed
   EXPECT_EQ(LoadLocal<LocalDish>().data.at(0).id, "en_only");
   EXPECT_EQ(LoadLocal<LocalAdLevel>().data.at(0).coinNum, 300);
 
-  PathTool::IsChineseHook() = [] { return true; };
-  EXPECT_EQ(PathTool::GetDataRootPath("OnlineAward"), "Data/VN/OnlineAward");
-  EXPECT_EQ(LoadLocal<LocalDish>().data.size(), 2u);
-  EXPECT_EQ(LoadLocal<LocalAdLevel>().data.size(), 1u);  // one table for every language
+  const struct {
+    const char* folder;
+    size_t dishes;
+    const char* first;
+  } cases[] = {{"VN", 2, "vn_1"}, {"ZH", 3, "zh_1"}, {"EN", 1, "en_only"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    PathTool::FolderHook() = [&c] { return std::string(c.folder); };
+    EXPECT_EQ(PathTool::GetDataRootPath("OnlineAward"), std::string("Data/") + c.folder + "/OnlineAward");
+    const LocalDish dishes = LoadLocal<LocalDish>();
+    ASSERT_EQ(dishes.data.size(), c.dishes);
+    EXPECT_EQ(dishes.data[0].id, c.first);
+    EXPECT_EQ(LoadLocal<LocalAdLevel>().data.size(), 1u);  // one table for every language
+  }
+  PathTool::FolderHook() = [] { return std::string("ZH"); };
   try {
     LoadLocal<LocalStaff>();
     ADD_FAILURE() << "a missing table loaded";
   } catch (const TableError& e) {
-    EXPECT_EQ(e.File(), "Data/VN/Staff.json");
+    EXPECT_EQ(e.File(), "Data/ZH/Staff.json");
     EXPECT_EQ(e.Row(), -1);
   }
   PathTool::ResetForTests();

@@ -160,23 +160,40 @@ TEST(TableValidator, LanguageKeysNeedAllThreeColumnsAndTheirPlaceholders) {
   }
 }
 
-TEST(TableValidator, BothLanguageFoldersMustDescribeTheSameThings) {
-  ScratchAssets assets;
-  ValidTables tables;
-  tables.dishes.push_back(tables.dishes[0]);
-  tables.dishes.back().id = "c_hgr";
-  tables.Write(assets);
-  tables.dishes.back().id = "c_other";
-  tables.crops.pop_back();
-  for (auto& level : tables.levels) level.seedRate.pop_back();
-  tables.WriteFolder(assets, "Data/VN/");
-  auto issues = TableValidator(assets.Root().string()).Run();
-  std::string text = All(issues);
-  EXPECT_NE(text.find("folders agree: Data/VN/Dish.json row 11: \"c_other\" where Data/EN has \"c_hgr\""),
-            std::string::npos)
-      << text;
-  EXPECT_NE(text.find("folders agree: Data/VN/Crop.json: 1 rows, Data/EN has 2"), std::string::npos) << text;
-  EXPECT_EQ(issues.size(), 2u) << text;
+TEST(TableValidator, EveryLanguageFolderDescribesTheSameThingsWithTheSameNumbers) {
+  for (const char* folder : {"VN", "ZH"}) {
+    SCOPED_TRACE(folder);
+    const std::string root = "Data/" + std::string(folder) + "/";
+    ScratchAssets assets;
+    ValidTables tables;
+    tables.dishes.push_back(tables.dishes[0]);
+    tables.dishes.back().id = "c_hgr";
+    tables.Write(assets);
+    ValidTables other = tables;
+    other.dishes.back().id = "c_other";
+    other.crops.pop_back();
+    for (auto& level : other.levels) level.seedRate.pop_back();
+    other.staff[0].price += 10;                       // a number: reported
+    other.staff[0].name = "另一个名字";                // a text: the folder's own
+    other.decorations[0].describe = "不同的描述";
+    other.WriteFolder(assets, root);
+    auto issues = TableValidator(assets.Root().string()).Run();
+    std::string text = All(issues);
+    EXPECT_NE(text.find("folders agree: " + root + "Dish.json row 11: \"c_other\" where Data/EN has \"c_hgr\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("folders agree: " + root + "Crop.json: 1 rows, Data/EN has 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("folders agree: " + root + "Staff.json row 0: field \"price\" is " +
+                        std::to_string(other.staff[0].price) + " where Data/EN has " +
+                        std::to_string(tables.staff[0].price)),
+              std::string::npos)
+        << text;
+    // One crop fewer: each level's seed weights are one number short too.
+    EXPECT_NE(text.find("folders agree: " + root + "Restaurant.json row 0: field \"seedRate\" is [0.5]"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(issues.size(), 3u + tables.levels.size()) << text;
+  }
 }
 
 TEST(TableValidator, TheProgramExitsByWhatItFound) {

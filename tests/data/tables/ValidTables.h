@@ -15,6 +15,7 @@
 #include "data/tables/GuideData.h"
 #include "data/tables/LanguageData.h"
 #include "data/tables/OnLineData.h"
+#include "data/tables/PathTool.h"
 #include "data/tables/PayAwardData.h"
 #include "data/tables/RestaurantData.h"
 #include "data/tables/SelectionData.h"
@@ -135,8 +136,7 @@ struct ValidTables {
     assets.Write(root + "Guide", guide);
   }
   void Write(const ScratchAssets& assets) const {
-    WriteFolder(assets, "Data/EN/");
-    WriteFolder(assets, "Data/VN/");
+    for (const char* folder : PathTool::kFolders) WriteFolder(assets, "Data/" + std::string(folder) + "/");
     assets.Write("Data/Language", language);
     assets.Write("Data/AdLevel", adLevels);
   }

@@ -26,33 +26,44 @@ class LanguageTest : public FrameworkTest {
   ScratchAssets assets_;
 };
 
-TEST_F(LanguageTest, TheStoredFlagOrElseTheSceneSettingPicksTextsAndTables) {
+TEST_F(LanguageTest, TheStoredChoiceOrElseTheSceneSettingPicksTextsAndTables) {
   enum Stored { None, False, True };
   struct Case {
     Stored stored;
+    int pick;  // the stored three-way choice, -1 for none
     Language scene;
     const char* hello;
     const char* folder;
     Language language;
   } cases[] = {
-      {None, Language::Vietnamese, "Xin chào", "Data/VN/Dish", Language::Vietnamese},
-      {None, Language::English, "Hello", "Data/EN/Dish", Language::English},
-      {None, Language::Chinese, "Hello", "Data/EN/Dish", Language::English},
-      {False, Language::Vietnamese, "Hello", "Data/EN/Dish", Language::English},
-      {True, Language::English, "Xin chào", "Data/VN/Dish", Language::Vietnamese},
+      {None, -1, Language::Vietnamese, "Xin chào", "Data/VN/Dish", Language::Vietnamese},
+      {None, -1, Language::English, "Hello", "Data/EN/Dish", Language::English},
+      {None, -1, Language::Chinese, "Hello", "Data/EN/Dish", Language::English},
+      {False, -1, Language::Vietnamese, "Hello", "Data/EN/Dish", Language::English},
+      {True, -1, Language::English, "Xin chào", "Data/VN/Dish", Language::Vietnamese},
+      // A save of a Chinese player: the flag clear, the choice Chinese.
+      {False, 0, Language::English, "你好", "Data/ZH/Dish", Language::Chinese},
+      {False, 0, Language::Vietnamese, "你好", "Data/ZH/Dish", Language::Chinese},
+      {False, 1, Language::Vietnamese, "Hello", "Data/EN/Dish", Language::English},
+      {True, 2, Language::English, "Xin chào", "Data/VN/Dish", Language::Vietnamese},
+      // An older build set the flag after Chinese was picked: the flag wins.
+      {True, 0, Language::English, "Xin chào", "Data/VN/Dish", Language::Vietnamese},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.hello) + " " + c.folder);
+    SCOPED_TRACE(std::string(c.hello) + " " + c.folder + " pick " + std::to_string(c.pick));
     eng::Prefs::ResetForTests();
     NextStart();
     if (c.stored != None) SPrefs::SetBool(LanguageManager::kLanguageKey, c.stored == True);
+    if (c.pick >= 0) eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, c.pick);
     LanguageManager::SetSceneLanguage(c.scene);
     EXPECT_EQ(LanguageManager::sLanguage(), Language::Vietnamese);  // before loading
+    EXPECT_EQ(PathTool::GetDataRootPath("Dish"), "Data/EN/Dish");   // no folder chosen yet
     LanguageManager::Init();
     ASSERT_NE(LanguageManager::GetLanguage("hello"), nullptr);
     EXPECT_EQ(*LanguageManager::GetLanguage("hello"), c.hello);
     EXPECT_EQ(PathTool::GetDataRootPath("Dish"), c.folder);
     EXPECT_EQ(LanguageManager::sLanguage(), c.language);
+    EXPECT_EQ(LanguageManager::ChosenLanguage(), c.language);
   }
 }
 
@@ -64,12 +75,42 @@ TEST_F(LanguageTest, AFlippedFlagIsStoredAndAppliesFromTheNextStart) {
   EXPECT_TRUE(SPrefs::GetBool(LanguageManager::kLanguageKey));
   EXPECT_EQ(*LanguageManager::GetLanguage("hello"), "Hello");
   EXPECT_EQ(LanguageManager::sLanguage(), Language::English);
+  EXPECT_EQ(PathTool::GetDataRootPath("Dish"), "Data/EN/Dish");  // texts and tables stay together
 
   NextStart();
   LanguageManager::SetSceneLanguage(Language::English);  // the stored value wins over it
   LanguageManager::Init();
   EXPECT_EQ(*LanguageManager::GetLanguage("hello"), "Xin chào");
   EXPECT_EQ(LanguageManager::sLanguage(), Language::Vietnamese);
+  EXPECT_EQ(PathTool::GetDataRootPath("Dish"), "Data/VN/Dish");
+}
+
+TEST_F(LanguageTest, EveryChoiceComesBackAtTheNextStartWithItsTextsAndFolder) {
+  const struct {
+    Language chosen;
+    bool flag;
+    const char* hello;
+    const char* folder;
+  } cases[] = {{Language::Chinese, false, "你好", "Data/ZH/Dish"},
+               {Language::English, false, "Hello", "Data/EN/Dish"},
+               {Language::Vietnamese, true, "Xin chào", "Data/VN/Dish"}};
+  for (Language from : {Language::English, Language::Vietnamese, Language::Chinese})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.folder) + " from " + LanguageManager::TableFolder(from));
+      eng::Prefs::ResetForTests();
+      NextStart();
+      eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, static_cast<int>(from));
+      SPrefs::SetBool(LanguageManager::kLanguageKey, from == Language::Vietnamese);
+      LanguageManager::Init();
+      LanguageManager::ChooseLanguage(c.chosen);
+      EXPECT_EQ(SPrefs::GetBool(LanguageManager::kLanguageKey), c.flag);  // the flag an older build reads
+      EXPECT_EQ(LanguageManager::ChosenLanguage(), c.chosen);
+      NextStart();
+      LanguageManager::Init();
+      EXPECT_EQ(*LanguageManager::GetLanguage("hello"), c.hello);
+      EXPECT_EQ(PathTool::GetDataRootPath("Dish"), c.folder);
+      EXPECT_EQ(LanguageManager::sLanguage(), c.chosen);
+    }
 }
 
 TEST_F(LanguageTest, AMissingKeyIsNullAndLogsEveryTime) {

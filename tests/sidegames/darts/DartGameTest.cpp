@@ -203,6 +203,43 @@ TEST_F(Darts, TheReviveComesOnceAndTheResultPaysItsTierOrTheNextAfterAVideo) {
   }
 }
 
+// The cross over the board leaves a round at any throw: the score so far wins nothing, the
+// darts not yet thrown are paid back, and darts that came with the video pay nothing back.
+TEST_F(Darts, TheCrossLeavesARoundPayingBackTheDartsNotThrownAndWinningNothing) {
+  struct Case {
+    int thrown;
+    bool revived;
+    int64_t back;  // coins paid back of the 2,500 spent on five darts
+  };
+  const Case cases[] = {{0, false, 2500}, {2, false, 1500}, {5, true, 0}, {7, true, 0}};
+  for (const Case& c : cases) {
+    PlaySideGames(2500);
+    ASSERT_NE(Open(), nullptr);
+    Mgr().diskRotateSpeed = 0;
+    ASSERT_EQ(RunScript("tap " + std::string(kBuy) + "Buy\nwait 0.2\n"), "");
+    ASSERT_EQ(Coins(), 0);
+    const eng::Vec2 centre = ToBallon(*Mgr().ballons[0]);
+    for (int i = 0; i < c.thrown; ++i) {
+      Throw(centre.x, centre.y);  // the middle balloon, then a fresh one after each set
+      Seconds(i == 4 ? 0.7 : 0.35);
+      if (i == 4) Window()->Btn_AdBuy();
+      Seconds(0.1);
+    }
+    ASSERT_EQ(Mgr().hasRevive, c.revived) << c.thrown;
+    const int64_t tickets = PlayerInfo::Inst().Money();
+    ASSERT_EQ(RunScript("expect-active BallonScene/PanelBallon/Top/Leave\ntap BallonScene/PanelBallon/Top/Leave\n"
+                        "wait 0.3\nexpect-active PanelHome/Rope\n"),
+              "")
+        << c.thrown;
+    EXPECT_EQ(Window(), nullptr) << "the scene is gone";
+    EXPECT_TRUE(RestaurantWindowsShown());
+    EXPECT_EQ(Coins(), c.back) << c.thrown << " thrown";
+    EXPECT_EQ(PlayerInfo::Inst().Money(), tickets) << "the score wins nothing";
+    EXPECT_EQ(CoinCollect::Inst->Running() > 0, c.back > 0) << "the burst shows what came back";
+    StopSideGames();
+  }
+}
+
 // From the home screen with a script, as a player: "Rope" opens the darts, the darts are
 // bought and thrown by dragging, and the result pays.
 TEST_F(Darts, AScriptOpensThemFromTheHomeThrowsByDraggingAndCollects) {

@@ -206,5 +206,43 @@ TEST_F(Maze, TheReviveComesOnceTheLastBallEndsTheRunAndBandsPayOrNothingAtZero) 
   }
 }
 
+// The cross over the maze leaves a run at any point: nothing is won, the balls not yet
+// rolled are paid back (the one on the maze once it has moved is not), and the ball that
+// came with the video pays nothing back.
+TEST_F(Maze, TheCrossLeavesARunPayingBackTheBallsNotRolledAndWinningNothing) {
+  struct Case {
+    int balls;
+    bool roll, revive;
+    int64_t back;  // of 10,000 a ball
+  };
+  const Case cases[] = {
+      {1, false, false, 10000}, {2, false, false, 20000}, {1, true, false, 0}, {2, true, false, 10000},
+      {1, true, true, 0}};
+  for (const Case& c : cases) {
+    PlaySideGames(20000);
+    ASSERT_NE(Open(), nullptr);
+    Window()->SetNum(c.balls);
+    Window()->Btn_Buy();
+    ASSERT_EQ(Coins(), 20000 - 10000 * c.balls);
+    if (c.roll) {
+      ASSERT_EQ(RunScript(RouteDrags(0, FirstRouteStar())), "");
+      ASSERT_EQ(ball().Score(), 40);
+    }
+    if (c.revive) {
+      ASSERT_EQ(RunScript(IntoAWall(layout().route[FirstRouteStar()]) + "wait 0.6\n"), "");
+      Window()->Btn_AdBuy();
+      Seconds(1);
+      ASSERT_EQ(ball().BallNum(), 1);
+    }
+    const int64_t coins = Coins(), tickets = PlayerInfo::Inst().Money();
+    ASSERT_EQ(RunScript("tap MazeScene/PanelMaze/Top/Leave\nwait 0.3\nexpect-active PanelHome/Rope\n"), "");
+    EXPECT_EQ(Window(), nullptr) << "the scene is gone";
+    EXPECT_TRUE(RestaurantWindowsShown());
+    EXPECT_EQ(Coins() - coins, c.back) << c.balls << " balls, rolled " << c.roll << ", revived " << c.revive;
+    EXPECT_EQ(PlayerInfo::Inst().Money(), tickets) << "the stars win nothing";
+    StopSideGames();
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -19,17 +19,19 @@ using testsupport::TempDir;
 
 namespace {
 
-// A design folder whose two language workbooks differ in one dish name.
-void WriteDesign(const TempDir& dir, const xlsx::Row& vnDish = FullRow("Dish")) {
+// A design folder whose three language workbooks differ in one dish name.
+void WriteDesign(const TempDir& dir, const xlsx::Row& vnDish = FullRow("Dish"),
+                 const xlsx::Row& zhDish = FullRow("Dish")) {
   FixtureBook().FillAll().Write(dir.File("design/Config-EN.xlsx"));
   FixtureBook().FillAll().Table("Dish", {vnDish}).Write(dir.File("design/Config-VN.xlsx"));
+  FixtureBook().FillAll().Table("Dish", {zhDish}).Write(dir.File("design/Config-ZH.xlsx"));
   FixtureBook(1).Rows(0, {FullRow("Language")}).Write(dir.File("design/Language.xlsx"));
   FixtureBook(1).Rows(0, {FullRow("AdLevel"), {"2", "800"}}).Write(dir.File("design/AdLevel.xlsx"));
 }
 
-xlsx::Row VietnameseDish() {
+xlsx::Row DishNamed(const std::string& name) {
   xlsx::Row dish = FullRow("Dish");
-  dish[2] = "Đậu phụ Tứ Xuyên";
+  dish[2] = name;
   return dish;
 }
 
@@ -51,15 +53,15 @@ std::vector<std::string> FilesBelow(const fs::path& root) {
 
 }  // namespace
 
-TEST(TableImporterTest, WritesEveryTableOfBothFoldersLoadableByTheGame) {
+TEST(TableImporterTest, WritesEveryTableOfEveryFolderLoadableByTheGame) {
   TempDir dir;
   fs::create_directories(dir.Path() / "design");
-  WriteDesign(dir, VietnameseDish());
+  WriteDesign(dir, DishNamed("Đậu phụ Tứ Xuyên"), DishNamed("麻婆豆腐"));
   eng::LogCapture log;
   ASSERT_EQ(RunMain(dir.File("design"), dir.File("assets")), 0);
 
   std::vector<std::string> expected = {"Data/AdLevel.json", "Data/Language.json"};
-  for (const char* folder : {"EN", "VN"})
+  for (const char* folder : {"EN", "VN", "ZH"})
     for (const char* table :
          {"Achievement", "Cloth", "Crop", "Decoration", "DecorationPart", "Dish", "Guest", "OnlineAward",
           "PayAward", "Restaurant", "Selection", "SignIn", "Staff", "Task"})
@@ -73,6 +75,7 @@ TEST(TableImporterTest, WritesEveryTableOfBothFoldersLoadableByTheGame) {
   };
   EXPECT_EQ(load("Data/EN/Dish.json").at(0).name, "Mapo tofu");
   EXPECT_EQ(load("Data/VN/Dish.json").at(0).name, "Đậu phụ Tứ Xuyên");
+  EXPECT_EQ(load("Data/ZH/Dish.json").at(0).name, "麻婆豆腐");
   auto ads =
       ParseTable<AdLevelData>(testsupport::ReadFile(dir.Path() / "assets/Data/AdLevel.json"), "AdLevel");
   ASSERT_EQ(ads.size(), 2u);
@@ -101,13 +104,15 @@ TEST(TableImporterTest, AnErrorWritesNothingAndNamesTheCell) {
                            "Config-VN.xlsx, sheet 5 \"Guest\", row 3, cell C3: \"1,many\""));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "nothing was written"));
 
-  fs::remove(dir.Path() / "design/AdLevel.xlsx");
-  WriteDesign(dir);
-  fs::remove(dir.Path() / "design/AdLevel.xlsx");
-  log.Clear();
-  EXPECT_EQ(RunMain(dir.File("design"), dir.File("assets")), 1);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "AdLevel.xlsx"));
-  EXPECT_EQ(FilesBelow(dir.Path() / "assets").size(), 1u);
+  for (const char* missing : {"AdLevel.xlsx", "Config-ZH.xlsx"}) {
+    SCOPED_TRACE(missing);
+    WriteDesign(dir);
+    fs::remove(dir.Path() / "design" / missing);
+    log.Clear();
+    EXPECT_EQ(RunMain(dir.File("design"), dir.File("assets")), 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, missing));
+    EXPECT_EQ(FilesBelow(dir.Path() / "assets").size(), 1u);
+  }
   EXPECT_EQ(RunMain(dir.File("design"), ""), 1);
   EXPECT_EQ(TableImporter::Main(1, nullptr), 2);
 }

@@ -1,13 +1,13 @@
 #!/bin/sh
 # committed_tables.sh SOURCE_DIR CANTEEN_IMPORT CANTEEN_SHEETS
 # The committed JSON tables are exactly what the importer makes of the committed workbooks,
-# and every workbook unpacks to its committed text form. Skipped (77) until the four
+# and every workbook unpacks to its committed text form. Skipped (77) until the five
 # workbooks the importer reads exist.
 set -eu
 src=$1
 import=$2
 sheets=$3
-for book in Config-EN Config-VN Language AdLevel; do
+for book in Config-EN Config-VN Config-ZH Language AdLevel; do
   if [ ! -f "$src/design/$book.xlsx" ]; then
     echo "design/$book.xlsx is not there yet: nothing to compare"
     exit 77

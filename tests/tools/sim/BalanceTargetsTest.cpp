@@ -62,20 +62,22 @@ TEST(BalanceTargets, ATappingPlayerReachesLevelFiveWithinTheFirstHour) {
   }
 }
 
-// The first day (three periods of twenty minutes) of a player who watches no videos, with and
-// without the online gifts, the sign-in and the mall's free gifts: the highest level both
-// reach comes at most half as fast again with them. (With videos the packs and the gift's
-// multiplier do more: design/BALANCE.md.)
-TEST(BalanceTargets, GiftsSpeedTheFirstDayUpByAtMostHalf) {
+// The first day (three periods of twenty minutes), with and without the online gifts, the
+// sign-in and the mall's packs: the highest level both runs reach comes at most half as fast
+// again with them. Once for a player who watches no videos, once for one who watches every
+// video the game offers (the packs earned by videos, the online gift's multiplier and the
+// doubled welcome-back; the run without gifts still doubles its welcome-back).
+void ExpectGiftsSpeedTheFirstDayUpByAtMostHalf(bool ads) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     BotRun with;
     with.policy = Policy::Greedy;
     with.periods = 3;
     with.seed = seed;
+    with.ads = ads;
     BotRun without = with;
     without.gifts = false;
     const Result a = with.Play(), b = without.Play();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE(std::string(ads ? "videos" : "no videos") + ", seed " + std::to_string(seed));
     // The highest level both reached; levelAt[level] is level number level + 2.
     const size_t reached = std::min(a.levelAt.size(), b.levelAt.size());
     ASSERT_GE(reached, 2u);
@@ -84,6 +86,12 @@ TEST(BalanceTargets, GiftsSpeedTheFirstDayUpByAtMostHalf) {
         << "level " << level + 2 << " at " << a.levelAt[level] << " s with gifts, " << b.levelAt[level]
         << " s without";
   }
+}
+
+TEST(BalanceTargets, GiftsSpeedTheFirstDayUpByAtMostHalf) { ExpectGiftsSpeedTheFirstDayUpByAtMostHalf(false); }
+
+TEST(BalanceTargets, GiftsAndVideoPacksSpeedTheFirstDayUpByAtMostHalf) {
+  ExpectGiftsSpeedTheFirstDayUpByAtMostHalf(true);
 }
 
 }  // namespace

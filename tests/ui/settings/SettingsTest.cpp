@@ -225,7 +225,7 @@ TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
   }
   Seconds(1);
   EXPECT_FLOAT_EQ(scale(w->m_Pay), 1.0f);
-  EXPECT_EQ(w->GetText("Coins")->GetText(), "x3K");
+  EXPECT_EQ(w->GetText("Coins")->GetText(), "x1K");
   EXPECT_EQ(w->GetText("Tickets")->GetText(), "x100");
   EXPECT_EQ(Script("tap PanelQuota/sure\nwait 0.5\n"), "");
   EXPECT_EQ(taken, 1);
