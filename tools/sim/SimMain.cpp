@@ -13,7 +13,8 @@ int Usage(const char* why) {
   if (why) std::fprintf(stderr, "canteen-sim: %s\n", why);
   std::fputs(
       "usage: canteen-sim --days N --policy greedy|idle|tapper [--play 3x20m] [--ads yes|no]\n"
-      "                   [--gifts yes|no] [--seed S] [--sample SECONDS] [--max-purchases N] --out DIR\n",
+      "                   [--gifts yes|no] [--seed S] [--sample SECONDS] [--max-purchases N]\n"
+      "                   [--tap-every SECONDS] --out DIR\n",
       why ? stderr : stdout);
   return why ? 2 : 0;
 }
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
       } else if (a == "--max-purchases") {
         o.maxPurchases = std::stoi(v);
         if (o.maxPurchases < 0) return Usage("--max-purchases must be 0 or more");
+      } else if (a == "--tap-every") {
+        o.tapSeconds = std::stod(v);
+        if (o.tapSeconds < 0) return Usage("--tap-every must be 0 or more");
       } else if (a == "--gifts") {
         if (v != "yes" && v != "no") return Usage("--gifts is yes or no");
         o.gifts = v == "yes";
