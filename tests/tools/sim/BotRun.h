@@ -18,6 +18,7 @@ struct BotRun {
   int maxPurchases = -1;
   bool gifts = true;
   bool ads = false;
+  std::string profile;  // a starting state (store keys as JSON); empty: a new restaurant
   std::string out;
 
   canteen_sim::Result Play() const {
@@ -30,6 +31,7 @@ struct BotRun {
     o.maxPurchases = maxPurchases;
     o.gifts = gifts;
     o.ads = ads;
+    o.profile = profile;
     o.out = out;
     std::string error;
     canteen_sim::Result r = canteen_sim::Play(o, error);
