@@ -7,9 +7,10 @@
 // Every run starts a new process on the same data folder: what carries over from one run to
 // the next is the saved game and the system's file cache, as between a player's starts.
 // SDL_VIDEODRIVER=offscreen is used when there is no display.
-// The cold variant first drops the game's own files (the program and everything under its
-// assets folder: tables, templates, recipes, fonts) from the page cache, as after a reboot or
-// a long time away; the system's libraries stay as the rest of the desktop keeps them.
+// The cold variant first drops the game's own files (the program, everything under its assets
+// folder: tables, templates, recipes, fonts; and the art the last start kept in the data
+// folder) from the page cache, as after a reboot or a long time away; the system's libraries
+// stay as the rest of the desktop keeps them.
 //   bench_ui_startup --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -107,12 +108,13 @@ bool Evict(const std::filesystem::path& file) {
   return ok;
 }
 
-int EvictGameFiles() {
+int EvictGameFiles(const Scratch& s) {
   int files = Evict(g_game) ? 1 : 0;
   std::error_code ec;
   const auto assets = std::filesystem::path(g_game).parent_path() / "assets";
-  for (const auto& e : std::filesystem::recursive_directory_iterator(assets, ec))
-    if (e.is_regular_file(ec) && Evict(e.path())) ++files;
+  for (const auto& folder : {assets, s.data / "cache"})
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec))
+      if (e.is_regular_file(ec) && Evict(e.path())) ++files;
   return files;
 }
 
@@ -124,7 +126,7 @@ void BM_StartupToFirstLaunchFrameColdCache(benchmark::State& state) {
   }
   int evicted = 0;
   for (auto _ : state) {
-    evicted = EvictGameFiles();
+    evicted = EvictGameFiles(scratch);
     const double s = RunOnce(scratch);
     if (s < 0) {
       state.SkipWithError("the game failed");

@@ -206,8 +206,7 @@ def build_decorations():
                 factor = 0.6 if i == 0 else 1.0 + 0.3 * i
                 cur, price = COIN, nice(ref_income(lvl) * weight * factor * (OFFLINE_CROWN_PRICE if crown else 1))
             adj = T.TIERS[fam][i]
-            name = tuple(deco_name(T.text(adj, L), T.text(noun, L), L) if L < min(len(adj), len(noun))
-                         else "%s %s" % (adj[0], noun[0]) for L in range(len(T.LANGS)))
+            name = tuple(deco_name(adj[L], (noun + (T.SLOT_ZH[part],))[L], L) for L in range(len(T.LANGS)))
             value = round(top * OFFLINE_CROWN_VALUE, 2) if crown else round(top * (i + 1) / 10.0, 2)
             decos.append(dict(id=ids[i], name=name, unlock="0" if i == 0 else ids[i - 1],
                               prev_name=None if i == 0 else decos[-1]["name"], currency=cur, price=price,

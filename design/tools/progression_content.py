@@ -7,9 +7,11 @@ COIN, MONEY = "硬币", "粮票"
 LANGS = ("EN", "VN", "ZH")
 
 
-def pick(lang, en, vn, zh=None):
-    """The text of folder `lang`; the English one while a Chinese text is missing."""
-    return {"EN": en, "VN": vn}.get(lang, zh if zh is not None else en)
+def pick(lang, en, vn, zh):
+    """The text of folder `lang`."""
+    if not zh:
+        raise ValueError("no Chinese text beside %r" % en)
+    return {"EN": en, "VN": vn, "ZH": zh}[lang]
 
 # ---------------------------------------------------------------- online gifts
 # (seconds after the previous gift, currency, amount); 7 a day.
@@ -63,7 +65,11 @@ PACKS = [
 
 
 # Chinese names of the packs, by type.
-PACK_ZH = {}
+PACK_ZH = {
+    0: "零花钱", 1: "每日粮票袋", 2: "银币钱袋", 3: "粮票礼包", 4: "赶集大礼箱", 5: "主厨百宝箱",
+    6: "早安礼", 7: "下午茶礼", 8: "午市礼", 9: "晚餐礼", 10: "夜猫子礼", 11: "勤劳老板礼",
+    12: "开店礼包", 13: "限时特惠", 14: "粮票大箱", 15: "开业特惠",
+}
 
 
 def pack_rows(lang, eco):
@@ -100,7 +106,17 @@ SELECTION = [
 
 
 # Chinese verdicts of the bands, in band order.
-SELECTION_ZH = []
+SELECTION_ZH = [
+    "刚刚开张，万事开头难嘛！",
+    "街上前途无量的新店。",
+    "街坊邻居开始谈论你的店了。",
+    "街坊四邻最爱的小店！",
+    "食客专程穿过大半个城来吃你的菜。",
+    "全城数一数二的好食堂！",
+    "美食评论家在你门口排起了长队。",
+    "美食街的传奇！",
+    "天下第一，谁的手艺都比不上你！",
+]
 
 
 def selection_rows(lang, eco):
@@ -153,13 +169,19 @@ ACHIEVEMENTS = [
 
 # Texts of a first tier whose target is 1.
 FIRST_TIER = {
-    "员工解锁": ("Hire your first staff member", "Tuyển nhân viên đầu tiên"),
-    "累计登陆": ("Log in for the first time", "Đăng nhập lần đầu"),
+    "员工解锁": ("Hire your first staff member", "Tuyển nhân viên đầu tiên", "招募第一名员工"),
+    "累计登陆": ("Log in for the first time", "Đăng nhập lần đầu", "首次登录"),
 }
 
 
 # Chinese patterns of the achievements, by kind.
-ACHIEVEMENT_ZH = {}
+ACHIEVEMENT_ZH = {
+    "招待顾客": "招待{0}桌客人", "银币获取": "赚取{0}银币", "解锁菜谱": "购买{0}个菜谱",
+    "升级菜品": "升级菜品{0}次", "菜品值": "美食评分达到{0}", "员工解锁": "招募{0}名员工",
+    "员工升级": "升级员工{0}次", "员工值": "服务评分达到{0}", "解锁家具": "购买{0}件装饰",
+    "装修值": "设施评分达到{0}", "广告次数": "观看{0}次视频", "累计登陆": "累计登录{0}天",
+    "在线时长": "累计在线{0}分钟",
+}
 
 
 def score_tiers(targets):
@@ -260,22 +282,22 @@ def nice(x):
 
 # ---------------------------------------------------------------- tasks
 TASK_TEXT = {
-    "first_waiter": ("Hire your first waiter, {0}", "Tuyển người phục vụ đầu tiên: {0}"),
-    "解锁员工": ("Hire {0}", "Tuyển {0}"),
-    "解锁装饰": ("Buy the {0}", "Mua {0}"),
-    "招待顾客": ("Serve {0} tables", "Phục vụ {0} bàn"),
-    "购买菜谱": ("Buy {0} recipes in the recipe shop", "Mua {0} công thức ở cửa hàng công thức"),
-    "购买菜谱1": ("Buy a recipe in the recipe shop", "Mua một công thức ở cửa hàng công thức"),
-    "升级菜品": ("Upgrade dishes {0} times", "Nâng cấp món ăn {0} lần"),
-    "升级菜品1": ("Upgrade a dish on the menu", "Nâng cấp một món trong thực đơn"),
-    "升级员工": ("Upgrade staff {0} times", "Nâng cấp nhân viên {0} lần"),
-    "升级员工1": ("Upgrade a staff member", "Nâng cấp một nhân viên"),
-    "招聘员工": ("Have {0} staff members", "Có {0} nhân viên"),
-    "拥有菜品": ("Have {0} dishes on the menu", "Có {0} món trong thực đơn"),
-    "装饰评分": ("Reach a facility score of {0}", "Đạt {0} điểm cơ sở"),
-    "服务评分": ("Reach a service score of {0}", "Đạt {0} điểm phục vụ"),
-    "美食评分": ("Reach a food score of {0}", "Đạt {0} điểm món ăn"),
-    "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}"),
+    "first_waiter": ("Hire your first waiter, {0}", "Tuyển người phục vụ đầu tiên: {0}", "招募第一位服务员：{0}"),
+    "解锁员工": ("Hire {0}", "Tuyển {0}", "招募{0}"),
+    "解锁装饰": ("Buy the {0}", "Mua {0}", "购买{0}"),
+    "招待顾客": ("Serve {0} tables", "Phục vụ {0} bàn", "招待{0}桌客人"),
+    "购买菜谱": ("Buy {0} recipes in the recipe shop", "Mua {0} công thức ở cửa hàng công thức", "在菜谱商店购买{0}个菜谱"),
+    "购买菜谱1": ("Buy a recipe in the recipe shop", "Mua một công thức ở cửa hàng công thức", "在菜谱商店购买一个菜谱"),
+    "升级菜品": ("Upgrade dishes {0} times", "Nâng cấp món ăn {0} lần", "升级菜品{0}次"),
+    "升级菜品1": ("Upgrade a dish on the menu", "Nâng cấp một món trong thực đơn", "升级菜单上的一道菜"),
+    "升级员工": ("Upgrade staff {0} times", "Nâng cấp nhân viên {0} lần", "升级员工{0}次"),
+    "升级员工1": ("Upgrade a staff member", "Nâng cấp một nhân viên", "升级一名员工"),
+    "招聘员工": ("Have {0} staff members", "Có {0} nhân viên", "拥有{0}名员工"),
+    "拥有菜品": ("Have {0} dishes on the menu", "Có {0} món trong thực đơn", "菜单上拥有{0}道菜"),
+    "装饰评分": ("Reach a facility score of {0}", "Đạt {0} điểm cơ sở", "设施评分达到{0}"),
+    "服务评分": ("Reach a service score of {0}", "Đạt {0} điểm phục vụ", "服务评分达到{0}"),
+    "美食评分": ("Reach a food score of {0}", "Đạt {0} điểm món ăn", "美食评分达到{0}"),
+    "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}", "将餐厅提升到{0}级"),
 }
 
 SERVICE_PLAN = [3, 10, 15, 20, 30, 40, 50, 60, 80, 100, 120, 150, 180, 200, 240, 280, 320, 360, 400, 450]

@@ -56,10 +56,136 @@ PATHS = {
 }
 
 
+# The Chinese text of every step, by its English text; a button is named by its Chinese label
+# as the text table writes it.
+ZH = {
+    "Welcome to your own canteen! Let's open the doors.":
+        "欢迎来到你自己的食堂！我们开门迎客吧。",
+    "Here comes our very first guest!":
+        "第一位客人来啦！",
+    "Your guest is ready to order. Tap the order bubble.":
+        "客人准备点菜了，点一下点菜气泡。",
+    "The kitchen is cooking it. The ring shows how long it takes.":
+        "厨房正在做菜，圆环显示还要多久。",
+    "The food is ready! Tap it to serve your guest.":
+        "菜做好了！点一下给客人上菜。",
+    "Guests pay in coins when they finish. These are your coins.":
+        "客人吃完会用银币结账，这里是你的银币。",
+    "Food tickets come from rewards and events.":
+        "粮票可以从奖励和活动中获得。",
+    "While your guest eats, let's put a new dish on the menu.":
+        "趁客人用餐，我们给菜单添一道新菜吧。",
+    "Tap Recipes.":
+        "点击“菜谱”。",
+    "Your first recipe is cheap. Buy it!":
+        "第一份菜谱很便宜，买下它！",
+    "A new dish! Guests can order it from now on. Tap OK.":
+        "新菜上架！从现在起客人就能点这道菜了。点击“确定”。",
+    "New recipes arrive every few minutes. Close the shop.":
+        "每隔几分钟就会有新菜谱，关闭商店吧。",
+    "This badge shows your restaurant's level. Higher levels earn more from every bill.":
+        "这个徽章显示餐厅的等级，等级越高，每张账单赚得越多。",
+    "To level up, raise your facility, service and food scores with decor, staff and dishes.":
+        "想要升级，就用装修、员工和菜品提高设施、服务和美食评分。",
+    "Staff work for you: waiters serve, cashiers collect bills, cleaners sweep.":
+        "员工为你打工：服务员上菜，收银员收账，清洁工打扫。",
+    "Decor makes the restaurant finer and brings guests in faster.":
+        "装修让餐厅更气派，客人也来得更快。",
+    "Let's see if your guest has finished eating.":
+        "看看客人吃完了没有。",
+    "Your guest has finished. Tap the bill to collect it.":
+        "客人吃完了，点一下账单收钱。",
+    "Here's the bill. Your first tip is on the house: take it!":
+        "账单来了！第一笔小费白送，收下吧！",
+    "Your first tip! Guests now come by themselves. Serve them by hand: tap their orders, meals, bills and plates until you can pay a waiter.":
+        "第一笔小费到手！现在客人会自己上门了。先亲自招待他们：点点菜、上菜、账单和餐盘，攒够钱就能雇服务员。",
+    "You can pay a waiter now. Tap Staff.":
+        "现在雇得起服务员了，点击“员工”。",
+    "Tap this waiter.":
+        "点击这位服务员。",
+    "Tap Hire.":
+        "点击“招聘”。",
+    "Welcome aboard! Tap to carry on.":
+        "欢迎加入！点击继续。",
+    "Close this window.":
+        "关闭这个窗口。",
+    "Your waiter takes orders, serves the food and clears the tables. Close the staff list.":
+        "服务员会帮你点菜、上菜和收拾餐桌。关闭员工列表。",
+    "From now on a badge shows on every piece of furniture you can afford. Tap it any time.":
+        "从现在起，买得起的家具上都会出现标记，随时点一下就行。",
+    "Better dishes sell for more. Serve guests until you can pay a dish upgrade.":
+        "菜越好卖得越贵。继续招待客人，攒够钱升级一道菜。",
+    "Tap Menu.":
+        "点击“菜单”。",
+    "Tap this dish.":
+        "点击这道菜。",
+    "Tap Upgrade: every portion sells for more from now on.":
+        "点击“升级”：以后每一份都能卖得更贵。",
+    "Close the dish.":
+        "关闭菜品窗口。",
+    "Close the menu.":
+        "关闭菜单。",
+    "Furniture raises your facility score, and every table seats more guests. Serve guests until you can pay a new table.":
+        "家具能提高设施评分，多一张餐桌就多坐一桌客人。继续招待客人，攒够钱买一张新餐桌。",
+    "Tap the new table's badge.":
+        "点击新餐桌上的标记。",
+    "Tap Buy.":
+        "点击“购买”。",
+    "Your scores are high enough for the next level! Tap the level badge.":
+        "评分够升下一级了！点击等级徽章。",
+    "Tap Upgrade.":
+        "点击“升级”。",
+    "Level 2! Every bill pays more now. Close the window.":
+        "升到2级了！现在每张账单都赚得更多。关闭窗口吧。",
+    "Stay a while and free gifts ripen here. Your first one is ready!":
+        "多玩一会儿，这里就会出现免费礼物。第一份已经准备好了！",
+    "Tap the gift.":
+        "点击礼物。",
+    "Tap Collect to claim it.":
+        "点击“直接领取”收下它。",
+    "That's the tour! The task bar shows what to do next. Have fun running your canteen!":
+        "教程到此结束！任务栏会提示下一步做什么。祝你经营愉快！",
+    "The front door has something fun for you!":
+        "门口有好玩的东西等着你！",
+    "Let's head to the front door.":
+        "我们去门口看看吧。",
+    "Go to the kitchen.":
+        "前往厨房。",
+    "Go to the dining hall.":
+        "前往大堂。",
+    "Go to the front door.":
+        "前往门口。",
+    "Balloon darts and the maze ball are here. Play them for coins and food tickets!":
+        "这里有气球飞镖和迷宫滚球，玩一玩就能赢银币和粮票！",
+    "Rubbish has turned up in the dining hall! Every piece lowers your bills.":
+        "大堂里出现了垃圾！每一块垃圾都会让账单变少。",
+    "Tap the rubbish to sweep it away.":
+        "点击垃圾把它扫掉。",
+    "Spotless! Each sweep pays a few coins, and a cleaner does it for you.":
+        "一尘不染！每次打扫都能赚几个银币，雇个清洁工就能替你打扫。",
+    "A hygiene inspector has arrived!":
+        "卫生检查员来了！",
+    "He walks to a rubbish spot. If it is still dirty when he gets there, you pay a fine.":
+        "他会走到一处垃圾点，如果他到的时候还没打扫干净，你就要交罚款。",
+    "Sweep the rubbish quickly, or hire a cleaner to keep the hall tidy.":
+        "赶快清扫垃圾，或者雇一名清洁工保持大堂整洁。",
+    "The backyard is open! Grow crops here and sell the harvest for coins.":
+        "后院开放啦！在这里种庄稼，收成可以卖银币。",
+    "Tap an empty plot to sow a seed.":
+        "点击一块空地播下种子。",
+    "Quick sow plants a random crop for free. Charges refill over time.":
+        "一键播种可以免费种下随机作物，次数会随时间恢复。",
+    "Every ripe crop helps the money tree grow. Shake it when it's full!":
+        "每收获一株成熟的作物，摇钱树就长大一点。长满了就摇一摇！",
+    "Watch out for the thief! Tap him before he reaches your crops.":
+        "小心小偷！在他碰到庄稼之前点他。",
+}
+
+
 def step(en, vn, zh=None, *, force=None, show=(), next_=True, tip=True, skip=True, pos=0, offset=(0, 0), note=""):
     """One step. force: name of the path to tap; show: names to highlight; skip: "skip" shown;
     note: what the code does around the step (for the path list)."""
-    return {"en": en, "vn": vn, "zh": zh if zh is not None else en, "force": force, "show": list(show), "next": next_,
+    return {"en": en, "vn": vn, "zh": zh if zh is not None else ZH[en], "force": force, "show": list(show), "next": next_,
             "tip": tip, "skip": skip, "pos": pos, "offset": offset, "note": note}
 
 

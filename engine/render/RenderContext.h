@@ -16,6 +16,7 @@
 #include "engine/render/CachedTexture.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/OpaqueTextures.h"
+#include "engine/render/RotatedCopies.h"
 #include "engine/render/StretchCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -26,11 +27,13 @@ struct SDL_Vertex;
 namespace eng {
 
 class Display;
+class SpriteDiskCache;
 class SpriteWorker;
 
 struct RenderStats {
   int64_t textRasterizations = 0;    // texts laid out and rendered to a texture, since creation
   int64_t spriteRasterizations = 0;  // sprites composed at a new pixel size, since creation
+  int64_t spritesFromDisk = 0;       // pictures read back from the art kept on disk instead
   int drawCalls = 0;                 // this frame
   int64_t frames = 0;
 };
@@ -75,6 +78,9 @@ class RenderContext {
   // texture, gets it in a later BeginFrame. Asked for again while not set (it is needed now),
   // such a sprite is finished at once, so nothing that shows ever misses its picture.
   void SetAhead(bool on) { ahead_ = on; }
+  // While set, sprites rasterised here (not on the worker) are first looked for in `cache`, and
+  // kept there once made: the first frame of a start reads what the last start made.
+  void SetArtCache(const SpriteDiskCache* cache) { artCache_ = cache; }
   // Sprites asked for ahead whose pictures have not arrived yet.
   size_t SpritesInMaking() const;
   // Pictures the worker thread has made (tests).
@@ -125,6 +131,7 @@ class RenderContext {
   TextureCache sprites_;
   StretchCache stretch_;  // software renderer: stretched copies made once
   OpaqueTextures opaque_;  // software renderer: large pictures copied without blending
+  RotatedCopies rotated_;  // software renderer: turned copies without SDL's temporary surfaces
   std::unordered_map<std::string, SpriteInfo> spriteInfo_;
   struct PixelClip {
     float x0, y0, x1, y1;
@@ -132,6 +139,7 @@ class RenderContext {
   std::vector<PixelClip> clips_;
   RenderStats stats_;
   bool ahead_ = false;
+  const SpriteDiskCache* artCache_ = nullptr;
   std::unique_ptr<SpriteWorker> worker_;  // started on the first sprite asked for ahead
 };
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Hash.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -485,6 +486,7 @@ std::vector<std::string> SpriteCatalog::IndexFolder(const std::string& dir) {
   std::vector<SourceText> texts;
   std::vector<std::string> problems = ReadFolder(dir, texts);
   for (SourceText& t : texts) {
+    stamp_ = Hash64(t.text, Hash64(t.name, stamp_));
     texts_.push_back(std::move(t));
     Index(texts_.size() - 1, problems);
   }
@@ -553,6 +555,7 @@ bool SpriteCatalog::Defined(std::string_view name, const std::string& source,
 
 void SpriteCatalog::LoadText(std::string_view text, const std::string& source,
                              std::vector<std::string>& problems) {
+  stamp_ = Hash64(text, Hash64(source, stamp_));
   const json j = json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     problems.push_back(source + ": not a JSON object (malformed file)");

@@ -1,6 +1,7 @@
 #pragma once
 // Every named sprite the game can draw: recipes read from assets/sprites/**/*.json, and PNGs in
 // assets/sprites/override/ that replace a recipe of the same name (real art arriving later).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +48,8 @@ class SpriteCatalog final : public RecipeSource {
   bool NativeSize(std::string_view name, float& width, float& height) const;
 
   const Palette& Colors() const { return palette_; }
+  // A hash of every recipe text read so far (files and LoadText): equal stamps, equal recipes.
+  uint64_t ContentStamp() const { return stamp_; }
   // True the first time a missing name is reported, so each one is logged once per run.
   bool FirstReportOfMissing(std::string_view name);
   std::vector<std::string> Names() const;
@@ -71,6 +74,7 @@ class SpriteCatalog final : public RecipeSource {
   std::vector<SourceText> texts_;
   std::string overrideDir_;
   std::set<std::string, std::less<>> reported_;
+  uint64_t stamp_ = 0;
 };
 
 }  // namespace eng

@@ -15,6 +15,12 @@ FirstFrame::~FirstFrame() {
   if (!presented_) engine_.RenderHooks().Remove(hook_);
 }
 
+void FirstFrame::KeepArtIn(const std::string& folder) {
+  if (presented_) return;
+  art_ = folder.empty() ? nullptr : std::make_unique<SpriteDiskCache>(folder);
+  UiRenderer::Of(engine_).SetArtCache(art_.get());
+}
+
 void FirstFrame::After(std::function<void()> work) {
   if (!work) return;
   if (presented_)
@@ -26,7 +32,9 @@ void FirstFrame::After(std::function<void()> work) {
 void FirstFrame::OnPresented() {
   engine_.RenderHooks().Remove(hook_);
   presented_ = true;
-  UiRenderer::Of(engine_).SetPrepareBudget(budget_);
+  UiRenderer& ui = UiRenderer::Of(engine_);
+  ui.SetPrepareBudget(budget_);
+  ui.SetArtCache(nullptr);
   std::vector<std::function<void()>> work;
   work.swap(after_);
   for (auto& w : work) w();

@@ -45,6 +45,7 @@ void UiRenderer::DrawFrame() {
   RenderContext* ctx = Context();
   if (!ctx) return;
   ctx->BeginFrame();
+  ctx->SetArtCache(artCache_);
   list_.Build(engine_.GetScene());
   unprepared_ = list_.Draw(*ctx, prepareBudget_);
 }

@@ -12,6 +12,7 @@
 namespace eng {
 
 class RenderContext;
+class SpriteDiskCache;
 struct RenderStats;
 
 class UiRenderer final : public EngineService {
@@ -35,6 +36,8 @@ class UiRenderer final : public EngineService {
   // (see DrawList::Draw); 0 makes none ahead.
   void SetPrepareBudget(double seconds) { prepareBudget_ = seconds; }
   double PrepareBudget() const { return prepareBudget_; }
+  // Where the sprites drawn now are looked for and kept (see RenderContext::SetArtCache); null: nowhere.
+  void SetArtCache(const SpriteDiskCache* cache) { artCache_ = cache; }
   // Such widgets the last frame left unprepared.
   int Unprepared() const { return unprepared_; }
 
@@ -45,6 +48,7 @@ class UiRenderer final : public EngineService {
   DrawList list_;
   HookList::Id pass_ = 0;
   double prepareBudget_ = 0.004;
+  const SpriteDiskCache* artCache_ = nullptr;
   int unprepared_ = 0;
   std::weak_ptr<bool> screenAlive_;
 };

@@ -75,6 +75,15 @@ void Mover::MoveToServicePoint(Table* table, std::function<void()> action) {
   HeadFor(moveIndex);
 }
 
+void Mover::Stop() {
+  moveEnd = nullptr;
+  movePath.clear();
+  moveIndex = 0;
+  target.Reset();
+  goal_.Reset();
+  SetIsMove(false);
+}
+
 eng::Node* Mover::GoalNode(int index) const {
   const int n = static_cast<int>(movePath.size());
   if (index < n) return movePath[index] ? movePath[index]->GetNode() : nullptr;

@@ -44,6 +44,8 @@ class Mover final : public eng::Component {
   void MoveToPoint(PathPoint* point, std::function<void()> action);
   // Walks to the table's way point, then on to its service spot, then runs `action`.
   void MoveToServicePoint(Table* table, std::function<void()> action);
+  // Stops where the figure stands; the walk's action never runs.
+  void Stop();
   // Left: horizontal scale 1; right: −1 (the figures are drawn facing left).
   void SetFace(bool isLeft);
 

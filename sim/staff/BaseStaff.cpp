@@ -94,6 +94,13 @@ void BaseStaff::SetState(State s, const std::string& index, std::function<void()
 
 void BaseStaff::OnWork() { SetState(State::Work); }
 
+void BaseStaff::DropJob() {
+  CancelInvoke(job_);
+  job_ = {};
+  if (mover) mover->Stop();
+  OnWork();
+}
+
 void BaseStaff::BackInit(State s) {
   auto arrive = [self = eng::Weak<BaseStaff>(this), s] {
     BaseStaff* me = self.Get();
@@ -211,7 +218,7 @@ void BaseStaff::WorkAtTable(Table* table, const std::string& flag, std::function
         [self, table, done] {
           BaseStaff* again = self.Get();
           if (!again) return;
-          done(table);
+          if (table->Worker() == again) done(table);  // unless the player did it meanwhile
           again->OnWork();
         },
         me->data ? me->data->Work() : 0.0f);

@@ -55,6 +55,9 @@ class BaseStaff : public eng::Component {
   void OnInit(StaffHindle* row);
   // Looks for work (waiters, cashiers and cleaners override it).
   virtual void OnWork();
+  // The player did this worker's job at its table: the walk and the timed job end where they
+  // are and the worker looks for other work (or walks home).
+  void DropJob();
   // Walks home, then enters `state` (idling starts there for Moyu).
   void BackInit(State s);
   void OnMoyu();

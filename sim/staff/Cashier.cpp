@@ -11,7 +11,7 @@ void Cashier::OnWork() {
   }
   Table* table = OrderMgr::Inst ? OrderMgr::Inst->GetTable(Table::State::Account) : nullptr;
   if (table) {
-    table->SetState(Table::State::Waiter);
+    table->Claim(this);
     WorkAtTable(table, "work", [](Table* t) { t->Account(false); });
   } else if (state != State::Idle) {
     BackInit(State::Idle);

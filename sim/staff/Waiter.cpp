@@ -15,13 +15,13 @@ void Waiter::OnWork() {
   OrderMgr* orders = OrderMgr::Inst;
   Table* table = nullptr;
   if (orders && (table = orders->GetTable(Table::State::Clean))) {
-    table->SetState(Table::State::Waiter);
+    table->Claim(this);
     WorkAtTable(table, "work2", [](Table* t) { t->Btn_Clean(); });
   } else if (orders && (table = orders->GetTable(Table::State::MealFood))) {
-    table->SetState(Table::State::Waiter);
+    table->Claim(this);
     Serve(table);
   } else if (orders && (table = orders->GetOrderTable())) {
-    table->SetState(Table::State::Waiter);
+    table->Claim(this);
     WorkAtTable(table, "", [](Table* t) { t->Order(true); });
   } else if (state != State::Idle) {
     BackInit(State::Idle);
@@ -43,7 +43,7 @@ void Waiter::Serve(Table* table) {
           State::Working, "",
           [self, table] {
             if (Waiter* w = self.Get()) {
-              table->MealFood();
+              if (table->Worker() == w) table->MealFood();  // unless the player served it
               w->OnWork();
             }
           },

@@ -21,12 +21,16 @@
 #include "sim/guests/OrderMgr.h"
 #include "sim/rubbish/RubbishMgr.h"
 #include "sim/staff/StaffMgr.h"
+#include "sim/staff/BaseStaff.h"
 #include "sim/stats/SimStats.h"
 #include "sim/tables/ActorHooks.h"
 #include "sim/tables/BaseTable.h"
 
 namespace {
 enum Bubble { kOrderBubble = 0, kMealBubble = 1, kBillBubble = 2, kCleanBubble = 3 };
+// The state each bubble shows in, by bubble.
+constexpr std::array<Table::State, 4> kBubbleJob = {Table::State::Order, Table::State::MealFood,
+                                                    Table::State::Account, Table::State::Clean};
 }
 
 const char* Table::StateName(State s) {
@@ -59,21 +63,67 @@ void Table::EnsureSetUp() {
 }
 
 void Table::BindBubbles() {
-  // Each tap acts only in the state its bubble shows in (a stale tap does nothing).
-  const std::array<std::pair<State, std::function<void()>>, 4> actions = {{
-      {State::Order, [this] { Order(false); }},
-      {State::MealFood, [this] { MealFood(); }},
-      {State::Account, [this] { Btn_Account(); }},
-      {State::Clean, [this] { Btn_Clean(); }},
-  }};
   for (size_t i = 0; i < stateObjs.size(); ++i) {
     if (!stateObjs[i]) continue;
     auto* button = stateObjs[i]->GetComponent<eng::Button>();
     if (!button) button = stateObjs[i]->AddComponent<eng::Button>();
-    button->onClick.Add([this, when = actions[i].first, act = actions[i].second] {
-      if (state == when) act();
-    });
+    button->onClick.Add([this, i] { TapBubble(static_cast<int>(i)); });
   }
+}
+
+void Table::Claim(BaseStaff* worker) {
+  claimedJob_ = state;
+  worker_ = worker;
+  SetState(State::Waiter);
+}
+
+BaseStaff* Table::Worker() const { return state == State::Waiter ? worker_.Get() : nullptr; }
+
+BaseStaff* Table::TakeJob(State job) {
+  BaseStaff* worker = worker_.Get();
+  worker_.Reset();
+  claimedJob_ = State::Empty;
+  // Quietly: the table is in the job it showed all along (an order keeps its dishes).
+  state = job;
+  return worker;
+}
+
+bool Table::TapCooks() const {
+  if (!order) return false;
+  bool locked = false;
+  BubbleDish(*order, locked);
+  return !locked || (unlockOffered_ == orderSerial_ && LockedDishesWaited());
+}
+
+void Table::TapBubble(int bubble) {
+  if (bubble < 0 || bubble >= static_cast<int>(kBubbleJob.size())) return;
+  const State job = kBubbleJob[static_cast<size_t>(bubble)];
+  BaseStaff* worker = nullptr;
+  if (state == State::Waiter && claimedJob_ == job) {
+    // An order whose tap only offers the dish-unlock window stays with its waiter.
+    if (job == State::Order && !TapCooks()) {
+      Order(false);
+      return;
+    }
+    worker = TakeJob(job);
+  }
+  // Each tap acts only in the state its bubble shows in (a stale tap does nothing).
+  if (state != job) return;
+  switch (job) {
+    case State::Order:
+      Order(false);
+      break;
+    case State::MealFood:
+      MealFood();
+      break;
+    case State::Account:
+      Btn_Account();
+      break;
+    default:
+      Btn_Clean();
+      break;
+  }
+  if (worker) worker->DropJob();
 }
 
 bool Table::FaceLeft() const {
@@ -105,7 +155,8 @@ void Table::GuestSit(GuestGroup* group, Guest* guest1) {
 
 void Table::ShowBubbles() {
   int shown = -1;
-  switch (state) {
+  // A claimed job keeps its bubble: the player may still tap it.
+  switch (state == State::Waiter ? claimedJob_ : state) {
     case State::Order:
       shown = kOrderBubble;
       break;
@@ -182,6 +233,10 @@ void Table::ShowOrderBubble() {
 
 void Table::SetState(State s) {
   EnsureSetUp();
+  if (s != State::Waiter) {
+    claimedJob_ = State::Empty;
+    worker_.Reset();
+  }
   state = s;
   ShowBubbles();
   if (s == State::Order) {

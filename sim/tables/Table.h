@@ -11,6 +11,11 @@
 //   A tap on the order bubble calls Order(false), on the meal bubble MealFood(), on the
 //   bill bubble Btn_Account(), on the dirty-table bubble Btn_Clean(); each bubble gets a
 //   Button when it has none.
+//
+// A worker claims a job with Claim(): the table is in `Waiter` until the job is done, and
+// the job's bubble stays up. A tap on it does the job at once all the same: the table takes
+// the job back from the worker (TakeJob), does it, and the worker drops it (its walk and
+// timed job end) and goes on to other work. So the job is done once, by whoever comes first.
 #include <array>
 #include <memory>
 #include <string>
@@ -27,6 +32,7 @@ class BaseTable;
 class DishHindle;
 class Guest;
 class GuestGroup;
+class BaseStaff;
 class Ornament;
 class PathPoint;
 
@@ -79,7 +85,18 @@ class Table : public eng::Component {
   float EatRate() const;
 
   void GuestSit(GuestGroup* group, Guest* guest1);
+  // Any state but `Waiter` also ends a worker's claim.
   void SetState(State s);
+
+  // The worker reserves the job the table is in (Order, MealFood, Account or Clean).
+  void Claim(BaseStaff* worker);
+  // The worker holding the table's job, or nullptr.
+  BaseStaff* Worker() const;
+  // The job a worker has claimed (the state before `Waiter`); Empty when none is claimed.
+  State ClaimedJob() const { return claimedJob_; }
+  // The player's tap on bubble `bubble` (0 order, 1 meal, 2 bill, 3 dirty table): does its
+  // job, also when a worker holds it; a tap on a bubble not shown does nothing.
+  void TapBubble(int bubble);
   // Starts cooking. From the player's tap (isWaiter false) an order with a dish the
   // player does not own opens the dish-unlock window instead; a tap after the window was
   // offered for this order, once its dishes not owned have waited their minute, cooks it
@@ -119,8 +136,14 @@ class Table : public eng::Component {
   void ShowCookingMark();
   void ShowOrderBubble();
   eng::Routine WaitMinute(DishHindle* dish);
+  // Ends a worker's claim on `job` and puts the table back in it; returns the worker.
+  BaseStaff* TakeJob(State job);
+  // The order bubble's tap would cook the order (and not open the dish-unlock window).
+  bool TapCooks() const;
   bool setUp_ = false;
   bool LockedDishesWaited() const;
+  State claimedJob_ = State::Empty;
+  eng::Weak<BaseStaff> worker_;
   int orderSerial_ = 0;    // tells a continued order from a later group's
   int unlockOffered_ = 0;  // the order serial the unlock window was last offered for
 };

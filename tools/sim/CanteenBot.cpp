@@ -24,6 +24,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/interact/Button.h"
 #include "engine/render/Bitmap.h"
 #include "engine/store/Prefs.h"
 #include "engine/template/Template.h"
@@ -146,6 +147,8 @@ class Bot {
     // The welcome-back reward pays the whole minutes away, up to the level's offline hours.
     awayMinutes_ = leftAt_ ? static_cast<int>((eng::DateTime::Now() - *leftAt_).TotalSeconds() / 60) : 0;
     signInLooked_ = false;
+    bubbleSeen_.clear();  // a new start: new tables
+    nextTap_ = play_;
     if (play_ == 0) {  // the first row: the starting balance, no income yet
       lastEarned_ = PlayerInfo::Inst().Coin();
       Sample();
@@ -177,6 +180,9 @@ class Bot {
   int64_t EarnedSoFar() const { return Earned(); }
 
  private:
+  std::map<Table*, std::pair<int, double>> bubbleSeen_;  // bubble shown and since when
+  double nextTap_ = 0;
+
   void Act() {
     Windows();
     Tap();
@@ -285,28 +291,64 @@ class Bot {
     const bool tapper = options_.policy == Policy::Tapper;
     const bool all = tapper || !Hired("Waiter");
     const bool bills = tapper || !Hired("Cashier");
+    struct Shown {
+      Table* table;
+      int bubble;
+      bool claimed;  // a worker is on its way to it
+      double since;  // play seconds it has been up
+    };
+    std::vector<Shown> shown;
     for (Table* t : OrderMgr::Inst->tables) {
       if (!t || !t->GetNode()->ActiveInHierarchy()) continue;
-      auto shown = [t](int i) { return t->stateObjs[i] && t->stateObjs[i]->ActiveInHierarchy(); };
-      switch (t->state) {
+      // A bubble stays up while a worker walks to its job; the tap does the job all the same.
+      const bool claimed = t->state == Table::State::Waiter;
+      const Table::State job = claimed ? t->ClaimedJob() : t->state;
+      int bubble = -1;
+      switch (job) {
         case Table::State::Order:
-          if (all && shown(0)) t->Order(false);
+          if (all) bubble = 0;
           break;
         case Table::State::MealFood:
-          if (all && shown(1)) t->MealFood();
+          if (all) bubble = 1;
           break;
         case Table::State::Account:
-          if (bills && shown(2)) {
-            t->Btn_Account();
-            if (auto* w = UIManager::GetUI<PanelBill>()) w->Btn_Close();
-          }
+          if (bills) bubble = 2;
           break;
         case Table::State::Clean:
-          if (all && shown(3)) t->Btn_Clean();
+          if (all) bubble = 3;
           break;
         default:
           break;
       }
+      eng::Node* node = bubble >= 0 ? t->stateObjs[static_cast<size_t>(bubble)] : nullptr;
+      auto seen = bubbleSeen_.find(t);
+      if (!node || !node->ActiveInHierarchy()) {
+        if (seen != bubbleSeen_.end()) bubbleSeen_.erase(seen);
+        continue;
+      }
+      if (seen == bubbleSeen_.end() || seen->second.first != bubble) seen = bubbleSeen_.insert_or_assign(t, std::make_pair(bubble, play_)).first;
+      shown.push_back({t, bubble, claimed, seen->second.second});
+    }
+    size_t taps = shown.size();
+    if (options_.tapSeconds > 0) {
+      // A player taps one bubble at a time: the ones no worker is on, the longest-waiting first.
+      std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+        return a.claimed != b.claimed ? !a.claimed : a.since < b.since;
+      });
+      taps = 0;
+      while (nextTap_ <= play_ + 1e-9 && taps < shown.size()) {
+        ++taps;
+        nextTap_ += options_.tapSeconds;
+      }
+      if (nextTap_ < play_) nextTap_ = play_;  // no taps saved up while nothing was shown
+    }
+    for (size_t i = 0; i < taps; ++i) {
+      const Shown& b = shown[i];
+      if (auto* button = b.table->stateObjs[static_cast<size_t>(b.bubble)]->GetComponent<eng::Button>()) button->Click();
+      ++result_.taps;
+      bubbleSeen_.erase(b.table);
+      if (b.bubble == 2)
+        if (auto* w = UIManager::GetUI<PanelBill>()) w->Btn_Close();
     }
   }
 
@@ -670,6 +712,7 @@ bool WriteFiles(const Result& r, const Options& o, std::string& error) {
   sum << "final level: " << r.finalLevel << "\nfinal coins: " << r.finalCoins << "\n";
   sum << "videos watched: " << r.videos << "\n";
   sum << "bills tapped: " << r.tapBills << "\nbills by a cashier: " << r.cashierBills << "\n";
+  sum << "bubbles tapped: " << r.taps << "\n";
   sum << "coins the restaurant earned: " << r.earned << "\n";
   sum << "welcome-back coins: " << r.offlineCoins << "\ngift, task and sign-in coins: " << r.giftCoins << "\n";
   for (const auto& [source, coins] : r.rewardCoins) sum << "  " << source << ": " << coins << "\n";

@@ -26,6 +26,9 @@ struct Options {
   double videoSeconds = 30;     // play time a video takes (the restaurant runs, the player only watches)
   bool gifts = true;            // takes the online gifts, the sign-in and the mall's packs
   int maxPurchases = -1;        // stops buying (level-ups included) after this many; -1 never
+  // At most one table bubble tapped per this many seconds of play (the longest-waiting first,
+  // the ones no worker is on before the others); 0: every bubble shown, at every look.
+  double tapSeconds = 0;
   uint64_t seed = 1;
   std::string out;              // folder for the CSV, the summary and the chart; empty: none
   double sampleSeconds = 60;    // one CSV row per this much play
@@ -91,6 +94,7 @@ struct Result {
   std::vector<WelcomeBack> welcomeBacks;
   int videos = 0;  // videos watched
   int64_t tapBills = 0;
+  int64_t taps = 0;  // table bubbles tapped
   int64_t cashierBills = 0;
   int finalLevel = 1;
   int64_t finalCoins = 0;

@@ -16,7 +16,7 @@ int Usage(const char* why) {
   std::fputs(
       "usage: canteen-sim --days N --policy greedy|idle|tapper [--play 3x20m] [--ads yes|no]\n"
       "                   [--gifts yes|no] [--seed S] [--sample SECONDS] [--max-purchases N]\n"
-      "                   [--video-seconds S] [--profile FILE|top] --out DIR\n",
+      "                   [--tap-every SECONDS] [--video-seconds S] [--profile FILE|top] --out DIR\n",
       why ? stderr : stdout);
   return why ? 2 : 0;
 }
@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
       } else if (a == "--max-purchases") {
         o.maxPurchases = std::stoi(v);
         if (o.maxPurchases < 0) return Usage("--max-purchases must be 0 or more");
+      } else if (a == "--tap-every") {
+        o.tapSeconds = std::stod(v);
+        if (o.tapSeconds < 0) return Usage("--tap-every must be 0 or more");
       } else if (a == "--gifts") {
         if (v != "yes" && v != "no") return Usage("--gifts is yes or no");
         o.gifts = v == "yes";

@@ -2,6 +2,7 @@
 // reward, the chef and the greeter, the visitors' timer, outfits and the screen edge.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/interact/Button.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
+#include "sim/guests/Mover.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/rooms/BaseRoom.h"
 #include "sim/rubbish/Rubbish.h"
@@ -355,6 +357,94 @@ TEST_F(StaffTest, AnIdlingWorkerOffScreenPointsTheRoomsArrowItsWay) {
   w->MoyuEnd(false);
   w->GetNode()->SetWorldPosition({-700, home.y, 0});
   EXPECT_EQ(w->ScreenBorder(), 0);  // only idling workers count
+}
+
+// The player's tap on a bubble whose job a worker has claimed does the job at once; the
+// worker drops it (nothing done or paid twice), takes the next job waiting and ends at home.
+TEST_F(StaffTest, ATapDoesTheJobAWorkerIsOnItsWayToAndTheWorkerGoesOnToTheNext) {
+  enum class When { Walking, Carrying, Working };
+  struct Case {
+    const char* name;
+    const char* hire;
+    TState job;
+    int bubble;
+    When when;
+    TState after;  // the state the job puts the table in
+  };
+  const Case cases[] = {
+      {"order, waiter walking to it", "fwy_fw1", TState::Order, 0, When::Walking, TState::Cooking},
+      {"order, waiter taking it", "fwy_fw1", TState::Order, 0, When::Working, TState::Cooking},
+      {"meal, waiter carrying it", "fwy_fw1", TState::MealFood, 1, When::Carrying, TState::Eating},
+      {"meal, waiter serving it", "fwy_fw1", TState::MealFood, 1, When::Working, TState::Eating},
+      {"bill, cashier walking to it", "fwy_sy1", TState::Account, 2, When::Walking, TState::Clean},
+      {"bill, cashier collecting it", "fwy_sy1", TState::Account, 2, When::Working, TState::Clean},
+      {"dirty table, waiter walking to it", "fwy_fw1", TState::Clean, 3, When::Walking, TState::Empty},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open({c.hire});
+    StaffHindle* row = Row(c.hire);
+    row->data.serveTime = 10;  // long enough to tap while the worker is at the table
+    row->data.moyuTime = 1e9f;
+    StartQuiet();
+    BaseStaff* w = Figure(c.hire);
+    auto give = [&](Table* t) {
+      OrderWaiting(t);  // an order of owned dishes: its bill is known and paid in full
+      if (c.job != TState::Order) t->SetState(c.job);
+    };
+    std::map<Table*, int> done;  // times each table entered the job's end state
+    for (Table* t : {T(0), T(1)})
+      t->onStateChanged.Add([&done, &c](Table* table, TState s) {
+        if (s == c.after) ++done[table];
+      });
+
+    give(T(0));
+    kit->Frames(1);
+    ASSERT_EQ(T(0)->state, TState::Waiter);
+    ASSERT_EQ(T(0)->Worker(), w);
+    give(T(1));  // waits for the worker
+    switch (c.when) {
+      case When::Walking:  // it set off this frame
+        ASSERT_EQ(w->state, S::Walk);
+        break;
+      case When::Carrying:
+        ASSERT_TRUE(kit->RunUntil([&] { return w->curIndex == "work1"; }, 30));
+        break;
+      case When::Working:
+        ASSERT_TRUE(kit->RunUntil([&] { return w->state == S::Working; }, 30));
+        break;
+    }
+    ASSERT_EQ(T(0)->Worker(), w);
+    eng::Node* bubble = T(0)->stateObjs[static_cast<size_t>(c.bubble)];
+    ASSERT_TRUE(bubble->ActiveSelf()) << "the claimed job's bubble stays up";
+    const int64_t coins = PlayerInfo::Inst().Coin();
+    bubble->GetComponent<eng::Button>()->Click();
+
+    EXPECT_EQ(T(0)->state, c.after);
+    EXPECT_EQ(done[T(0)], 1);
+    EXPECT_EQ(T(0)->Worker(), nullptr);
+    EXPECT_EQ(T(1)->Worker(), w) << "the worker went straight on to the next job";
+    const int64_t bill = PlayerInfo::Inst().Coin() - coins;
+    if (c.job == TState::Account) {
+      EXPECT_GT(bill, 0);
+      EXPECT_EQ(SimStats::Inst().tablesPaidByTap, 1);
+    } else {
+      EXPECT_EQ(bill, 0);
+    }
+
+    ASSERT_TRUE(kit->RunUntil([&] { return done[T(1)] == 1; }, 60));
+    ASSERT_TRUE(kit->RunUntil([&] { return w->state == S::Idle && !w->mover->IsMove(); }, 120))
+        << "the worker ends at home, idle";
+    kit->Run(10);
+    EXPECT_EQ(done[T(0)], 1) << "the tapped job was not done a second time";
+    EXPECT_EQ(done[T(1)], 1);
+    if (c.job == TState::Account) {
+      // The tapped bill once, the other by the cashier: the same order, the same amount.
+      EXPECT_EQ(SimStats::Inst().tablesPaidByTap, 1);
+      EXPECT_EQ(SimStats::Inst().tablesPaidByCashier, 1);
+      EXPECT_EQ(PlayerInfo::Inst().Coin() - coins, 2 * bill);
+    }
+  }
 }
 
 }  // namespace

@@ -19,9 +19,13 @@ using canteen_sim::Result;
 
 const char* Name(Policy p) { return p == Policy::Tapper ? "tapper" : p == Policy::Greedy ? "greedy" : "idle"; }
 
-TEST(BalanceTargets, ATappingPlayersFirstBillWithoutATapComesWithinThreeMinutes) {
+// A player who taps what no one is hired for (the greedy bot: once a cashier is hired it leaves
+// the bills to it). One who taps every bubble takes each bill before the cashier gets there:
+// a tap does the job a worker is walking to.
+TEST(BalanceTargets, APlayersFirstBillWithoutATapComesWithinThreeMinutes) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     BotRun run;
+    run.policy = Policy::Greedy;
     run.seconds = 5 * 60;
     run.seed = seed;
     const Result r = run.Play();

@@ -16,6 +16,7 @@ struct BotRun {
   double seconds = 20 * 60;
   uint64_t seed = 1;
   int maxPurchases = -1;
+  double tapSeconds = 0;
   bool gifts = true;
   bool ads = false;
   std::string profile;  // a starting state (store keys as JSON); empty: a new restaurant
@@ -29,6 +30,7 @@ struct BotRun {
     o.periodSeconds = seconds;
     o.seed = seed;
     o.maxPurchases = maxPurchases;
+    o.tapSeconds = tapSeconds;
     o.gifts = gifts;
     o.ads = ads;
     o.profile = profile;
