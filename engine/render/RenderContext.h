@@ -16,6 +16,7 @@
 #include "engine/render/CachedTexture.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/OpaqueTextures.h"
+#include "engine/render/RotatedCopies.h"
 #include "engine/render/StretchCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -130,6 +131,7 @@ class RenderContext {
   TextureCache sprites_;
   StretchCache stretch_;  // software renderer: stretched copies made once
   OpaqueTextures opaque_;  // software renderer: large pictures copied without blending
+  RotatedCopies rotated_;  // software renderer: turned copies without SDL's temporary surfaces
   std::unordered_map<std::string, SpriteInfo> spriteInfo_;
   struct PixelClip {
     float x0, y0, x1, y1;
