@@ -186,13 +186,16 @@ float RenderContext::RasterStep(float ratio) {
   return step;
 }
 
-TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact) {
+TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact,
+                                 float sliceScale) {
   const SpriteInfo& info = Info(name);
   SpriteCatalog& catalog = SpriteCatalog::Inst();
   const SpriteRecipe* recipe = info.recipe ? catalog.Find(name) : nullptr;
   const bool hasSlices = recipe && recipe->Sliced();
   float kx = 1.0f, ky = 1.0f;
-  if (!(sliced && hasSlices) && drawnW > 0 && drawnH > 0) {
+  if (sliced && hasSlices) {
+    if (sliceScale > 0) kx = ky = exact ? sliceScale : RasterStep(sliceScale);
+  } else if (drawnW > 0 && drawnH > 0) {
     if (exact) {
       kx = drawnW / info.width;
       ky = drawnH / info.height;

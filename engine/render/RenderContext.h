@@ -67,12 +67,14 @@ class RenderContext {
   // The text set in a rect of rectW x rectH reference units, rendered at this display's scale.
   // Null for an empty text.
   TextureRef Text(std::string_view text, const TextStyle& style, float rectW, float rectH);
-  // The sprite rasterised for drawing at drawnW x drawnH reference units: at exactly that size
-  // when `exact`, else at the next step up of 1.1x (while a size animates, so it costs a
-  // handful of rasterisations, not one per frame). Sliced sprites are made at their native size,
-  // since nine-slicing stretches only the middle. Unknown names get the magenta placeholder and
-  // one log line.
-  TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact = true);
+  // The sprite rasterised for drawing at drawnW x drawnH reference units on screen (the rect
+  // times the scale of its node chain): at exactly that size when `exact`, else at the next
+  // step up of 1.1x (while a size animates, so it costs a handful of rasterisations, not one
+  // per frame). Sliced sprites are made at their native size times `sliceScale` (the chain's
+  // scale), since nine-slicing stretches only the middle. Unknown names get the magenta
+  // placeholder and one log line.
+  TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact = true,
+                    float sliceScale = 1.0f);
   static float RasterStep(float ratio);
   // While set, the sprites asked for are art made ahead of need (a screen waiting at alpha 0):
   // recipes are rasterised on the sprite worker and their entry, handed out at once without a
