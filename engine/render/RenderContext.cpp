@@ -33,6 +33,11 @@ constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr int kFontIdleSweeps = 5;
 constexpr size_t kFontBytes = 400 * 1024;
 
+bool WithoutAlpha(SDL_Texture* texture) {
+  Uint32 format = 0;
+  return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 && !SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};
   return next++;
@@ -335,12 +340,14 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
   SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
   ++stats_.drawCalls;
   if (!mirrored && std::fabs(degrees) < 0.01f) {
-    // Edges on whole pixels, so neighbouring pieces (nine-slices) meet without seams, and art
-    // made for this size lands 1:1 and stays crisp.
+    // Edges on whole pixels, so neighbouring pieces (nine-slices) meet without seams, and a
+    // whole picture made for this size lands 1:1 and stays crisp. A piece of a picture keeps
+    // its rounded edges: pulled to its source's width (a nine-slice's corner a little larger
+    // in a pulse), it left a pixel column open beside the next piece.
     const float left = std::round(cx - w / 2), top = std::round(cy - h / 2);
     float right = std::round(cx + w / 2), bottom = std::round(cy + h / 2);
-    if (std::fabs(w - static_cast<float>(tw)) < 1.0f) right = left + static_cast<float>(tw);
-    if (std::fabs(h - static_cast<float>(th)) < 1.0f) bottom = top + static_cast<float>(th);
+    if (!src && std::fabs(w - static_cast<float>(tw)) < 1.0f) right = left + static_cast<float>(tw);
+    if (!src && std::fabs(h - static_cast<float>(th)) < 1.0f) bottom = top + static_cast<float>(th);
     if (right <= left || bottom <= top) return;
     const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                        static_cast<int>(bottom - top)};
@@ -353,13 +360,15 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
       part = nullptr;
       oneToOne = true;
     }
-    if (from == texture && mod.a == 255 && !src && oneToOne && opaque_.Opaque(texture)) {
-      // Copied 1:1 with nothing to blend: the same pixels, copied by rows.
+    // At full alpha an opaque picture has nothing to blend: copied with blending off, the same
+    // pixels by rows (SDL would blend a texture without alpha in its slowest code).
+    if (mod.a == 255 && (WithoutAlpha(from) || (from == texture && !src && oneToOne && opaque_.Opaque(texture)))) {
+      if (from != texture) SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
       SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-      SDL_GetTextureBlendMode(texture, &blend);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, texture, src, &dst);
-      SDL_SetTextureBlendMode(texture, blend);
+      SDL_GetTextureBlendMode(from, &blend);
+      SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, from, part, &dst);
+      SDL_SetTextureBlendMode(from, blend);
       return;
     }
     if (oneToOne) {
