@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/display/Display.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteDiskCache.h"
 #include "engine/render/SpriteRasterizer.h"
@@ -28,6 +29,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int64_t kSweepEvery = 60;
 constexpr int64_t kIdleFrames = 120;
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
+// Fonts not asked for in five sweeps (five seconds) are closed; each held about this much.
+constexpr int kFontIdleSweeps = 5;
+constexpr size_t kFontBytes = 400 * 1024;
 
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};
@@ -97,13 +101,14 @@ void RenderContext::BeginFrame() {
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
-    const size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
+    size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
+    freed += static_cast<size_t>(Fonts::Inst().Sweep(kFontIdleSweeps)) * kFontBytes;
     stretch_.Sweep(stats_.frames, kIdleFrames);
     rotated_.Sweep(stats_.frames, kIdleFrames);
     tinted_.Sweep(stats_.frames, kIdleFrames);
 #ifdef __GLIBC__
-    // Pictures of a megabyte or more (a screen left behind, the launch window's) leave holes in
-    // the heap that glibc keeps resident: they go back to the system.
+    // Pictures of a megabyte or more (a screen left behind, the launch window's) and closed
+    // fonts leave holes in the heap that glibc keeps resident: they go back to the system.
     if (freed >= kTrimAfterBytes) malloc_trim(0);
 #else
     (void)freed;
