@@ -335,12 +335,14 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
   SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
   ++stats_.drawCalls;
   if (!mirrored && std::fabs(degrees) < 0.01f) {
-    // Edges on whole pixels, so neighbouring pieces (nine-slices) meet without seams, and art
-    // made for this size lands 1:1 and stays crisp.
+    // Edges on whole pixels, so neighbouring pieces (nine-slices) meet without seams, and a
+    // whole picture made for this size lands 1:1 and stays crisp. A piece of a picture keeps
+    // its rounded edges: pulled to its source's width (a nine-slice's corner a little larger
+    // in a pulse), it left a pixel column open beside the next piece.
     const float left = std::round(cx - w / 2), top = std::round(cy - h / 2);
     float right = std::round(cx + w / 2), bottom = std::round(cy + h / 2);
-    if (std::fabs(w - static_cast<float>(tw)) < 1.0f) right = left + static_cast<float>(tw);
-    if (std::fabs(h - static_cast<float>(th)) < 1.0f) bottom = top + static_cast<float>(th);
+    if (!src && std::fabs(w - static_cast<float>(tw)) < 1.0f) right = left + static_cast<float>(tw);
+    if (!src && std::fabs(h - static_cast<float>(th)) < 1.0f) bottom = top + static_cast<float>(th);
     if (right <= left || bottom <= top) return;
     const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                        static_cast<int>(bottom - top)};
