@@ -60,7 +60,7 @@ PATHS = {
 # as the text table writes it.
 ZH = {
     "Welcome to your own canteen! Let's open the doors.":
-        "欢迎来到你自己的食堂！我们开门迎客吧。",
+        "欢迎来到你自己的食堂！开门迎客吧。",
     "Here comes our very first guest!":
         "第一位客人来啦！",
     "Your guest is ready to order. Tap the order bubble.":

@@ -322,6 +322,10 @@ TEXTS = [
     ("ui_net_text", "network notice: text", "长时间没有网络连接，请检查网络后重新进入游戏。", "There has been no internet connection for a while. Please check your network and start the game again.", "Đã lâu không có kết nối mạng. Vui lòng kiểm tra mạng rồi vào lại trò chơi."),
     ("ui_net_quit", "network notice: the button that quits", "退出游戏", "Quit game", "Thoát trò chơi"),
     ("ui_guide_skip", "tutorial overlay: skip button", "跳过", "Skip", "Bỏ qua"),
+    ("guide_resume_serve", "tutorial tip when the tour goes on after a restart, serving by hand until the first waiter",
+     "客人现在会自己上门。先亲手招待他们：点一点点单、餐点、账单和碗碟，直到攒够钱雇一名服务员。",
+     "Guests come by themselves now. Serve them by hand: tap their orders, meals, bills and plates until you can pay a waiter.",
+     "Giờ khách sẽ tự đến. Hãy tự phục vụ: chạm vào món gọi, món ăn, hóa đơn và bát đĩa cho đến khi đủ tiền thuê người phục vụ."),
     # home screen
     ("ui_home_renovation", "home screen: decorations button", "装修", "Decor", "Trang trí"),
     ("ui_home_shop", "home screen: recipe shop button", "菜谱", "Recipes", "Công thức"),

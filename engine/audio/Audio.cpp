@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/audio/ChannelMixer.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -35,7 +35,7 @@ struct DeviceFormat {
 
 // A clip is synthesised and converted on first need, by whichever thread gets there first:
 // the background preparation or a play that cannot wait for it. The mutex guards the samples
-// and the converted data; the chunk belongs to the main thread.
+// and the converted data; `play` belongs to the main thread.
 struct Clip {
   SoundClipRecipe recipe;
   double loopSeconds = 0;  // music: the loop's exact length
@@ -47,13 +47,15 @@ struct Clip {
   bool converted = false;  // for the device open now
   bool asRendered = false;  // the device takes the samples as they are: the chunk wraps them
   std::vector<uint8_t> deviceData;
-  Mix_Chunk* chunk = nullptr;  // wraps deviceData while the device is open
+  // What the channels play while the device is open: deviceData, or the samples as they are.
+  const uint8_t* play = nullptr;
+  uint32_t playBytes = 0;
 };
 using ClipPtr = std::shared_ptr<Clip>;
 
 struct Voice {
   int channel = -1;
-  Mix_Chunk* chunk = nullptr;
+  const uint8_t* clip = nullptr;
 };
 
 struct AudioState {
@@ -61,6 +63,8 @@ struct AudioState {
   bool open = false;
   bool triedOpen = false;
   DeviceFormat device;
+  SDL_AudioDeviceID deviceId = 0;
+  std::unique_ptr<ChannelMixer> mixer;  // the device's callback mixes it, under SDL's device lock
   int nextVoice = 1;
   std::map<int, Voice> voices;  // live voices by id
   std::jthread preparer;        // joined (after its current clip) before clips or device change
@@ -77,7 +81,7 @@ void RenderLocked(Clip& c) {
   c.rendered = true;
 }
 
-// What the mixer would do when loading the clip as a WAV: the same converter, off its lock.
+// The clip in the device's format, by SDL's converter, off the device's lock.
 void ConvertLocked(Clip& c, const DeviceFormat& to) {
   if (c.converted) return;
   RenderLocked(c);
@@ -108,20 +112,35 @@ void ConvertLocked(Clip& c, const DeviceFormat& to) {
   std::vector<uint8_t>(c.deviceData.begin(), c.deviceData.begin() + cvt.len_cvt).swap(c.deviceData);
 }
 
-// Main thread, device open.
-Mix_Chunk* ChunkOf(Clip& c) {
-  if (c.chunk) return c.chunk;
+// Main thread, device open: what the channels play for the clip (null: nothing to play).
+const uint8_t* PlayDataOf(Clip& c) {
+  if (c.play) return c.play;
   {
     std::lock_guard lock(c.m);
     ConvertLocked(c, State().device);
   }
-  Uint8* data = c.asRendered ? reinterpret_cast<Uint8*>(c.samples.data()) : c.deviceData.data();
+  const uint8_t* data =
+      c.asRendered ? reinterpret_cast<const uint8_t*>(c.samples.data()) : c.deviceData.data();
   const size_t bytes = c.asRendered ? c.samples.size() * sizeof(int16_t) : c.deviceData.size();
-  if (bytes == 0) return nullptr;
-  c.chunk = Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes));
-  if (!c.chunk) Log::Warning(std::string("audio: a clip could not be prepared: ") + Mix_GetError());
-  return c.chunk;
+  if (bytes == 0 || bytes > UINT32_MAX) return nullptr;
+  c.play = data;
+  c.playBytes = static_cast<uint32_t>(bytes);
+  return c.play;
 }
+
+// The mixer, locked against the device's callback while `f` runs.
+template <class F>
+auto WithMixer(F&& f) {
+  AudioState& s = State();
+  SDL_LockAudioDevice(s.deviceId);
+  struct Unlock {
+    SDL_AudioDeviceID id;
+    ~Unlock() { SDL_UnlockAudioDevice(id); }
+  } unlock{s.deviceId};
+  return f(*s.mixer);
+}
+
+void MixCallback(void*, Uint8* stream, int len) { State().mixer->Mix(stream, len); }
 
 void StopPreparing() {
   AudioState& s = State();
@@ -132,8 +151,8 @@ void StopPreparing() {
 
 void ForgetDeviceData() {
   for (auto& [name, c] : State().clips) {
-    if (c->chunk) Mix_FreeChunk(c->chunk);  // quick-loaded: the data stays ours
-    c->chunk = nullptr;
+    c->play = nullptr;
+    c->playBytes = 0;
     c->converted = false;
     c->asRendered = false;
     c->deviceData.clear();
@@ -144,7 +163,8 @@ Voice* Find(int voice) {
   auto it = State().voices.find(voice);
   if (it == State().voices.end()) return nullptr;
   // The channel may have moved on to another clip since.
-  if (!Mix_Playing(it->second.channel) || Mix_GetChunk(it->second.channel) != it->second.chunk) {
+  const Voice v = it->second;
+  if (WithMixer([&](ChannelMixer& m) { return m.Clip(v.channel); }) != v.clip) {
     State().voices.erase(it);
     return nullptr;
   }
@@ -185,7 +205,14 @@ std::vector<std::string> Audio::LoadRecipes(const std::string& folder) {
   AudioState& s = State();
   auto add = [&](SoundClipRecipe recipe, double loopSeconds) {
     ClipPtr& slot = s.clips[recipe.name];
-    if (slot && slot->chunk) Mix_FreeChunk(slot->chunk);
+    if (slot && slot->play && s.open) {  // the channels may still play the old one
+      const uint8_t* old = slot->play;
+      WithMixer([&](ChannelMixer& m) {
+        for (int ch = 0; ch < m.Channels(); ++ch)
+          if (m.Clip(ch) == old) m.Halt(ch);
+        return 0;
+      });
+    }
     slot = std::make_shared<Clip>();
     slot->sampleCount = SoundSynth::SampleCount(recipe, SoundSynth::kSampleRate, loopSeconds);
     slot->recipe = std::move(recipe);
@@ -284,12 +311,23 @@ bool Audio::OpenDevice() {
   // The mix runs in the clips' own format (mono, the synthesiser's rate), so a clip is played
   // from its samples as they are, with no converted copy (4x their size at 44.1 kHz stereo);
   // SDL turns the mix into what the sound card wants. 512 frames keep the latency of 1024 at
-  // 44.1 kHz. Every clip is mono and nothing is panned: what is heard does not change.
-  if (Mix_OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 1, 512) != 0) {
+  // 44.1 kHz. Every clip is mono and nothing is panned: what is heard does not change. A card
+  // that takes another rate or channel count gets the clips converted to it (ConvertLocked).
+  SDL_AudioSpec want{}, got{};
+  want.freq = SoundSynth::kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = MixCallback;
+  s.mixer = std::make_unique<ChannelMixer>(kChannels, AUDIO_S16SYS);
+  s.deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, &got,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (s.deviceId == 0) {
     quiet.reset();
     if (!s.triedOpen)
-      Log::Info(std::string("audio: no sound device, playing silently (") + Mix_GetError() + ")");
+      Log::Info(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
     s.triedOpen = true;
+    s.mixer.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -299,8 +337,8 @@ bool Audio::OpenDevice() {
   StopPreparing();
   ForgetDeviceData();
   s.open = true;
-  Mix_QuerySpec(&s.device.freq, &s.device.format, &s.device.channels);
-  Mix_AllocateChannels(kChannels);
+  s.device = {got.freq, got.format, got.channels};
+  SDL_PauseAudioDevice(s.deviceId, 0);
   return true;
 }
 
@@ -310,10 +348,11 @@ void Audio::CloseDevice() {
   AudioState& s = State();
   if (!s.open) return;
   StopPreparing();
-  Mix_HaltChannel(-1);
+  SDL_CloseAudioDevice(s.deviceId);  // its callback has stopped when this returns
+  s.deviceId = 0;
+  s.mixer.reset();
   s.voices.clear();
   ForgetDeviceData();
-  Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.open = false;
 }
@@ -323,20 +362,25 @@ int Audio::Play(const std::string& clip, bool loop, float volume) {
   if (!s.open) return 0;
   auto it = s.clips.find(clip);
   if (it == s.clips.end()) return 0;
-  Mix_Chunk* chunk = ChunkOf(*it->second);
-  if (!chunk) return 0;
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  Clip& c = *it->second;
+  const uint8_t* data = PlayDataOf(c);
+  if (!data) return 0;
+  const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * ChannelMixer::kMaxVolume);
+  const int channel = WithMixer([&](ChannelMixer& m) { return m.Play(data, c.playBytes, loop, level); });
   if (channel < 0) return 0;  // every channel busy: this one is dropped
-  Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   const int id = s.nextVoice++;
-  s.voices[id] = Voice{channel, chunk};
+  s.voices[id] = Voice{channel, data};
   return id;
 }
 
 void Audio::Stop(int voice) {
   if (!State().open) return;
   if (Voice* v = Find(voice)) {
-    Mix_HaltChannel(v->channel);
+    const int channel = v->channel;
+    WithMixer([&](ChannelMixer& m) {
+      m.Halt(channel);
+      return 0;
+    });
     State().voices.erase(voice);
   }
 }
@@ -345,13 +389,22 @@ bool Audio::IsPlaying(int voice) { return State().open && Find(voice) != nullptr
 
 void Audio::SetVoiceVolume(int voice, float volume) {
   if (!State().open) return;
-  if (Voice* v = Find(voice))
-    Mix_Volume(v->channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (Voice* v = Find(voice)) {
+    const int channel = v->channel;
+    const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * ChannelMixer::kMaxVolume);
+    WithMixer([&](ChannelMixer& m) {
+      m.SetVolume(channel, level);
+      return 0;
+    });
+  }
 }
 
 void Audio::StopAll() {
   if (!State().open) return;
-  Mix_HaltChannel(-1);
+  WithMixer([](ChannelMixer& m) {
+    m.Halt(-1);
+    return 0;
+  });
   State().voices.clear();
 }
 

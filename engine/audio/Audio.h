@@ -1,6 +1,7 @@
 #pragma once
 // The sound output (process-wide): the clips synthesised from the recipes in assets/sounds,
-// and an SDL_mixer device to play them on. Without a device (headless runs, machines with no
+// and SDL's audio device to play them on, their channels mixed by ChannelMixer (SDL_mixer did
+// that before; it brought in a dozen decoder libraries the game never used, 6 ms of every start). Without a device (headless runs, machines with no
 // sound card) the clips still load and every play is a quiet no-op.
 //
 // Synthesis is lazy: loading only reads the recipes; a clip is rendered (and converted to the

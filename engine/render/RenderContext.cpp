@@ -51,7 +51,8 @@ RenderContext::RenderContext(Display& display)
       texts_(renderer_, id_),
       sprites_(renderer_, id_),
       stretch_(renderer_),
-      opaque_(renderer_) {
+      opaque_(renderer_),
+      rotated_(renderer_) {
   releaseId_ = display.AddReleaseCallback([this] {
     // Frees the textures while their renderer still exists, then stops drawing.
     worker_.reset();
@@ -61,6 +62,7 @@ RenderContext::RenderContext(Display& display)
     sprites_.Abandon();
     stretch_.Clear(true);
     opaque_.Clear(true);
+    rotated_.Clear(true);
     renderer_ = nullptr;
     display_ = nullptr;
   });
@@ -88,11 +90,13 @@ void RenderContext::BeginFrame() {
     sprites_.Clear();
     stretch_.Clear();
     opaque_.Clear();  // what was found was about the textures just freed
+    rotated_.Clear();
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
     const size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
     stretch_.Sweep(stats_.frames, kIdleFrames);
+    rotated_.Sweep(stats_.frames, kIdleFrames);
 #ifdef __GLIBC__
     // Pictures of a megabyte or more (a screen left behind, the launch window's) leave holes in
     // the heap that glibc keeps resident: they go back to the system.
@@ -178,13 +182,16 @@ float RenderContext::RasterStep(float ratio) {
   return step;
 }
 
-TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact) {
+TextureRef RenderContext::Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact,
+                                 float sliceScale) {
   const SpriteInfo& info = Info(name);
   SpriteCatalog& catalog = SpriteCatalog::Inst();
   const SpriteRecipe* recipe = info.recipe ? catalog.Find(name) : nullptr;
   const bool hasSlices = recipe && recipe->Sliced();
   float kx = 1.0f, ky = 1.0f;
-  if (!(sliced && hasSlices) && drawnW > 0 && drawnH > 0) {
+  if (sliced && hasSlices) {
+    if (sliceScale > 0) kx = ky = exact ? sliceScale : RasterStep(sliceScale);
+  } else if (drawnW > 0 && drawnH > 0) {
     if (exact) {
       kx = drawnW / info.width;
       ky = drawnH / info.height;
@@ -344,7 +351,9 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
     }
   } else {
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-    SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (!rotated_.Draw(texture, src, dst, -degrees, flip, stats_.frames))
+      SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, flip);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/CachedTexture.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/OpaqueTextures.h"
+#include "engine/render/RotatedCopies.h"
 #include "engine/render/StretchCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -65,12 +66,14 @@ class RenderContext {
   // The text set in a rect of rectW x rectH reference units, rendered at this display's scale.
   // Null for an empty text.
   TextureRef Text(std::string_view text, const TextStyle& style, float rectW, float rectH);
-  // The sprite rasterised for drawing at drawnW x drawnH reference units: at exactly that size
-  // when `exact`, else at the next step up of 1.1x (while a size animates, so it costs a
-  // handful of rasterisations, not one per frame). Sliced sprites are made at their native size,
-  // since nine-slicing stretches only the middle. Unknown names get the magenta placeholder and
-  // one log line.
-  TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact = true);
+  // The sprite rasterised for drawing at drawnW x drawnH reference units on screen (the rect
+  // times the scale of its node chain): at exactly that size when `exact`, else at the next
+  // step up of 1.1x (while a size animates, so it costs a handful of rasterisations, not one
+  // per frame). Sliced sprites are made at their native size times `sliceScale` (the chain's
+  // scale), since nine-slicing stretches only the middle. Unknown names get the magenta
+  // placeholder and one log line.
+  TextureRef Sprite(std::string_view name, float drawnW, float drawnH, bool sliced, bool exact = true,
+                    float sliceScale = 1.0f);
   static float RasterStep(float ratio);
   // While set, the sprites asked for are art made ahead of need (a screen waiting at alpha 0):
   // recipes are rasterised on the sprite worker and their entry, handed out at once without a
@@ -130,6 +133,7 @@ class RenderContext {
   TextureCache sprites_;
   StretchCache stretch_;  // software renderer: stretched copies made once
   OpaqueTextures opaque_;  // software renderer: large pictures copied without blending
+  RotatedCopies rotated_;  // software renderer: turned copies without SDL's temporary surfaces
   std::unordered_map<std::string, SpriteInfo> spriteInfo_;
   struct PixelClip {
     float x0, y0, x1, y1;

@@ -64,6 +64,7 @@ SDL_Surface* TextRasterizer::Render(const TextLines& lines, const TextStyle& sty
     const SDL_Color oc{style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a};
     for (size_t i = 0; i < lines.pieces.size(); ++i) {
       const TextPiece& p = lines.pieces[i];
+      if (p.ownColor && p.color.a == 0) continue;
       TTF_Font* f = Fonts::Inst().Text(p.pixels, p.bold, p.italic, pad);
       if (!f) continue;
       if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, p.text.c_str(), oc)) {
@@ -75,6 +76,9 @@ SDL_Surface* TextRasterizer::Render(const TextLines& lines, const TextStyle& sty
   for (size_t i = 0; i < lines.pieces.size(); ++i) {
     const TextPiece& p = lines.pieces[i];
     const Rgba c = (white && !p.ownColor) ? Rgba{255, 255, 255, 255} : p.color;
+    // A run coloured fully transparent keeps its place in the layout and draws nothing (the
+    // font renderer would draw it opaque).
+    if (p.ownColor && c.a == 0) continue;
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{c.r, c.g, c.b, c.a})) {
       Over(s, dst, p.x + offsets[i] + pad, p.y + pad);
       SDL_FreeSurface(s);

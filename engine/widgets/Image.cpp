@@ -56,20 +56,8 @@ void Image::Draw(RenderContext& ctx, float alpha) {
   }
   if (sprite_.empty()) {
     if (!ctx.IsCurrent(tex_)) tex_ = ctx.Solid();
-  } else {
-    // A rect that keeps changing size (a tween) is drawn from stepped sizes; once it has
-    // been still for half a second it gets art of its exact size again.
-    const int64_t frame = ctx.Frame();
-    const bool resized = !(requested_ == r.Size()) && requested_.x >= 0;
-    const bool settling = frame - sizeChangedFrame_ < 30;
-    const bool exact = !resized && !settling;
-    if (!ctx.IsCurrent(tex_) || resized || requestedSliced_ != sliced || (exact && !requestedExact_)) {
-      tex_ = ctx.Sprite(sprite_, r.width, r.height, sliced, exact);
-      if (resized) sizeChangedFrame_ = frame;
-      requested_ = r.Size();
-      requestedSliced_ = sliced;
-      requestedExact_ = exact;
-    }
+  } else if (!AskForArt(ctx, r, sliced)) {
+    return;
   }
   if (!tex_ || !tex_->texture) return;
   const Color tint{color_.r, color_.g, color_.b, color_.a * alpha};
@@ -91,6 +79,54 @@ void Image::Draw(RenderContext& ctx, float alpha) {
   } else {
     ctx.DrawTexture(tex_->texture, nullptr, node->WorldMatrix(), r, tint);
   }
+}
+
+namespace {
+// Sizes equal but for float noise from the node chain's products.
+bool SameSize(Vec2 a, Vec2 b) {
+  return std::fabs(a.x - b.x) <= 1e-4f * std::max(1.0f, std::fabs(b.x)) &&
+         std::fabs(a.y - b.y) <= 1e-4f * std::max(1.0f, std::fabs(b.y));
+}
+// While a size or scale animates, the picture in hand serves from a little under the drawn
+// density (upscaled at most 1.1x) to well over it (a shrinking figure keeps its picture).
+bool Serves(float have, float want) { return want <= 0 || (have * 1.1f >= want && have <= want * 4.0f); }
+}  // namespace
+
+bool Image::AskForArt(RenderContext& ctx, const Rect& r, bool sliced) {
+  // The art is made for the size it has on screen: the rect times the scale of the node chain
+  // (a room scaled into its parent, a figure at 0.7), so it lands 1:1 on the pixels.
+  const Vec2 axis = GetNode()->WorldMatrix().AxisScale();
+  const float sx = std::fabs(axis.x), sy = std::fabs(axis.y);
+  const Vec2 drawn{r.width * sx, r.height * sy};
+  if (drawn.x <= 0 || drawn.y <= 0) return false;  // scaled to nothing: nothing to draw
+  // A nine-sliced picture is made at its native size times the chain's scale: its borders keep
+  // their drawn size whatever the rect, and only the middle stretches.
+  const float sliceScale = std::max(sx, sy);
+  const int64_t frame = ctx.Frame();
+  if (seen_.x >= 0 && !SameSize(seen_, drawn)) sizeChangedFrame_ = frame;
+  seen_ = drawn;
+  // A size that keeps changing (a tween of the rect or of a scale above) is drawn from stepped
+  // sizes; once it has been still for half a second it gets art of its exact size again.
+  const bool settled = frame - sizeChangedFrame_ >= 30;
+  bool ask = !ctx.IsCurrent(tex_) || madeSliced_ != sliced;
+  if (!ask && settled) {
+    ask = !madeExact_ || !SameSize(madeFor_, drawn);
+  } else if (!ask) {
+    const float px = ctx.Scale();
+    ask = sliced && tex_->slice[0] + tex_->slice[1] + tex_->slice[2] + tex_->slice[3] > 0
+              ? !Serves(tex_->scale, sliceScale * px)
+              : !Serves(static_cast<float>(tex_->width), drawn.x * px) ||
+                    !Serves(static_cast<float>(tex_->height), drawn.y * px);
+  }
+  if (ask) {
+    // Growing art is asked for with room to grow, so a pop from nothing costs a few pictures.
+    const float room = settled ? 1.0f : 1.4f;
+    tex_ = ctx.Sprite(sprite_, drawn.x * room, drawn.y * room, sliced, settled, sliceScale * room);
+    madeFor_ = drawn;
+    madeExact_ = settled;
+    madeSliced_ = sliced;
+  }
+  return true;
 }
 
 void Image::DrawSliced(RenderContext& ctx, const Rect& r, Color tint) {

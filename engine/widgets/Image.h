@@ -45,6 +45,8 @@ class Image final : public Graphic {
   void Draw(RenderContext& ctx, float alpha) override;
 
  private:
+  // Keeps tex_ fitting the size the rect is drawn at; false when it is drawn at no size.
+  bool AskForArt(RenderContext& ctx, const Rect& r, bool sliced);
   void DrawSliced(RenderContext& ctx, const Rect& r, Color tint);
   void DrawFilled(RenderContext& ctx, const Rect& r, Color tint);
   void DrawRadial(RenderContext& ctx, const Rect& r, Color tint);
@@ -59,9 +61,10 @@ class Image final : public Graphic {
 
   TextureRef tex_;
   Vec2 native_{0, 0};  // looked up when the sprite is set; 0 when unknown
-  Vec2 requested_{-1, -1};  // rect size the texture was asked for
-  bool requestedSliced_ = false;
-  bool requestedExact_ = false;
+  Vec2 seen_{-1, -1};     // drawn size (canvas units) at the last draw
+  Vec2 madeFor_{-1, -1};  // drawn size the texture was asked for
+  bool madeSliced_ = false;
+  bool madeExact_ = false;
   int64_t sizeChangedFrame_ = -1000;
 };
 

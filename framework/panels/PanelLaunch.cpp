@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "framework/app/AppVersion.h"
+#include "framework/language/LanguageManager.h"
 #include "framework/ui/UIManager.h"
 
 std::function<void()>& PanelLaunch::RealyStartHook() {
@@ -16,7 +17,8 @@ void PanelLaunch::OnOpen() {
   UIWindowBase::OnOpen();
   if (eng::Image* bar = slider.Get()) bar->SetFillAmount(0);
   if (eng::Text* version = GetText("version"))
-    version->SetText("Version: " + AppVersionName() + "(" + bundleVersionCode + ")");
+    version->SetText(LanguageManager::GetTextOr("ui_set_version", "Version") + ": " + AppVersionName() + "(" +
+                     bundleVersionCode + ")");
 }
 
 void PanelLaunch::StartLaunch() { StartRoutine(Launch()); }

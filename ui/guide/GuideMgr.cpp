@@ -16,6 +16,7 @@
 #include "engine/interact/ScrollRect.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "framework/language/LanguageManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sim/controller/ScriptMain.h"
@@ -114,7 +115,8 @@ void GuideMgr::OnGuide(const std::string& id, int index, std::function<void()> a
     panel_ = panel;
   }
   if (start) start();
-  if (panel) panel->Load(*Step(id, index));
+  if (panel) panel->Load(*Step(id, index), resumeTip_.empty() ? Step(id, index)->tipText : resumeTip_);
+  resumeTip_.clear();
   // The first online gift is ready as soon as the chain reaches it.
   if (id == GuideSteps::kLevel && index == GuideSteps::kLevelAwardStep)
     if (auto* home = UIManager::GetUI<PanelHome>()) home->ShowGuideAward();
@@ -319,7 +321,9 @@ void GuideMgr::StartTour() {
     at = kLevelAwardStep;
   if (at > kLevelStartStep) ScriptMain::isUpdate = true;
   if (at > kLevelBadgeStep && RoomMgr::Inst) RoomMgr::Inst->AddAllUpgradeEvent();
+  if (const char* key = ResumeTipKey(at)) resumeTip_ = LanguageManager::GetText(key);
   OnGuide(kLevel, at);
+  resumeTip_.clear();
 }
 
 void GuideMgr::FinishGuide(const std::string& id) {

@@ -93,8 +93,9 @@ class GuideMgr {
   void Skip();
   void SetHightLight(eng::Node* node, bool isForceGuide);
 
-  // Once a frame (the driver component): finds the objects of loading steps, keeps the hand
-  // on its target, and shows the step a waiting chain is ready for.
+  // Once a frame, from the driver component alone (the overlay only places the hand): finds
+  // the objects of loading steps, keeps the hand on its target, and shows the step a waiting
+  // chain is ready for.
   void Tick(eng::Scene& scene);
   // The step (guide, index) itself, or nullptr when there is none.
   static const GuideItem* Step(const std::string& id, int index);
@@ -122,6 +123,7 @@ class GuideMgr {
   static int64_t CoinsAwaited(int step);
 
   std::map<std::string, int> lastIndexOf_;
+  std::string resumeTip_;  // the tip of the step StartTour shows, when it has its own
   std::vector<std::pair<std::string, int>> pending_;
   eng::Weak<PanelGuide> panel_;
   bool completing_ = false;

@@ -56,6 +56,9 @@ inline int LevelResumeStep(int lastShown) {
     if (lastShown <= p.last) return p.resume;
   return lastShown;  // the last words of the tour
 }
+// The text key of the tip a tour resumed at `step` shows instead of the step's own, where that
+// one speaks of the step before it ("Your first tip!" after the first bill); null elsewhere.
+inline const char* ResumeTipKey(int step) { return step == kLevelWaiterCoinsStep ? "guide_resume_serve" : nullptr; }
 // The first recipe's steps within the first guest's visit: passed over when a tour that began
 // again has already bought it.
 inline constexpr int kLevelRecipeFirstStep = 7;

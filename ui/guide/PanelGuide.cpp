@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "data/tables/GuideData.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/display/Viewport.h"
 #include "engine/interact/Button.h"
@@ -63,11 +61,7 @@ void PanelGuide::OnInit() {
   DrawOnGuideLayer(GetObject("hind"), GuideMgr::kForcedOrder + 2);
   const bool vietnamese = LanguageManager::IsChinese();  // the flag selects Vietnamese
   tipSpeed = vietnamese ? kTipSpeedVietnamese : kTipSpeed;
-  if (eng::Text* t = GetText("TipText")) {
-    eng::TextStyle style = t->Style();
-    style.fontSize = vietnamese ? kFontSizeVietnamese : kFontSize;
-    t->SetStyle(style);
-  }
+  if (eng::Text* t = GetText("TipText")) t->SetFontSize(vietnamese ? kFontSizeVietnamese : kFontSize);
 }
 
 void PanelGuide::OnOpen() {
@@ -80,20 +74,41 @@ void PanelGuide::OnClose() {
   typing_ = false;
 }
 
-void PanelGuide::Load(const GuideItem& step) {
+void PanelGuide::Load(const GuideItem& step) { Load(step, step.tipText); }
+
+void PanelGuide::Load(const GuideItem& step, const std::string& tip) {
   ShowOverlay(true);
   GetObject("skip")->SetActive(step.isShowSkip);
   GetObject("TipBox")->SetActive(step.isShowTip);
-  tip_ = step.isShowTip ? step.tipText : "";
+  tip_ = step.isShowTip ? tip : "";
   tipChars_ = CountChars(tip_);
   typed_ = 0;
   typing_ = step.isShowTip && tipChars_ > 0;
-  if (eng::Text* t = GetText("TipText")) t->SetText("");
+  ShowTyped(0);
   GetObject("hind")->SetActive(false);
   handX_ = step.hindOffset[0];
   handY_ = step.hindOffset[1];
   const bool tapAnywhere = !step.isForceGuide && step.forcePathInHierarchy.empty();
   if (eng::Button* b = GetButton("onScreenClick")) b->SetInteractable(tapAnywhere);
+}
+
+void PanelGuide::ShowTyped(size_t count) {
+  shown_ = count >= tipChars_ ? tip_ : Prefix(tip_, count);
+  eng::Text* t = GetText("TipText");
+  if (!t) return;
+  if (shown_.size() == tip_.size()) {
+    t->SetText(tip_);
+    return;
+  }
+  // Tags inside the part to come would show it: that part is laid out without them.
+  std::string rest;
+  bool tag = false;
+  for (char c : tip_.substr(shown_.size())) {
+    if (c == '<') tag = true;
+    if (!tag) rest += c;
+    if (c == '>') tag = false;
+  }
+  t->SetText(shown_ + "<color=#00000000>" + rest + "</color>");
 }
 
 void PanelGuide::ShowOverlay(bool show) {
@@ -108,13 +123,10 @@ void PanelGuide::ShowOverlay(bool show) {
 
 void PanelGuide::FinishTyping() {
   typing_ = false;
-  if (eng::Text* t = GetText("TipText")) t->SetText(tip_);
+  ShowTyped(tipChars_);
 }
 
-std::string PanelGuide::ShownTip() const {
-  const eng::Text* t = const_cast<PanelGuide*>(this)->GetText("TipText");
-  return t ? t->GetText() : "";
-}
+std::string PanelGuide::ShownTip() const { return shown_; }
 
 void PanelGuide::Update() {
   if (typing_) {
@@ -122,11 +134,10 @@ void PanelGuide::Update() {
     const auto shown = static_cast<size_t>(std::floor(typed_ * tipSpeed));
     if (shown >= tipChars_) {
       FinishTyping();
-    } else if (eng::Text* t = GetText("TipText")) {
-      t->SetText(Prefix(tip_, shown));
+    } else {
+      ShowTyped(shown);
     }
   }
-  if (eng::Engine* engine = eng::Engine::Current()) GuideMgr::Inst().Tick(engine->GetScene());
   PlaceHand();
 }
 

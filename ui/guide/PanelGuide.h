@@ -23,12 +23,14 @@ class PanelGuide : public UIWindowBase {
 
   float tipSpeed = kTipSpeed;
 
-  // Shows a step: skip, tip box and typing, the full-screen tap only when nothing is forced.
+  // Shows a step: skip, tip box and typing `tip` (the step's own by default), the full-screen
+  // tap only when nothing is forced.
   void Load(const GuideItem& step);
+  void Load(const GuideItem& step, const std::string& tip);
   void ShowOverlay(bool show);
   bool IsTyping() const { return typing_; }
   void FinishTyping();
-  // The tip as shown so far (tests).
+  // The tip as shown so far, without the part still to come (tests).
   std::string ShownTip() const;
 
   void OnInit() override;
@@ -40,6 +42,11 @@ class PanelGuide : public UIWindowBase {
 
  private:
   void PlaceHand();
+  // Shows the first `count` characters of the tip. The rest is laid out too, transparent, so
+  // the letters keep their size and line as they come: a tip too long for its box is set
+  // smaller (best fit) for the whole of it from the first letter.
+  void ShowTyped(size_t count);
+  std::string shown_;  // the part of the tip shown so far
   std::string tip_;
   size_t tipChars_ = 0;  // code points in the tip
   double typed_ = 0;     // seconds typed

@@ -1,8 +1,11 @@
 // Rich-text tags and line breaking.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace {
 
@@ -107,6 +110,36 @@ TEST(TextWrap, BestFitShrinksUntilItFits) {
   EXPECT_TRUE(lines.fits);
   EXPECT_LT(lines.fontPixels, 80);
   EXPECT_LE(lines.height, 100);
+}
+
+// A run coloured fully transparent keeps its place (a typed-out text lays out whole from its
+// first letter) and puts no ink down: the drawn letters are those of the visible run alone.
+TEST(TextWrap, AFullyTransparentRunKeepsItsPlaceAndDrawsNothing) {
+  eng::TextStyle style;
+  style.fontSize = 40;
+  style.richText = true;
+  auto ink = [&](const char* text, int& width) {
+    const eng::TextLines lines = eng::TextLayout::Layout(text, style, 1.0f, 0, 0);
+    width = lines.width;
+    SDL_Surface* s = eng::TextRasterizer::Render(lines, style, false, 0);
+    EXPECT_NE(s, nullptr);
+    long alpha = 0;
+    if (!s) return alpha;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        alpha += (static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x] >> 24) & 0xFF;
+    SDL_FreeSurface(s);
+    return alpha;
+  };
+  int shownWidth = 0, wholeWidth = 0, plainWidth = 0;
+  const long shown = ink("Tap the<color=#00000000> bill</color>", wholeWidth);
+  const long visible = ink("Tap the", shownWidth);
+  ink("Tap the bill", plainWidth);
+  EXPECT_GT(visible, 0);
+  EXPECT_EQ(shown, visible) << "the transparent run draws nothing";
+  // Letters measured in two runs may differ by a pixel or two from one string.
+  EXPECT_NEAR(wholeWidth, plainWidth, 3) << "and takes its place";
+  EXPECT_GT(wholeWidth, shownWidth);
 }
 
 TEST(TextWrap, ALineDrawnAsOneStringStaysWithinTheWidth) {

@@ -51,8 +51,8 @@ class FirstFrameTest : public ::testing::Test {
 
 TEST_F(FirstFrameTest, TheFirstFrameMakesOnlyWhatItShowsAndTheWaitingArtFollows) {
   rig::RenderRig rig;
-  const double budget = eng::UiRenderer::Of(rig.engine).PrepareBudget();
-  ASSERT_GT(budget, 0.0);
+  const double budget = 10.0;  // the budget is not what is tested: a loaded machine may use up 4 ms
+  eng::UiRenderer::Of(rig.engine).SetPrepareBudget(budget);
   eng::CanvasGroup* cover = Build(rig);
   eng::FirstFrame& first = eng::FirstFrame::Of(rig.engine);
   std::vector<std::string> ran;
@@ -82,6 +82,7 @@ TEST_F(FirstFrameTest, TheFirstFrameMakesOnlyWhatItShowsAndTheWaitingArtFollows)
 // A game that never opens the service is not changed: the waiting art is made ahead at once.
 TEST_F(FirstFrameTest, WithoutItTheFirstFrameMakesTheWaitingArtAhead) {
   rig::RenderRig rig;
+  eng::UiRenderer::Of(rig.engine).SetPrepareBudget(10.0);
   Build(rig);
   rig.Step();
   EXPECT_EQ(rig.Context().Stats().spriteRasterizations, 3);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,12 @@ constexpr const char* kHalves = R"({"sprites": {
   "test/halves": {"size": [100, 100], "layers": [
     {"shape": "rect", "fill": "#FF0000", "rect": [0, 0, 50, 100]},
     {"shape": "rect", "fill": "#0000FF", "rect": [50, 0, 50, 100]}]},
+  "test/stripes": {"size": [100, 100], "layers": [
+    {"shape": "rect", "fill": "#FFFFFF"},
+    {"shape": "rect", "fill": "#000000", "rect": [10, 0, 1, 100]},
+    {"shape": "rect", "fill": "#000000", "rect": [30, 0, 2, 100]},
+    {"shape": "rect", "fill": "#FF0000", "rect": [50, 40, 3, 3]},
+    {"shape": "ellipse", "fill": "#0000FF", "rect": [60, 60, 30, 30]}]},
   "test/panel": {"size": [100, 100], "slice": 20, "layers": [
     {"shape": "rect", "fill": "#00FF00"},
     {"shape": "rect", "fill": "#000000", "inset": 20}]}
@@ -44,6 +51,17 @@ class ImageTest : public ::testing::Test {
   }
   static bool Red(uint32_t p) { return rig::Channel(p, 16) > 200 && rig::Channel(p, 0) < 60; }
   static bool Blue(uint32_t p) { return rig::Channel(p, 0) > 200 && rig::Channel(p, 16) < 60; }
+
+  // A node scaled by `scale` holding an image of `w` x `h` units.
+  eng::Image* PlaceScaled(const char* sprite, eng::Vec3 scale, float w = 400, float h = 400) {
+    eng::Node* holder = r.Canvas()->CreateChild("Holder");
+    holder->SetLocalScale(scale);
+    eng::Node* n = holder->CreateChild("Image");
+    n->SetSizeDelta({w, h});
+    eng::Image* img = n->AddComponent<eng::Image>();
+    img->SetSprite(sprite);
+    return img;
+  }
 
   rig::RenderRig r;
 };
@@ -176,6 +194,92 @@ TEST_F(ImageTest, OverridePngReplacesTheRecipe) {
     ASSERT_TRUE(img->NativeSize(size));
     EXPECT_EQ(size, eng::Vec2(100, 100)) << "the recipe's size stays, so layouts do not move";
   }
+}
+
+// Art is made at the size it has on screen, whatever scales the nodes above it: a room scaled
+// into its parent, a figure at 0.7, mirrored or turned. So it lands 1:1 on the pixels: the
+// frame is the one an unscaled image of the drawn size gives, not a bigger picture shrunk.
+TEST_F(ImageTest, ArtIsMadeAtTheSizeTheNodeChainDrawsIt) {
+  struct Case {
+    const char* name;
+    eng::Vec3 scale;
+    float degrees;
+    bool compareFrame;  // upright and unmirrored: the same frame as an unscaled image
+  };
+  const Case cases[] = {{"half", {0.5f, 0.5f, 1}, 0, true},
+                        {"figure", {0.7f, 0.7f, 1}, 0, true},
+                        {"grown", {1.6f, 1.6f, 1}, 0, true},
+                        {"squashed", {0.5f, 0.8f, 1}, 0, true},
+                        {"mirrored", {-0.7f, 0.7f, 1}, 0, false},
+                        {"flipped", {0.5f, -0.5f, 1}, 0, false},
+                        {"turned", {0.5f, 0.5f, 1}, 90, false}};
+  for (const Case& c : cases) {
+    rig::RenderRig scaled;
+    eng::Node* holder = scaled.Canvas()->CreateChild("Holder");
+    holder->SetLocalScale(c.scale);
+    holder->SetLocalRotation(c.degrees);
+    eng::Node* n = holder->CreateChild("Image");
+    n->SetSizeDelta({400, 400});
+    eng::Image* img = n->AddComponent<eng::Image>();
+    img->SetSprite("test/stripes");
+    const rig::Frame f = scaled.Step();
+    ASSERT_TRUE(img->Texture()) << c.name;
+    const float px = scaled.Context().Scale();
+    EXPECT_EQ(img->Texture()->width, static_cast<int>(std::lround(400 * std::fabs(c.scale.x) * px))) << c.name;
+    EXPECT_EQ(img->Texture()->height, static_cast<int>(std::lround(400 * std::fabs(c.scale.y) * px))) << c.name;
+    if (!c.compareFrame) continue;
+    rig::RenderRig plain;
+    eng::Node* m = plain.Canvas()->CreateChild("Image");
+    m->SetSizeDelta({400 * c.scale.x, 400 * c.scale.y});
+    m->AddComponent<eng::Image>()->SetSprite("test/stripes");
+    const rig::Frame expected = plain.Step();
+    int differing = 0;
+    for (size_t i = 0; i < f.px.size(); ++i) differing += f.px[i] != expected.px[i];
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
+// A nine-sliced picture under a scaled node is made at its native size times that scale: its
+// borders are drawn at their scaled size with crisp edges, not a small picture stretched.
+TEST_F(ImageTest, SlicedBordersUnderAScaledNodeAreMadeAtTheirDrawnSize) {
+  eng::Image* img = PlaceScaled("test/panel", {2, 2, 1}, 400, 200);
+  img->SetType(eng::ImageType::Sliced);
+  const rig::Frame f = r.Step();
+  ASSERT_TRUE(img->Texture());
+  EXPECT_EQ(img->Texture()->width, 100) << "native 100 units, scaled 2, at 0.5 px a unit";
+  // Border 20 units, scaled 2: 20 px at this canvas scale, every one of them pure green.
+  const rig::Box b = r.PixelsOf(img->GetNode());
+  const int y = (b.y0 + b.y1) / 2;
+  for (int x = b.x0; x < b.x0 + 20; ++x) EXPECT_EQ(f.At(x, y) & 0xffffff, 0x00ff00u) << "x " << x - b.x0;
+  EXPECT_EQ(f.At(b.x0 + 20, y) & 0xffffff, 0x000000u);
+  EXPECT_EQ(f.At(b.x1 - 20, y) & 0xffffff, 0x00ff00u);
+  EXPECT_EQ(f.At(b.x1 - 21, y) & 0xffffff, 0x000000u);
+}
+
+// A scale that animates costs a few pictures, not one a frame: a pop from nothing to full
+// size makes a handful, then one of the exact size once it is still; a steady pulse around
+// the rest size makes none.
+TEST_F(ImageTest, AnAnimatedScaleCostsAFewPictures) {
+  eng::Image* img = PlaceScaled("test/stripes", {0, 0, 1});
+  eng::Node* holder = img->GetNode()->Parent();
+  const eng::RenderStats& stats = r.Context().Stats();
+  for (int i = 1; i <= 30; ++i) {
+    const float s = static_cast<float>(i) / 30.0f;
+    holder->SetLocalScale(eng::Vec3{s, s, 1});
+    r.Step();
+  }
+  EXPECT_LE(stats.spriteRasterizations, 6) << "growing from nothing";
+  EXPECT_GE(stats.spriteRasterizations, 2);
+  for (int i = 0; i < 31; ++i) r.Step();
+  ASSERT_TRUE(img->Texture());
+  EXPECT_EQ(img->Texture()->width, 200) << "exact once still";
+  const int64_t settled = stats.spriteRasterizations;
+  for (int i = 0; i < 240; ++i) {
+    const float s = 1.0f + 0.06f * std::sin(static_cast<float>(i) * 0.2f);
+    holder->SetLocalScale(eng::Vec3{s, s, 1});
+    r.Step();
+  }
+  EXPECT_EQ(stats.spriteRasterizations, settled) << "a pulse keeps its picture";
 }
 
 // A screen waiting at alpha 0 behind another (the home screen under the launch window) has its

@@ -3,9 +3,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -210,6 +212,30 @@ TEST_F(ShippedSounds, OnTheDummyDeviceVoicesPlayAndStop) {
   eng::Audio::Stop(loop);
   EXPECT_FALSE(eng::Audio::IsPlaying(loop));
   EXPECT_EQ(eng::Audio::Play("no-such-clip", false, 1.0f), 0);
+}
+
+// The device pulls the mix in real time: a short clip ends by itself and frees its voice,
+// while a looping one goes on past its length.
+TEST_F(ShippedSounds, OnTheDummyDeviceAClipPlaysToItsEndWhileALoopGoesOn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  eng::Audio::LoadRecipes();
+  ASSERT_TRUE(eng::Audio::OpenDevice());
+  const double seconds = eng::Audio::ClipSeconds("button");
+  ASSERT_GT(seconds, 0.0);
+  ASSERT_LT(seconds, 1.0);
+  const int once = eng::Audio::Play("button", false, 1.0f);
+  const int loop = eng::Audio::Play("button", true, 1.0f);
+  ASSERT_GT(once, 0);
+  ASSERT_GT(loop, 0);
+  const auto start = std::chrono::steady_clock::now();
+  while (eng::Audio::IsPlaying(once) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_FALSE(eng::Audio::IsPlaying(once)) << "the clip ends";
+  EXPECT_GT(took, seconds * 0.5) << "not before it could have been heard";
+  EXPECT_TRUE(eng::Audio::IsPlaying(loop));
+  eng::Audio::StopAll();
+  EXPECT_FALSE(eng::Audio::IsPlaying(loop));
 }
 
 // Clips are made on first need or by the background preparation; either way they are the

@@ -27,6 +27,25 @@ class StartupWindowsTest : public FrameworkTest {
   }
 };
 
+TEST_F(StartupWindowsTest, TheLaunchWindowsVersionLineIsInThePlayersLanguage) {
+  const struct {
+    int flag, pick;
+    const char* label;
+  } cases[] = {{0, 1, "Version"}, {1, 2, "Phiên bản"}, {0, 0, "版本"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    eng::Prefs::SetInt(LanguageManager::kLanguageKey, c.flag);
+    eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, c.pick);
+    LanguageManager::ResetForTests();
+    LanguageManager::Init();
+    PanelLaunch* launch = UIManager::OpenUIWindow<PanelLaunch>();
+    ASSERT_NE(launch, nullptr);
+    EXPECT_EQ(launch->GetText("version")->GetText(), std::string(c.label) + ": " + AppVersionName() + "(0)");
+    UIManager::CloseUIWindowByDestory(launch);
+    run().Step();
+  }
+}
+
 TEST_F(StartupWindowsTest, TheLaunchBarFollowsItsScheduleAndHandsOverAt581Seconds) {
   double handedOverAt = -1;
   int handOvers = 0;

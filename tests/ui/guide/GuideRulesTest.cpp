@@ -10,9 +10,13 @@
 #include "data/models/Dish.h"
 #include "data/models/Restaurant.h"
 #include "data/models/Staff.h"
+#include "data/store/SPrefs.h"
 #include "data/tables/GuideData.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/render/TextLayout.h"
+#include "engine/widgets/Text.h"
+#include "framework/language/LanguageManager.h"
 #include "sim/rooms/BaseRoom.h"
 #include "sim/rubbish/Rubbish.h"
 #include "sim/rubbish/RubbishMgr.h"
@@ -147,6 +151,54 @@ TEST_F(GuideTour, SkipAtEveryStepEndsTheTourWithAPlayableGame) {
   EXPECT_GT(steps, 30);
 }
 
+// Every tip of every guide fits its box, in English and in Vietnamese (longer texts, at a
+// larger size), drawn at the full canvas and at half of it (a 540 x 960 window, where the small
+// letters run wider): a long one is set smaller. While it types, its letters keep the size and
+// the lines they will have once it is whole.
+TEST_F(GuideTour, EveryTipFitsItsBoxAndKeepsItsSizeAndLinesWhileTyping) {
+  for (const bool vietnamese : {false, true}) {
+    SCOPED_TRACE(vietnamese ? "Vietnamese" : "English");
+    eng::Prefs::ResetForTests();
+    LanguageManager::ResetForTests();
+    SPrefs::SetBool(LanguageManager::kLanguageKey, vietnamese);
+    Restart();
+    ASSERT_NE(Overlay(), nullptr);
+    eng::Text* tip = Overlay()->GetText("TipText");
+    const eng::Vec2 box = tip->GetNode()->Size();
+    std::vector<std::string> tips;
+    for (const auto& [id, guide] : Guide::Find()->guides)
+      for (const GuideItem& step : guide.data.items)
+        if (step.isShowTip && !step.tipText.empty()) tips.push_back(step.tipText);
+    tips.push_back(LanguageManager::GetText("guide_resume_serve"));
+    ASSERT_GT(tips.size(), 20u);
+    int smaller = 0;
+    GuideItem step;
+    step.isShowTip = true;
+    for (const std::string& text : tips) {
+      step.tipText = text;
+      Overlay()->Load(step);
+      Seconds(0.3);
+      ASSERT_TRUE(Overlay()->IsTyping()) << text;
+      const std::string typing = tip->GetText();
+      EXPECT_EQ(typing.rfind(Overlay()->ShownTip(), 0), 0u) << "what shows comes first";
+      EXPECT_LT(Overlay()->ShownTip().size(), text.size());
+      Overlay()->FinishTyping();
+      EXPECT_EQ(tip->GetText(), text);
+      for (const float scale : {1.0f, 0.5f}) {
+        const eng::TextLines whole = eng::TextLayout::Layout(text, tip->Style(), scale, box.x, box.y);
+        EXPECT_TRUE(whole.fits) << "at scale " << scale << ": " << text;
+        const eng::TextLines part = eng::TextLayout::Layout(typing, tip->Style(), scale, box.x, box.y);
+        EXPECT_EQ(part.fontPixels, whole.fontPixels) << "the size holds while typing: " << text;
+        EXPECT_EQ(part.lineCount, whole.lineCount) << "the lines hold while typing: " << text;
+        smaller += whole.fontPixels < static_cast<int>(std::lround(tip->FontSize() * scale));
+      }
+    }
+    if (vietnamese) {
+      EXPECT_GT(smaller, 0) << "the longest Vietnamese tips do not fit at the full size";
+    }
+  }
+}
+
 TEST_F(GuideTour, SkippingTheRubbishStepLetsTheRubbishBeSweptAtOnce) {
   eng::Prefs::SetInt("Guide_PassLevel", 1);
   StartGuided();
@@ -193,6 +245,15 @@ TEST_F(GuideTour, ATourBrokenOffByQuittingGoesOnWhereThePlayerWas) {
     Restart();
     ASSERT_FALSE(Passed("Level"));
     EXPECT_EQ(Mgr().Current(), (std::pair<std::string, int>{"Level", c.goesOnAt}));
+    // The tip fits a tour taken up again: none speaks of a step the player did not just see.
+    Overlay()->FinishTyping();
+    const std::string own = GuideMgr::Step("Level", c.goesOnAt)->tipText;
+    if (const char* key = GuideSteps::ResumeTipKey(c.goesOnAt)) {
+      EXPECT_EQ(Overlay()->ShownTip(), LanguageManager::GetText(key));
+      EXPECT_NE(Overlay()->ShownTip(), own);
+    } else {
+      EXPECT_EQ(Overlay()->ShownTip(), own);
+    }
     EXPECT_EQ(ScriptMain::isUpdate, c.goesOnAt > GuideSteps::kLevelStartStep)
         << "the restaurant runs exactly when the tour goes on past the first bill";
     std::set<std::pair<std::string, int>> seen;

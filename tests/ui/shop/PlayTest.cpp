@@ -4,6 +4,7 @@
 // until the next table is affordable, its badge tapped and the table bought. Frames are
 // drawn at 540 x 960 and written to screens/play_*.png next to the test program.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/display/Screen.h"
 #include "engine/display/SurfaceDisplay.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRasterizer.h"
+#include "engine/widgets/Image.h"
 #include "progress/rewards/PanelBill.h"
 #include "sim/rooms/BaseRoom.h"
 #include "sim/staff/BaseStaff.h"
@@ -74,13 +79,63 @@ class PlayTest : public test::ShopGame {
     std::string error;
     EXPECT_TRUE(eng::Screen::Of(*engine).CaptureNow("screens/" + name + ".png", error)) << error;
   }
-  int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, eng::Node* where) {
+  struct Box {
+    int left, right, top, bottom;
+  };
+  Box PixelBox(eng::Node* where) {
     const eng::Rect w = where->WorldRect();
     const eng::Viewport& v = display->View();
-    const int left = std::max(0, static_cast<int>(v.ToPixelX(w.x)));
-    const int right = std::min(540, static_cast<int>(v.ToPixelX(w.x + w.width)));
-    const int top = std::max(0, static_cast<int>(v.ToPixelY(w.y + w.height)));
-    const int bottom = std::min(960, static_cast<int>(v.ToPixelY(w.y)));
+    return {static_cast<int>(v.ToPixelX(w.x)), static_cast<int>(v.ToPixelX(w.x + w.width)),
+            static_cast<int>(v.ToPixelY(w.y + w.height)), static_cast<int>(v.ToPixelY(w.y))};
+  }
+  // The node's sprite at the size it has on screen; how many of its pixels it covers (more
+  // than half opaque) and how many it covers fully.
+  struct Ink {
+    eng::Bitmap pixels;
+    int covered = 0, opaque = 0;
+  };
+  Ink InkOf(eng::Node* where) {
+    Ink ink;
+    const eng::Image* art = where->GetComponent<eng::Image>();
+    const eng::SpriteRecipe* recipe = art ? eng::SpriteCatalog::Inst().Find(art->Sprite()) : nullptr;
+    if (!recipe) return ink;
+    const Box b = PixelBox(where);
+    ink.pixels = eng::SpriteRasterizer(eng::SpriteCatalog::Inst()).Rasterize(*recipe, b.right - b.left, b.bottom - b.top);
+    for (int y = 0; y < ink.pixels.Height(); ++y)
+      for (int x = 0; x < ink.pixels.Width(); ++x) {
+        ink.covered += ink.pixels.At(x, y).a > 0.5f ? 1 : 0;
+        ink.opaque += ink.pixels.At(x, y).a > 0.99f ? 1 : 0;
+      }
+    return ink;
+  }
+  // Fully covered pixels of the sprite whose colour the frame shows there (or a pixel beside,
+  // for the rounding of the rect's edges).
+  int Matching(const std::vector<uint32_t>& frame, eng::Node* where, const Ink& ink) {
+    const Box box = PixelBox(where);
+    auto near = [&](int fx, int fy, const eng::Premul& p) {
+      if (fx < 0 || fx >= 540 || fy < 0 || fy >= 960) return false;
+      const uint32_t got = frame[static_cast<size_t>(fy * 540 + fx)];
+      auto channel = [&](int shift, float v) {
+        return std::abs(static_cast<int>((got >> shift) & 0xff) - static_cast<int>(v / p.a * 255.0f + 0.5f));
+      };
+      return channel(16, p.r) + channel(8, p.g) + channel(0, p.b) <= 24;
+    };
+    int n = 0;
+    for (int y = 0; y < ink.pixels.Height(); ++y)
+      for (int x = 0; x < ink.pixels.Width(); ++x) {
+        const eng::Premul& p = ink.pixels.At(x, y);
+        if (p.a <= 0.99f) continue;
+        bool seen = false;
+        for (int dy = -1; dy <= 1 && !seen; ++dy)
+          for (int dx = -1; dx <= 1 && !seen; ++dx) seen = near(box.left + x + dx, box.top + y + dy, p);
+        n += seen ? 1 : 0;
+      }
+    return n;
+  }
+  int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, eng::Node* where) {
+    const Box box = PixelBox(where);
+    const int left = std::max(0, box.left), right = std::min(540, box.right);
+    const int top = std::max(0, box.top), bottom = std::min(960, box.bottom);
     int n = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x)
@@ -150,9 +205,14 @@ TEST_F(PlayTest, AFreshPlayerHiresTheFirstWaiterWithBillsTappedByHandAndBuysATab
   const std::vector<uint32_t> after = Frame();
   Capture("play_after_table");
   eng::Node* picture = table->GetNode()->FindChild("Table");
-  const eng::Rect r = picture->WorldRect();
-  EXPECT_GT(Differing(before, after, picture), 0.3 * r.width * r.height / (2.0 * 2.0))
-      << "where the table stands, the picture changed";
+  // The table's own picture is on screen where it stands, at its size, and was not before
+  // (its top may be the floor's colour, so the outline and legs change the frame: about half
+  // of its pixels; the badge covers a corner).
+  const Ink ink = InkOf(picture);
+  ASSERT_GT(ink.covered, 500) << "the table's picture";
+  EXPECT_GT(Differing(before, after, picture), 0.45 * ink.covered) << "where the table stands, the picture changed";
+  EXPECT_GT(Matching(after, picture, ink), 0.85 * ink.opaque) << "the table is drawn as its picture, in place";
+  EXPECT_LT(Matching(before, picture, ink), 0.7 * ink.opaque) << "no table there before";
 }
 
 }  // namespace
