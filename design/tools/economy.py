@@ -209,9 +209,9 @@ def build_decorations():
 # work %, work gain % per level, base score, score gain per level, serve seconds, idle seconds,
 # second outfit bonus (0 = no second outfit)
 STAFF = [
-    ("fwy_fw1", "Waiter", 0, 1, 0, 1, 0, 7, 10, 5, 10, 4, 4, 90, 6),
+    ("fwy_fw1", "Waiter", 0, 1, 0, 1, 0, 7, 10, 5, 10, 4, 2, 90, 6),
     ("fwy_cf1", "Chef", 1, 2, 0, 1, 6, 5, 3, 1, 12, 5, 6, 100, 6),
-    ("fwy_sy1", "Cashier", 2, 1, 0, 1, 0, 2, 10, 5, 12, 5, 3, 100, 6),
+    ("fwy_sy1", "Cashier", 2, 1, 0, 1, 0, 2, 10, 5, 12, 5, 2, 100, 6),
     ("fwy_xw1", "Washer", 4, 2, 0, 2, 6, 6, 10, 5, 10, 4, 10, 110, 0),
     ("fwy_qj1", "Cleaner", 3, 1, 0, 3, 8, 8, 10, 5, 14, 6, 5, 110, 8),
     ("fwy_fw2", "Waiter", 0, 1, 0, 3, 6, 7, 12, 5, 20, 8, 4, 100, 10),
@@ -227,7 +227,9 @@ STAFF = [
     ("fwy_cs", "YingBing", 5, 0, 2, 1, 0, 1, 50, 0, 120, 0, 2, 150, 0),
 ]
 # The first waiter and the first cashier: a tapping player has both within minutes, so the
-# first bill is paid without a tap soon after the start.
+# first bill is paid without a tap soon after the start. They work a job in two seconds: a
+# player who leaves the work to them loses less against tapping it (still about half with the
+# first waiter alone: it walks to every table).
 FIRST_WAITER_PRICE = 1500
 FIRST_CASHIER_PRICE = 800
 
