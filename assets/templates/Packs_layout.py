@@ -51,11 +51,14 @@ def pay_award_item():
         # A timed gift's countdown stands where its claim button is while it waits.
         value("Tip", (320, -28), (270, 96), size=32, color=BROWN, bold=True, wrap=True, richText=True, bestFit=True,
               minSize=16),
-        # The daily ticket bag's "taken n/1" goes under its rewards.
-        value("Taken", (-60, -72), (440, 44), size=30, color=BROWN, bold=True, richText=True, align="middleLeft"),
+        # The daily ticket bag's "Taken today n/1" goes under its rewards.
+        value("Taken", (-60, -72), (440, 44), size=30, color=BROWN, bold=True, richText=True, align="middleLeft",
+              bestFit=True, minSize=18),
+        # The videos watched towards the pack: "Videos n/m".
         node("Price", pos=[320, 56], size=[250, 52], children=[
-            node("AdMark", pos=[-50, 0], size=[48, 48], comps=[image("icon/video")]),
-            value("PriceText", (30, 0), (120, 48), size=34, color=COCOA, bold=True, richText=True)]),
+            node("AdMark", pos=[-100, 0], size=[48, 48], comps=[image("icon/video")]),
+            value("PriceText", (27, 0), (196, 48), size=32, color=COCOA, bold=True, richText=True,
+                  align="middleLeft", bestFit=True, minSize=18)]),
         claim_button(),
         node("Red", pos=[438, 40], size=[44, 44], active=False, comps=[image("ui/red_dot")]),
         node("Mask", stretch=True, active=False, comps=[image("ui/panel", imageType="sliced", color="#A89F91C8")],

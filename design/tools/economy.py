@@ -180,23 +180,34 @@ def deco_id(room, part, i):
     return "%s_%s_%02d" % (ROOM_CODE[room], code, i + 1)
 
 
+# The last grade of the six offline slots (walls, facade, scrolls, wine cabinet) is the crown of
+# the restaurant: it opens at the top level, costs OFFLINE_CROWN_PRICE times a last grade, and
+# raises the offline reward OFFLINE_CROWN_VALUE times the slot's top value. The income keeps
+# growing for days after the top level (dish upgrades, the last recipes); the welcome-back,
+# whose formula stops at the top level, grows with these instead.
+OFFLINE_FUNC = 1
+OFFLINE_CROWN_VALUE = 4.5
+OFFLINE_CROWN_PRICE = 4
+
+
 def build_decorations():
     slots, decos = [], []
     for (room, typ, part, noun, fam, func, free, start, weight, score, top, ticket) in SLOTS:
         ids = [deco_id(room, part, i) for i in range(10)]
         slots.append(dict(room=room, type=typ, part=part, func=func, ids=ids))
         for i in range(10):
-            lvl = tier_level(start, i)
+            crown = func == OFFLINE_FUNC and i == 9
+            lvl = LEVELS if crown else tier_level(start, i)
             if i == 0 and free:
                 cur, price = COIN, 0
             elif i == 9 and ticket:
-                cur, price = MONEY, 200 + 20 * start
+                cur, price = MONEY, (200 + 20 * start) * (OFFLINE_CROWN_PRICE if crown else 1)
             else:
                 factor = 0.6 if i == 0 else 1.0 + 0.3 * i
-                cur, price = COIN, nice(ref_income(lvl) * weight * factor)
+                cur, price = COIN, nice(ref_income(lvl) * weight * factor * (OFFLINE_CROWN_PRICE if crown else 1))
             adj = T.TIERS[fam][i]
             name = tuple(deco_name(adj[L], (noun + (T.SLOT_ZH[part],))[L], L) for L in range(len(T.LANGS)))
-            value = round(top * (i + 1) / 10.0, 2)
+            value = round(top * OFFLINE_CROWN_VALUE, 2) if crown else round(top * (i + 1) / 10.0, 2)
             decos.append(dict(id=ids[i], name=name, unlock="0" if i == 0 else ids[i - 1],
                               prev_name=None if i == 0 else decos[-1]["name"], currency=cur, price=price,
                               room=room, part=part, score=score * TIER_SCORE[i], desc=T.TIER_DESC[fam][i],
@@ -226,12 +237,14 @@ STAFF = [
     ("fwy_fw5", "Waiter", 0, 1, 3, 1, 0, 7, 20, 0, 60, 0, 4, 120, 0),
     ("fwy_cs", "YingBing", 5, 0, 2, 1, 0, 1, 50, 0, 120, 0, 2, 150, 0),
 ]
-# The first waiter and the first cashier: a tapping player has both within minutes, so the
-# first bill is paid without a tap soon after the start. They work a job in two seconds: a
-# player who leaves the work to them loses less against tapping it (still about half with the
-# first waiter alone: it walks to every table).
-FIRST_WAITER_PRICE = 1500
+# The first waiter and the first cashier: the starting coins hire both, so the restaurant runs
+# without a tap from the first seconds (a waiter alone never collects a bill, a cashier alone
+# has none to collect). The cashier's first upgrade costs more than the waiter, so buying the
+# cheapest thing first hires the waiter before it upgrades the cashier. Both work a job in two
+# seconds: a player who leaves the work to them loses less against tapping it.
+FIRST_WAITER_PRICE = 1200
 FIRST_CASHIER_PRICE = 800
+FIRST_CASHIER_UPGRADE = 1400
 
 
 def build_staff():
@@ -242,6 +255,8 @@ def build_staff():
             fixed = {"fwy_fw1": FIRST_WAITER_PRICE, "fwy_sy1": FIRST_CASHIER_PRICE}
             hire = fixed.get(sid) or nice(ref_income(hire_lvl) * minutes)
             up, step = nice(hire * 0.6), nice(hire * 0.45)
+            if sid == "fwy_sy1":
+                up = FIRST_CASHIER_UPGRADE
         else:  # ads, visits and sign-in cost no coins
             hire, up, step = 0, 0, 0
         coins = nice(0.5 * ref_income(hire_lvl))

@@ -439,6 +439,10 @@ TEXTS = [
     ("ui_mall_coins", "currency mall: coin label", "银币", "Coins", "Xu"),
     ("ui_mall_tickets", "currency mall: food ticket label", "粮票", "Food tickets", "Phiếu ăn"),
     ("ui_mall_discount", "currency mall: Discount overlay", "限时特惠！看视频即可低价拿下", "Limited-time deal! Watch videos to grab it cheap.", "Ưu đãi có hạn! Xem video để nhận giá hời."),
+    ("ui_mall_videos", "currency mall: videos watched towards a pack, {0} = watched/needed", "视频 {0}", "Videos {0}",
+     "Video {0}"),
+    ("ui_mall_taken", "currency mall: times the daily ticket bag was taken today, {0} = taken/limit", "今日已领 {0}",
+     "Taken today {0}", "Hôm nay đã nhận {0}"),
     ("ui_mall_soldout", "currency mall: mask of a pack taken for today", "今日已领完", "Gone for today", "Hôm nay đã hết"),
     # privilege
     ("ui_vip_title", "privilege window: title", "免广告特权", "Ad-free Privilege", "Đặc quyền không quảng cáo"),

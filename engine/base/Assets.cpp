@@ -1,10 +1,11 @@
 #include "engine/base/Assets.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -38,12 +39,33 @@ void Assets::SetRoot(const std::string& dir) { RootSlot() = dir; }
 
 std::string Assets::Path(const std::string& relative) { return Root() + "/" + relative; }
 
-bool Assets::ReadText(const std::string& relative, std::string& out) {
-  std::ifstream in(Path(relative), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+bool Assets::ReadText(const std::string& relative, std::string& out) { return ReadFile(Path(relative), out); }
+
+bool Assets::ReadFile(const std::string& path, std::string& out) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  std::string text;
+  text.resize(static_cast<size_t>(st.st_size > 0 ? st.st_size : 0));
+  size_t got = 0;
+  for (;;) {  // the size is a hint: a file that grows or shrinks meanwhile is read to its end
+    if (got == text.size()) text.resize(text.size() + 4096);
+    const ssize_t n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  text.resize(got);
+  out = std::move(text);
   return true;
 }
 

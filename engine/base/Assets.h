@@ -15,6 +15,8 @@ class Assets {
   static std::string Path(const std::string& relative);
   // Reads a whole file below the root; false when it cannot be read.
   static bool ReadText(const std::string& relative, std::string& out);
+  // Reads a whole file at `path` in one go (no stream copies); false when it cannot be read.
+  static bool ReadFile(const std::string& path, std::string& out);
 };
 
 }  // namespace eng

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Hash.h"
@@ -459,10 +457,9 @@ std::vector<std::string> SpriteCatalog::ReadFolder(const std::string& dir,
   }
   std::sort(files.begin(), files.end());  // a stable order for "defined twice" messages
   for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    texts.push_back({fs::relative(f, dir).generic_string(), ss.str()});
+    std::string text;
+    Assets::ReadFile(f.string(), text);  // unreadable: empty, reported as malformed
+    texts.push_back({fs::relative(f, dir).generic_string(), std::move(text)});
   }
   return problems;
 }

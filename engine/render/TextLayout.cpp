@@ -190,15 +190,16 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
     for (const Token& k : lines.back().tokens) seq.push_back(&k);
     for (const Token& k : pendingSpaces) seq.push_back(&k);
     for (size_t k = from; k < to; ++k) seq.push_back(&tokens[k]);
-    int x = 0, drawn = 0;
+    int x = 0, drawn = 0, pen = 0;
     for (size_t k = 0; k < seq.size();) {
-      const int start = x;
+      const int start = std::max(x, pen);  // where the run is drawn (see the pieces below)
       std::string piece;
       size_t m = k;
       for (; m < seq.size() && seq[m]->run == seq[k]->run; ++m) {
         piece += seq[m]->text;
         x += seq[m]->width;
       }
+      pen = start + Measure(seq[k]->font, piece);
       while (!piece.empty() && piece.back() == ' ') piece.pop_back();
       drawn = std::max(drawn, start + Measure(seq[k]->font, piece));
       k = m;
@@ -289,11 +290,14 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
       out.fits = false;
       break;
     }
+    // A run drawn as one string is a little wider than its words measured one by one: the next
+    // run starts where this one ends as drawn, or a space before it would be lost.
+    int pen = 0;
     for (size_t k = 0; k < line.tokens.size();) {
       const Token& first = line.tokens[k];
       TextPiece p;
       p.font = first.font;
-      p.x = first.x;
+      p.x = std::max(first.x, pen);
       p.line = out.lineCount;
       p.y = y + ascent - TTF_FontAscent(first.font);
       const TextRun& run = runs[first.run];
@@ -304,6 +308,7 @@ TextLines TextLayout::LayoutAt(const std::vector<TextRun>& runs, const TextStyle
       p.color = run.color.value_or(style.color);
       size_t m = k;
       while (m < line.tokens.size() && line.tokens[m].run == first.run) p.text += line.tokens[m++].text;
+      pen = p.x + Measure(p.font, p.text);
       // Trailing spaces draw nothing but would widen the texture.
       while (!p.text.empty() && p.text.back() == ' ') p.text.pop_back();
       p.width = Measure(p.font, p.text);

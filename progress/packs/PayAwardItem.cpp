@@ -29,6 +29,12 @@ void SetPackText(eng::Text* t, const std::string& value) {
 std::string Counted(int done, int of) {
   return "<color=#ffa623>" + std::to_string(done) + "</color>/" + std::to_string(of);
 }
+// The count with the words that say what it counts ("Videos 0/3", "Taken today 0/1").
+std::string Labelled(const char* key, int done, int of) {
+  std::string t = LanguageManager::GetText(key);
+  const size_t at = t.find("{0}");
+  return at == std::string::npos ? t + " " + Counted(done, of) : t.replace(at, 3, Counted(done, of));
+}
 }  // namespace
 
 void PayAwardItem::BeginLayout() {
@@ -132,11 +138,11 @@ void PayAwardItem::OnShow() {
     }
     if (d.type == PayAward::kDailyTicketType)
       if (eng::Text* t = takenText.Get()) {
-        SetPackText(t, Counted(row->BuyTimes(), d.couldBuyTimes > 0 ? d.couldBuyTimes : 1));
+        SetPackText(t, Labelled("ui_mall_taken", row->BuyTimes(), d.couldBuyTimes > 0 ? d.couldBuyTimes : 1));
         ShowPackNode(t->GetNode(), true);
       }
     if (eng::Text* p = priceText.Get()) {
-      SetPackText(p, Counted(row->AdTimes(), d.adTimes));
+      SetPackText(p, Labelled("ui_mall_videos", row->AdTimes(), d.adTimes));
       ShowPackNode(p->GetNode(), true);
     }
     ShowPackNode(adMark.Get(), true);

@@ -8,10 +8,13 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "app/wiring/GameWiring.h"
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
 #include "data/models/DecorationPart.h"
+#include "data/models/DecorationPartHindle.h"
 #include "data/models/Dish.h"
 #include "data/models/ModelHooks.h"
 #include "data/models/Restaurant.h"
@@ -54,6 +57,7 @@
 #include "sim/staff/BaseStaff.h"
 #include "sim/staff/StaffMgr.h"
 #include "sim/stats/SimStats.h"
+#include "sim/stats/StoreProfile.h"
 #include "sim/tables/ActorHooks.h"
 #include "sim/tables/Table.h"
 #include "ui/decoration/DecorationShop.h"
@@ -75,6 +79,8 @@ namespace {
 
 constexpr double kBotFrame = 0.04;  // as the headless launcher steps
 constexpr double kActEvery = 0.5;   // the bot looks at the screen twice a game second
+constexpr int kTopStaffLevel = 9;   // StaffHindle::IsMaxLevel
+constexpr int kTopDishLevel = 4;    // DishHindle::IsMax
 
 // The game's own start-up wiring; the bot plays as a player who has finished the tutorial tour
 // (the launcher's --no-guide). After a reset of the singletons a new start needs it again.
@@ -137,7 +143,9 @@ class Bot {
     if (!ScriptMain::StartFailure().empty()) throw std::runtime_error(ScriptMain::StartFailure());
 
     periodStart_ = play_;
-    periodEarned_ = Earned();
+    const int64_t periodEarned = Earned();
+    // The welcome-back reward pays the whole minutes away, up to the level's offline hours.
+    awayMinutes_ = leftAt_ ? static_cast<int>((eng::DateTime::Now() - *leftAt_).TotalSeconds() / 60) : 0;
     signInLooked_ = false;
     bubbleSeen_.clear();  // a new start: new tables
     nextTap_ = play_;
@@ -146,22 +154,24 @@ class Bot {
       Sample();
       nextSample_ = options_.sampleSeconds;
     }
-    const int steps = static_cast<int>(std::lround(options_.periodSeconds / kActEvery));
+    // The period is play time: the videos watched in it take their share.
     const int perStep = static_cast<int>(std::lround(kActEvery / kBotFrame));
-    for (int i = 0; i < steps; ++i) {
+    const double end = periodStart_ + options_.periodSeconds - 1e-6;
+    while (play_ < end) {
       runner_->RunSeconds(perStep * kBotFrame);
       play_ += kActEvery;
       Act();
       if (play_ + 1e-9 >= nextSample_) {
         Sample();
-        nextSample_ += options_.sampleSeconds;
+        while (nextSample_ <= play_ + 1e-9) nextSample_ += options_.sampleSeconds;
       }
     }
-    lastPeriodIncome_ = (Earned() - periodEarned_) / (options_.periodSeconds / 60.0);
+    lastPeriodIncome_ = (Earned() - periodEarned) / ((play_ - periodStart_) / 60.0);
     lastPeriodLevel_ = Level();
     // The player leaves as a phone app goes to the background.
     if (ScriptMain::Inst) ScriptMain::Inst->OnApplicationPause(true);
     eng::Prefs::Checkpoint();
+    leftAt_ = eng::DateTime::Now();
     runner_.reset();
     engine_.reset();
   }
@@ -190,7 +200,7 @@ class Bot {
       eng::Weak<PanelOffline> window = w;
       if (options_.ads) {
         w->Btn_Double();  // the video's answer comes a frame later
-        Await([window] { return !window.Get() || window.Get()->paid; });
+        Video([window] { return !window.Get() || window.Get()->paid; });
         if (PanelOffline* open = UIManager::GetUI<PanelOffline>()) UIManager::CloseUIWindow(open, false);
       } else {
         w->Btn_Get();
@@ -202,6 +212,8 @@ class Bot {
       back.level = Level();
       back.coins = got;
       back.activeIncome = lastPeriodLevel_ == back.level ? lastPeriodIncome_ : 0;
+      back.capMinutes = DataManager::GetModle<Restaurant>().curLevel().offline * 60;
+      back.paidMinutes = std::min(awayMinutes_, back.capMinutes);
       result_.welcomeBacks.push_back(back);
     }
     if (auto* w = UIManager::GetUI<PanelBill>()) w->Btn_Close();
@@ -226,12 +238,18 @@ class Bot {
     }
   }
 
-  // Plays on, as a player watches a reel or a video, until `done` (at most 20 s).
-  void Await(const std::function<bool()>& done) {
-    for (int i = 0; i < static_cast<int>(20 / kBotFrame) && !done(); ++i) {
+  // A video (and the reel before it): the restaurant runs on while the player watches, and the
+  // player does nothing else, until `done` and the video's length have passed (at most 20 s
+  // more when the answer does not come).
+  void Video(const std::function<bool()>& done) {
+    const double from = play_;
+    const double length = options_.videoSeconds;
+    while (play_ - from < length + 20) {
+      if (done() && play_ - from + 1e-9 >= length) break;
       runner_->RunSeconds(kBotFrame);
       play_ += kBotFrame;
     }
+    ++result_.videos;
   }
 
   // A reward taken (not earned by the restaurant), counted by where it came from.
@@ -346,7 +364,7 @@ class Bot {
         eng::Weak<PanelOnLine> window = w;
         if (options_.ads) {
           w->Btn_Double();  // the lever, the reel, then the video: the window closes when paid
-          Await([] { return UIManager::GetUI<PanelOnLine>() == nullptr; });
+          Video([] { return UIManager::GetUI<PanelOnLine>() == nullptr; });
         } else {
           w->Btn_Get();
         }
@@ -375,14 +393,14 @@ class Bot {
         auto watched = std::make_shared<bool>(false);  // the answer may come after the wait
         ScriptMain::Inst->WatchAd(ScriptMain::AdType::huobishangdianhuodelibao, [watched] { *watched = true; },
                                   nullptr);
-        Await([watched] { return *watched; });
+        Video([watched] { return *watched; });
         if (*watched && packs.OnSpecialGet(row)) Reward("free pack", row->data.coinNum);
         return;
       }
       if (row->IsAdPack() && row->IsCouldBuy()) {
         auto answer = std::make_shared<int>(-1);  // -1 none yet, 0 counted, 1 granted
         if (!packs.EarnByAd(row, [answer](bool granted) { *answer = granted ? 1 : 0; })) continue;
-        Await([answer] { return *answer >= 0; });
+        Video([answer] { return *answer >= 0; });
         if (*answer == 1) Reward("video pack", row->data.coinNum);
         return;
       }
@@ -513,13 +531,20 @@ class Bot {
   int64_t lastEarned_ = 0;
   int64_t spent_ = 0;
   double periodStart_ = 0;
-  int64_t periodEarned_ = 0;
-  double lastPeriodIncome_ = 0;  // coins a minute the restaurant earned in the last period
+  double lastPeriodIncome_ = 0;  // coins a minute the restaurant earned over the last period
   int lastPeriodLevel_ = 0;      // the level it ended at
   bool signInLooked_ = false;
+  std::optional<eng::DateTime> leftAt_;  // when the player left the last period
+  int awayMinutes_ = 0;                  // whole minutes since then, at this period's start
 };
 
 }  // namespace
+
+double WelcomeBack::EightHourMinutes() const {
+  if (activeIncome <= 0 || paidMinutes <= 0) return 0;
+  const double eightHours = std::min(8 * 60, capMinutes);
+  return static_cast<double>(coins) * eightHours / paidMinutes / activeIncome;
+}
 
 bool ParsePlay(const std::string& text, int& periods, double& seconds) {
   const auto x = text.find('x');
@@ -549,10 +574,32 @@ bool ParsePolicy(const std::string& text, Policy& policy) {
   return true;
 }
 
+std::string TopRestaurantProfile() {
+  eng::Prefs::ResetForTests();
+  ResetProcess();
+  DataManager::Init();
+  nlohmann::json p = nlohmann::json::object();
+  p["Guide_PassRubbish"] = 1;
+  p["Guide_PassLevel"] = 1;
+  // Every decoration owned; each slot holds the last of its row in the table.
+  for (const DecorationHindle* d : DataManager::GetModle<Decoration>().data) {
+    p[std::string("Decoration") + RoomName(d->data.room) + d->data.part] = d->data.id;
+    p["DecorationIsOwn" + d->data.id] = 1;
+  }
+  for (const StaffHindle* s : DataManager::GetModle<Staff>().data)
+    if (s->data.getType == 0) p[s->LevelIndex] = kTopStaffLevel;
+  for (const DishHindle* d : DataManager::GetModle<Dish>().data) p[d->levelIndex] = kTopDishLevel;
+  p["Restaurant"] = static_cast<int>(DataManager::GetModle<Restaurant>().data.size()) - 1;
+  ResetProcess();
+  eng::Prefs::ResetForTests();
+  return p.dump();
+}
+
 Result Play(const Options& options, std::string& error) {
   Result result;
   // A fresh save in memory, the tutorial passed as an experienced player would have it.
   eng::Prefs::ResetForTests();
+  if (!options.profile.empty() && !StoreProfile::WriteText(options.profile, error)) return result;
   SimStats::Reset();
   eng::Random::Seed(options.seed);
   const eng::DateTime first(2026, 5, 11, 8, 0, 0);
@@ -660,6 +707,7 @@ bool WriteFiles(const Result& r, const Options& o, std::string& error) {
   sum << "first bill paid without a tap: " << Minutes(r.firstUntappedBill) << " of play\n";
   for (size_t i = 0; i < r.levelAt.size(); ++i) sum << "level " << i + 2 << ": " << Minutes(r.levelAt[i]) << " of play\n";
   sum << "final level: " << r.finalLevel << "\nfinal coins: " << r.finalCoins << "\n";
+  sum << "videos watched: " << r.videos << "\n";
   sum << "bills tapped: " << r.tapBills << "\nbills by a cashier: " << r.cashierBills << "\n";
   sum << "bubbles tapped: " << r.taps << "\n";
   sum << "coins the restaurant earned: " << r.earned << "\n";
@@ -674,6 +722,8 @@ bool WriteFiles(const Result& r, const Options& o, std::string& error) {
       char buf[64];
       std::snprintf(buf, sizeof buf, " = %.1f min of the last period's %.0f coins/min", b.coins / b.activeIncome,
                     b.activeIncome);
+      sum << buf;
+      std::snprintf(buf, sizeof buf, "; for %d min away (8 hours: %.1f min)", b.paidMinutes, b.EightHourMinutes());
       sum << buf;
     }
     sum << "\n";

@@ -23,6 +23,7 @@ struct Options {
   int periods = 3;              // play periods a day
   double periodSeconds = 1200;  // game seconds of each
   bool ads = false;             // watches the videos the windows offer
+  double videoSeconds = 30;     // play time a video takes (the restaurant runs, the player only watches)
   bool gifts = true;            // takes the online gifts, the sign-in and the mall's packs
   int maxPurchases = -1;        // stops buying (level-ups included) after this many; -1 never
   // At most one table bubble tapped per this many seconds of play, the longest-waiting first
@@ -31,7 +32,16 @@ struct Options {
   uint64_t seed = 1;
   std::string out;              // folder for the CSV, the summary and the chart; empty: none
   double sampleSeconds = 60;    // one CSV row per this much play
+  // A starting state: a JSON object of store keys written into the fresh save before the first
+  // start (as the launcher's --profile); empty: a new restaurant.
+  std::string profile;
 };
+
+// The restaurant of a player who has bought everything coins and food tickets buy, at the top
+// level: every coin-hired worker at the top level, every decoration slot holding the last
+// decoration of its row, every dish owned at the top level, the tutorial behind them. Built
+// from the shipped tables (reads them itself).
+std::string TopRestaurantProfile();
 
 // Parses "3x20m" (also "2x90s", "1x1h"); false when it is not that form.
 bool ParsePlay(const std::string& text, int& periods, double& seconds);
@@ -59,7 +69,15 @@ struct WelcomeBack {
   double playSeconds = 0;
   int level = 0;
   int64_t coins = 0;
-  double activeIncome = 0;  // coins a minute the last period earned, at the same level; 0 otherwise
+  // Coins a minute the restaurant earned over the period before, when that period ended at the
+  // same level; 0 otherwise.
+  double activeIncome = 0;
+  int paidMinutes = 0;      // minutes away it pays for: the time away, capped by the level's offline hours
+  int capMinutes = 0;       // the level's offline hours, in minutes
+
+  // The reward the same level pays after eight hours away (it grows with the minutes paid),
+  // in minutes of activeIncome; 0 when there is no such income.
+  double EightHourMinutes() const;
 };
 
 struct Result {
@@ -74,6 +92,7 @@ struct Result {
   std::map<std::string, int64_t> rewardCoins;
   std::vector<double> signInAt;  // play seconds of each day signed in
   std::vector<WelcomeBack> welcomeBacks;
+  int videos = 0;  // videos watched
   int64_t tapBills = 0;
   int64_t taps = 0;  // table bubbles tapped
   int64_t cashierBills = 0;

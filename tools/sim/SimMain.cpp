@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -14,7 +16,7 @@ int Usage(const char* why) {
   std::fputs(
       "usage: canteen-sim --days N --policy greedy|idle|tapper [--play 3x20m] [--ads yes|no]\n"
       "                   [--gifts yes|no] [--seed S] [--sample SECONDS] [--max-purchases N]\n"
-      "                   [--tap-every SECONDS] --out DIR\n",
+      "                   [--tap-every SECONDS] [--video-seconds S] [--profile FILE|top] --out DIR\n",
       why ? stderr : stdout);
   return why ? 2 : 0;
 }
@@ -55,6 +57,19 @@ int main(int argc, char** argv) {
       } else if (a == "--sample") {
         o.sampleSeconds = std::stod(v);
         if (o.sampleSeconds <= 0) return Usage("--sample must be positive");
+      } else if (a == "--video-seconds") {
+        o.videoSeconds = std::stod(v);
+        if (o.videoSeconds < 0) return Usage("--video-seconds must be 0 or more");
+      } else if (a == "--profile") {
+        if (v == "top") {
+          o.profile = canteen_sim::TopRestaurantProfile();
+        } else {
+          std::ifstream in(v, std::ios::binary);
+          std::ostringstream text;
+          text << in.rdbuf();
+          if (!in) return Usage(("cannot read " + v).c_str());
+          o.profile = text.str();
+        }
       } else if (a == "--out") {
         o.out = v;
       } else {

@@ -282,3 +282,22 @@ TEST(TextWrap, PreferredWidthMeasuresOneLine) {
 }
 
 }  // namespace
+// A coloured count after words ("Hôm nay đã nhận 0/1") keeps the space before it at every
+// scale: a run drawn as one string is wider than its words measured one by one, and the next
+// run starts where the drawn one ends, never over the space.
+TEST(TextWrap, ARunAfterAColourChangeKeepsTheSpaceBeforeIt) {
+  eng::TextStyle style;
+  style.fontSize = 30;
+  style.bold = true;
+  style.richText = true;
+  for (const char* words : {"Hôm nay đã nhận ", "Taken today ", "Videos "})
+    for (const float scale : {0.5f, 1.0f}) {
+      const std::string split = std::string(words) + "<color=#ff0000>0</color>/1";
+      const eng::TextLines lines = eng::TextLayout::Layout(split, style, scale, 0, 0);
+      ASSERT_EQ(lines.pieces.size(), 3u) << split;
+      const eng::TextPiece& before = lines.pieces[0];
+      EXPECT_GT(lines.pieces[1].x, before.x + before.width) << words << " at " << scale << ": no space";
+      const eng::TextLines whole = eng::TextLayout::Layout(std::string(words) + "0/1", style, scale, 0, 0);
+      EXPECT_GE(lines.width, whole.width) << words << " at " << scale << ": letters pushed together";
+    }
+}

@@ -31,6 +31,11 @@ class Mall : public PackGame {
     return out;
   }
   static std::string Plain(eng::Text* t) { return t ? eng::TargetFinder::StripTags(t->GetText()) : "<none>"; }
+  // A count with the words the language table gives it ("Videos 1/5").
+  static std::string Labelled(const char* key, const std::string& count) {
+    std::string t = LanguageManager::GetText(key);
+    return t.replace(t.find("{0}"), 3, count);
+  }
   static bool On(const eng::NodeRef& n) { return n.Get() && n.Get()->ActiveSelf(); }
   // A finger drags the list up, bringing the cells below the timed gifts into view.
   static std::string ScrollDown() { return "drag " + CellPath(9) + " " + CellPath(6) + " 1.0\nwait 1.5\n"; }
@@ -81,12 +86,15 @@ TEST_F(Mall, CellsShowCountsCountdownsAndTheStarterGiftUntilTaken) {
   PanelGetCoin* w = OpenMall();
   ASSERT_NE(w, nullptr);
   PayAwardItem* chest = w->Item(5);
-  EXPECT_EQ(Plain(chest->priceText.Get()), "0/5");
+  EXPECT_EQ(Plain(chest->priceText.Get()), Labelled("ui_mall_videos", "0/5"));
   EXPECT_TRUE(On(chest->adMark));
   EXPECT_TRUE(On(chest->watchLabel));
   EXPECT_EQ(Plain(chest->nameText.Get()), row(5).data.show);
   PayAwardItem* daily = w->Item(1);
-  EXPECT_EQ(Plain(daily->takenText.Get()), "0/1");
+  // The ticket bag's two counts say what each counts: the videos watched, the bags taken today.
+  EXPECT_EQ(Plain(daily->priceText.Get()), Labelled("ui_mall_videos", "0/1"));
+  EXPECT_EQ(Plain(daily->takenText.Get()), Labelled("ui_mall_taken", "0/1"));
+  EXPECT_NE(Plain(daily->priceText.Get()), Plain(daily->takenText.Get()));
 
   // A waiting gift counts down where its button will be; at 0 the button shows and pulses.
   PayAwardItem* gift = w->Item(6);
@@ -156,7 +164,9 @@ TEST_F(Mall, APlayerTakesATimedGiftAndTheChestByTapsWithEveryVideoWatched) {
   script += "tap " + CellPath(6) + "/Claim\nwait 0.5\n";
   for (int k = 1; k <= 5; ++k) {
     script += "tap " + CellPath(5) + "/Claim\nwait 0.5\n";
-    if (k < 5) script += "expect-text " + CellPath(5) + "/Price/PriceText " + std::to_string(k) + "/5\n";
+    if (k < 5)
+      script += "expect-text " + CellPath(5) + "/Price/PriceText " + Labelled("ui_mall_videos", std::to_string(k) + "/5") +
+                "\n";
   }
   script += "expect-active " + CellPath(5) + "/Mask\ntap PanelGetCoin/Close\nwait 0.3\n";
   EXPECT_EQ(RunScript(script, 800), "");
@@ -174,7 +184,7 @@ TEST_F(Mall, WithFailingVideosNoPackCountsAndTheFreeGiftStillPays) {
     ScriptMain::isUpdate = false;
     const int64_t tickets = Tickets();
     EXPECT_EQ(RunScript("tap PanelHome/Mall\nwait 0.3\ntap " + CellPath(5) + "/Claim\nwait 6\n"
-                        "expect-text " + CellPath(5) + "/Price/PriceText 0/5\n"
+                        "expect-text " + CellPath(5) + "/Price/PriceText " + Labelled("ui_mall_videos", "0/5") + "\n"
                         + ScrollDown() + "tap " + CellPath(12) + "/Claim\nwait 0.3\n"),
               "");
     EXPECT_EQ(row(5).AdTimes(), 0);

@@ -1,8 +1,8 @@
 // The balance targets that short runs of the bot on the shipped tables can check in seconds:
 // the first bill paid without a tap, the welcome-back reward after a night at the levels a
-// first session reaches, the first hour of a tapping player, and what the gifts add to the
-// first day. The week and the thirty hours
-// are commands in design/BALANCE.md, not tests.
+// first session reaches and at the top level, the first hour of a tapping player, and what the
+// gifts and the video packs add to the first day. The week and the thirty hours are commands
+// in design/BALANCE.md, not tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,23 +35,51 @@ TEST(BalanceTargets, APlayersFirstBillWithoutATapComesWithinThreeMinutes) {
   }
 }
 
-// Two days of one twenty-minute period: the second starts after a night away (the offline
-// hours cover it), so its welcome-back reward is eight hours' worth, at the level the first
-// session ended on; it must be worth 10 to 60 minutes of that session's income, for the
-// players who play actively (the idle bot, which never taps, earns less: design/BALANCE.md).
+// Two days of one twenty-minute period: the second starts after a night away, so its
+// welcome-back reward is paid at the level the first session ended on. Weighed as eight hours'
+// worth (the reward grows with the minutes away; the night is longer than that but the level's
+// offline hours cap it) against what the restaurant earned a minute in that session, it must
+// be worth 10 to 60 minutes of play.
+void ExpectAWelcomeBackOfTenToSixtyMinutes(const BotRun& run) {
+  const Result r = run.Play();
+  ASSERT_FALSE(r.welcomeBacks.empty());
+  const canteen_sim::WelcomeBack& back = r.welcomeBacks.front();
+  ASSERT_GT(back.activeIncome, 0) << "no income measured at level " << back.level;
+  ASSERT_GT(back.paidMinutes, 0);
+  const double minutes = back.EightHourMinutes();
+  const std::string what = "level " + std::to_string(back.level) + ": " + std::to_string(back.coins) + " coins for " +
+                           std::to_string(back.paidMinutes) + " min away, against " +
+                           std::to_string(std::lround(back.activeIncome)) + " coins a minute";
+  EXPECT_GE(minutes, 10) << what;
+  EXPECT_LE(minutes, 60) << what;
+}
+
+// The levels a first session ends on (2 to 4), for the three ways of playing: the idle player
+// earns least (its staff alone), the tapper most.
 TEST(BalanceTargets, TheWelcomeBackRewardAfterANightIsTenToSixtyMinutesOfPlay) {
-  for (Policy policy : {Policy::Tapper, Policy::Greedy}) {
+  for (Policy policy : {Policy::Tapper, Policy::Greedy, Policy::Idle})
+    for (uint64_t seed : {1u, 2u, 3u}) {
+      BotRun run;
+      run.policy = policy;
+      run.days = 2;
+      run.seed = seed;
+      SCOPED_TRACE(std::string(Name(policy)) + ", seed " + std::to_string(seed));
+      ExpectAWelcomeBackOfTenToSixtyMinutes(run);
+    }
+}
+
+// The top level with everything bought that coins and tickets buy: the restaurant earns the
+// most it ever will, and the welcome-back must still be worth ten minutes of it (and the idle
+// player's no more than an hour).
+TEST(BalanceTargets, AtTheTopWithEverythingBoughtTheWelcomeBackIsTenToSixtyMinutesOfPlay) {
+  const std::string top = canteen_sim::TopRestaurantProfile();
+  for (Policy policy : {Policy::Tapper, Policy::Idle}) {
     BotRun run;
     run.policy = policy;
     run.days = 2;
-    const Result r = run.Play();
+    run.profile = top;
     SCOPED_TRACE(Name(policy));
-    ASSERT_FALSE(r.welcomeBacks.empty());
-    const canteen_sim::WelcomeBack& back = r.welcomeBacks.front();
-    ASSERT_GT(back.activeIncome, 0) << "the last period's income at level " << back.level;
-    const double minutes = back.coins / back.activeIncome;
-    EXPECT_GE(minutes, 10) << "level " << back.level << ": " << back.coins << " coins";
-    EXPECT_LE(minutes, 60) << "level " << back.level << ": " << back.coins << " coins";
+    ExpectAWelcomeBackOfTenToSixtyMinutes(run);
   }
 }
 
@@ -68,10 +96,13 @@ TEST(BalanceTargets, ATappingPlayerReachesLevelFiveWithinTheFirstHour) {
 }
 
 // The first day (three periods of twenty minutes), with and without the online gifts, the
-// sign-in and the mall's packs: the highest level both runs reach comes at most half as fast
-// again with them. Once for a player who watches no videos, once for one who watches every
-// video the game offers (the packs earned by videos, the online gift's multiplier and the
-// doubled welcome-back; the run without gifts still doubles its welcome-back).
+// sign-in and the mall's packs: play with them may be at most half as fast again. Once for a
+// player who watches no videos, once for one who watches every video the game offers (the
+// packs earned by videos, the online gift's multiplier, the doubled welcome-back; the run
+// without gifts still doubles its welcome-back). Two measures: the highest level both reach on
+// the first day comes at most 1.5 times later without them; and the level the player with them
+// ends the first day on, the player without them reaches (playing on into the second day)
+// within 1.5 times the play it took with them.
 void ExpectGiftsSpeedTheFirstDayUpByAtMostHalf(bool ads) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     BotRun with;
@@ -81,15 +112,23 @@ void ExpectGiftsSpeedTheFirstDayUpByAtMostHalf(bool ads) {
     with.ads = ads;
     BotRun without = with;
     without.gifts = false;
+    without.days = 2;
     const Result a = with.Play(), b = without.Play();
     SCOPED_TRACE(std::string(ads ? "videos" : "no videos") + ", seed " + std::to_string(seed));
-    // The highest level both reached; levelAt[level] is level number level + 2.
-    const size_t reached = std::min(a.levelAt.size(), b.levelAt.size());
+    const double day = with.periods * with.seconds;
+    // levelAt[i] is level number i + 2; the levels the run without reached on the first day.
+    const auto firstDay = static_cast<size_t>(
+        std::count_if(b.levelAt.begin(), b.levelAt.end(), [day](double at) { return at <= day; }));
+    const size_t reached = std::min(a.levelAt.size(), firstDay);
     ASSERT_GE(reached, 2u);
-    const size_t level = reached - 1;
-    EXPECT_LE(b.levelAt[level] / a.levelAt[level], 1.5)
-        << "level " << level + 2 << " at " << a.levelAt[level] << " s with gifts, " << b.levelAt[level]
-        << " s without";
+    const size_t both = reached - 1;
+    EXPECT_LE(b.levelAt[both] / a.levelAt[both], 1.5)
+        << "level " << both + 2 << " at " << a.levelAt[both] << " s with gifts, " << b.levelAt[both] << " s without";
+    const size_t top = a.levelAt.size() - 1;
+    ASSERT_GT(b.levelAt.size(), top) << "level " << top + 2 << " (" << a.levelAt[top]
+                                      << " s with gifts) not reached in two days without";
+    EXPECT_LE(b.levelAt[top] / a.levelAt[top], 1.5)
+        << "level " << top + 2 << " at " << a.levelAt[top] << " s with gifts, " << b.levelAt[top] << " s without";
   }
 }
 

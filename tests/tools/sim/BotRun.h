@@ -19,6 +19,7 @@ struct BotRun {
   double tapSeconds = 0;
   bool gifts = true;
   bool ads = false;
+  std::string profile;  // a starting state (store keys as JSON); empty: a new restaurant
   std::string out;
 
   canteen_sim::Result Play() const {
@@ -32,6 +33,7 @@ struct BotRun {
     o.tapSeconds = tapSeconds;
     o.gifts = gifts;
     o.ads = ads;
+    o.profile = profile;
     o.out = out;
     std::string error;
     canteen_sim::Result r = canteen_sim::Play(o, error);
