@@ -108,6 +108,9 @@ def panel_sign_in_get():
 def panel_online():
     h = 1440
     top = h / 2
+    # The cards' top: the title and the tip close above the gift's amount (which the window
+    # places at y 200 when ready, 30 while it ripens).
+    card_top = top - 80
     amount = node("AmountBlock", pos=[0, 200], size=[600, 120], comps=[image("home/currency_pill",
                                                                              imageType="sliced")],
                   children=[
@@ -128,30 +131,41 @@ def panel_online():
                     node("LeverBase", pos=[300, -40], size=[110, 70], comps=[image("online/lever_base")]),
                 ])
     lever = node("hindle", pos=[260, -210], size=[90, 280], pivot=[0.5, 0], comps=[image("online/lever")])
+    # While the gift ripens the card is shorter, its top where the full card's is: the gift
+    # above its amount, the countdown under it (the window shows one card or the other).
+    wait_bottom = -260
     countdown = node("Time", pos=[0, -120], size=[820, 90],
                      comps=[text(size=50, color=COCOA, bold=True)],
-                     children=[node("WaitArt", pos=[0, -230], size=[260, 260], comps=[image("online/gift")])])
+                     children=[node("WaitArt", pos=[0, 360], size=[260, 260], comps=[
+                         image("online/gift"),
+                         {"type": "Animator", "clips": [{"name": "bob", "kind": "bob", "amplitude": 8,
+                                                         "period": 2.4}]}])])
     double = video_button("Double", (210, -top + 130), (380, 140), "ui_online_double")
     double["components"].append({"type": "Animator", "clips": [{"name": "pulse", "kind": "pulse",
                                                                 "amplitude": 0.06, "period": 1.2}]})
-    card = node("Panel", size=[940, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("Title", "ui_online_title", (0, top - 85), (680, 84), size=58, color=COCOA, bold=True, bestFit=True,
-              minSize=30),
-        keyed("Tip", "ui_online_tip", (0, top - 200), (820, 110), size=36, color=BROWN, wrap=True, bestFit=True,
-              minSize=22),
-    ])
+    card = node("Panel", pos=[0, (card_top - top) / 2], size=[940, card_top + top],
+                comps=[image("ui/panel", touch=True, imageType="sliced")])
+    wait_card = node("PanelWait", pos=[0, (card_top + wait_bottom) / 2], size=[940, card_top - wait_bottom],
+                     active=False, comps=[image("ui/panel", touch=True, imageType="sliced")])
+    title = keyed("Title", "ui_online_title", (0, card_top - 85), (680, 84), size=58, color=COCOA, bold=True,
+                  bestFit=True, minSize=30)
+    tip = keyed("Tip", "ui_online_tip", (0, card_top - 200), (820, 110), size=36, color=BROWN, wrap=True,
+                bestFit=True, minSize=22)
     return {"_": NOTE, "name": "PanelOnLine", "stretch": True,
             "components": [{"type": "PanelOnLine", "UIType": "Normal", "collectChildren": True},
                            image(color=SHADE, touch=True)],
             "children": [
                 card,
+                wait_card,
+                title,
+                tip,
                 amount,
                 countdown,
                 slot,
                 lever,
                 button("Get", (-210, -top + 130), (380, 140), "ui_online_get", sprite="ui/button_yellow", edge=BROWN),
                 double,
-                close_cross("Quit", pos=(400, top - 50)),
+                close_cross("Quit", pos=(400, card_top - 50)),
                 node("mask", stretch=True, active=False, comps=[image(color="#00000000", touch=True)]),
                 node("tempMul", pos=[0, 25], size=[160, 160], active=False, comps=[image("tiger2")]),
             ]}

@@ -34,6 +34,7 @@ namespace {
 constexpr int kSprites = 300;
 constexpr int kTexts = 100;
 constexpr int kFontSize = 28;  // canvas units; half of it in pixels at 540 x 960
+constexpr SDL_Color kLabelColour{0x3b, 0x2a, 0x22, 0xff};  // dark brown, as the game's labels
 const char* const kSpriteNames[] = {"icon/burger", "icon/coin", "ui/star",         "ui/red_dot",   "figure/chef",
                                     "icon/lock",   "ui/ring",   "gallery/noodles", "gallery/cake", "ui/circle_back"};
 
@@ -86,6 +87,7 @@ class WidgetScene {
       eng::Text* t = n->AddComponent<eng::Text>();
       t->SetFontSize(kFontSize);
       t->SetAlignment(eng::TextAnchor::MiddleCenter);
+      t->SetColor(eng::Color::FromBytes(kLabelColour.r, kLabelColour.g, kLabelColour.b));
       t->SetText(LabelText(i));
     }
     screen = &eng::Screen::Of(engine);
@@ -136,7 +138,8 @@ class BareScene {
       return;
     }
     for (int i = 0; i < kTexts; ++i) {
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, LabelText(i).c_str(), SDL_Color{255, 255, 255, 255});
+      // In the labels' own colour, as a plain SDL program would draw its texts.
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, LabelText(i).c_str(), kLabelColour);
       labels_.push_back({SDL_CreateTextureFromSurface(renderer_, s), s ? s->w : 0, s ? s->h : 0});
       if (s) SDL_FreeSurface(s);
     }

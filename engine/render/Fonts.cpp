@@ -34,7 +34,7 @@ void Fonts::Reset() { Slot().reset(); }
 
 Fonts::~Fonts() {
   std::lock_guard lock(LibraryLock());
-  for (auto& [key, font] : text_) TTF_CloseFont(font);
+  for (auto& [key, open] : text_) TTF_CloseFont(open.font);
   if (emoji_) TTF_CloseFont(emoji_);
   if (ttfStarted_) TTF_Quit();
 }
@@ -97,7 +97,10 @@ TTF_Font* Fonts::Text(int pixelSize, bool bold, bool italic, int outline) {
   const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
   outline = std::max(outline, 0);
   const auto key = std::make_tuple(pixelSize, style, outline);
-  if (auto it = text_.find(key); it != text_.end()) return it->second;
+  if (auto it = text_.find(key); it != text_.end()) {
+    it->second.asked = sweeps_;
+    return it->second.font;
+  }
   if (textPath_.empty()) {
     std::string error;
     textPath_ = Locate(kTextFont, "fonts-wqy-microhei", error);
@@ -109,11 +112,12 @@ TTF_Font* Fonts::Text(int pixelSize, bool bold, bool italic, int outline) {
   }
   TTF_Font* f = Open(textPath_, pixelSize, style, outline);
   if (!f) return nullptr;
-  text_[key] = f;
+  text_[key] = OpenFont{f, sweeps_};
   return f;
 }
 
 TTF_Font* Fonts::Emoji() {
+  emojiAsked_ = sweeps_;
   if (emoji_) return emoji_;
   if (emojiPath_.empty()) {
     std::string error;
@@ -131,6 +135,32 @@ TTF_Font* Fonts::Emoji() {
 void Fonts::ForgetEmojiGlyphs() {
   // Setting the hinting (to what it is) is SDL_ttf's way to empty a font's glyph cache.
   if (emoji_) TTF_SetFontHinting(emoji_, TTF_GetFontHinting(emoji_));
+}
+
+void Fonts::Close(TTF_Font* font) {
+  std::lock_guard lock(LibraryLock());
+  TTF_CloseFont(font);
+}
+
+int Fonts::Sweep(int idleSweeps) {
+  ++sweeps_;
+  const uint64_t idle = static_cast<uint64_t>(std::max(idleSweeps, 1));
+  int closed = 0;
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (sweeps_ - it->second.asked >= idle) {
+      Close(it->second.font);
+      it = text_.erase(it);
+      ++closed;
+    } else {
+      ++it;
+    }
+  }
+  if (emoji_ && sweeps_ - emojiAsked_ >= idle) {
+    Close(emoji_);
+    emoji_ = nullptr;
+    ++closed;
+  }
+  return closed;
 }
 
 }  // namespace eng

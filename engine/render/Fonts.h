@@ -4,6 +4,8 @@
 // build copies into the assets; a missing one is a start-up error naming its package.
 // A font set belongs to one thread; another thread (the sprite worker) makes a set of its own.
 // Opening and closing fonts, which SDL_ttf and FreeType do in one library, is serialised here.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -34,6 +36,13 @@ class Fonts {
   // Drops the emoji glyphs SDL_ttf keeps after rendering them (about 70 KB each in colour):
   // a sprite's pixels are kept as its texture, so they are seldom rendered twice.
   void ForgetEmojiGlyphs();
+  // Closes the fonts not asked for since the last `idleSweeps` calls: each size is a FreeType
+  // face of its own with its glyphs, about 400 KB, and a text is laid out once and kept as a
+  // texture, so only the sizes of texts that keep changing stay open. A closed font opens
+  // again when asked for. Call it where no font handed out is held (between frames). Returns
+  // how many were closed.
+  int Sweep(int idleSweeps);
+  size_t OpenFonts() const { return text_.size() + (emoji_ ? 1 : 0); }
 
   Fonts() = default;
   ~Fonts();
@@ -49,8 +58,16 @@ class Fonts {
   bool ttfStarted_ = false;
   bool reported_ = false;
   std::string textPath_, emojiPath_;
-  std::map<std::tuple<int, int, int>, TTF_Font*> text_;  // (size, style, outline) -> font
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t asked = 0;  // the sweep count when last asked for
+  };
+  void Close(TTF_Font* font);
+
+  std::map<std::tuple<int, int, int>, OpenFont> text_;  // (size, style, outline) -> font
   TTF_Font* emoji_ = nullptr;
+  uint64_t emojiAsked_ = 0;
+  uint64_t sweeps_ = 0;
 };
 
 }  // namespace eng

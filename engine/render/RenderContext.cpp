@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/display/Display.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteDiskCache.h"
 #include "engine/render/SpriteRasterizer.h"
@@ -28,6 +29,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int64_t kSweepEvery = 60;
 constexpr int64_t kIdleFrames = 120;
 constexpr size_t kTrimAfterBytes = 1024 * 1024;
+// Fonts not asked for in five sweeps (five seconds) are closed; each held about this much.
+constexpr int kFontIdleSweeps = 5;
+constexpr size_t kFontBytes = 400 * 1024;
 
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};
@@ -52,7 +56,8 @@ RenderContext::RenderContext(Display& display)
       sprites_(renderer_, id_),
       stretch_(renderer_),
       opaque_(renderer_),
-      rotated_(renderer_) {
+      rotated_(renderer_),
+      tinted_(renderer_) {
   releaseId_ = display.AddReleaseCallback([this] {
     // Frees the textures while their renderer still exists, then stops drawing.
     worker_.reset();
@@ -63,6 +68,7 @@ RenderContext::RenderContext(Display& display)
     stretch_.Clear(true);
     opaque_.Clear(true);
     rotated_.Clear(true);
+    tinted_.Clear(true);
     renderer_ = nullptr;
     display_ = nullptr;
   });
@@ -91,15 +97,18 @@ void RenderContext::BeginFrame() {
     stretch_.Clear();
     opaque_.Clear();  // what was found was about the textures just freed
     rotated_.Clear();
+    tinted_.Clear();
   }
   TakeWorkersPictures();
   if (stats_.frames % kSweepEvery == 0) {
-    const size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
+    size_t freed = texts_.Sweep(stats_.frames, kIdleFrames) + sprites_.Sweep(stats_.frames, kIdleFrames);
+    freed += static_cast<size_t>(Fonts::Inst().Sweep(kFontIdleSweeps)) * kFontBytes;
     stretch_.Sweep(stats_.frames, kIdleFrames);
     rotated_.Sweep(stats_.frames, kIdleFrames);
+    tinted_.Sweep(stats_.frames, kIdleFrames);
 #ifdef __GLIBC__
-    // Pictures of a megabyte or more (a screen left behind, the launch window's) leave holes in
-    // the heap that glibc keeps resident: they go back to the system.
+    // Pictures of a megabyte or more (a screen left behind, the launch window's) and closed
+    // fonts leave holes in the heap that glibc keeps resident: they go back to the system.
     if (freed >= kTrimAfterBytes) malloc_trim(0);
 #else
     (void)freed;
@@ -326,29 +335,47 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
   SDL_SetTextureAlphaMod(texture, Color::ToByte(tint.a));
   ++stats_.drawCalls;
   if (!mirrored && std::fabs(degrees) < 0.01f) {
-    // Edges on whole pixels, so neighbouring pieces (nine-slices) meet without seams, and art
-    // made for this size lands 1:1 and stays crisp.
+    // Edges on whole pixels, so neighbouring pieces (nine-slices) meet without seams, and a
+    // whole picture made for this size lands 1:1 and stays crisp. A piece of a picture keeps
+    // its rounded edges: pulled to its source's width (a nine-slice's corner a little larger
+    // in a pulse), it left a pixel column open beside the next piece.
     const float left = std::round(cx - w / 2), top = std::round(cy - h / 2);
     float right = std::round(cx + w / 2), bottom = std::round(cy + h / 2);
-    if (std::fabs(w - static_cast<float>(tw)) < 1.0f) right = left + static_cast<float>(tw);
-    if (std::fabs(h - static_cast<float>(th)) < 1.0f) bottom = top + static_cast<float>(th);
+    if (!src && std::fabs(w - static_cast<float>(tw)) < 1.0f) right = left + static_cast<float>(tw);
+    if (!src && std::fabs(h - static_cast<float>(th)) < 1.0f) bottom = top + static_cast<float>(th);
     if (right <= left || bottom <= top) return;
     const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                        static_cast<int>(bottom - top)};
+    SDL_Texture* from = texture;  // what is copied, and its part
+    const SDL_Rect* part = src;
+    bool oneToOne = dst.w == tw && dst.h == th;
+    SDL_Color mod{Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b), Color::ToByte(tint.a)};
     if (SDL_Texture* stretched = stretch_.Stretched(texture, src, dst, stats_.frames)) {
-      SDL_SetTextureColorMod(stretched, Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b));
-      SDL_SetTextureAlphaMod(stretched, Color::ToByte(tint.a));
-      SDL_RenderCopy(renderer_, stretched, nullptr, &dst);
-    } else if (tint.a >= 1.0f && !src && dst.w == tw && dst.h == th && opaque_.Opaque(texture)) {
+      from = stretched;
+      part = nullptr;
+      oneToOne = true;
+    }
+    if (from == texture && mod.a == 255 && !src && oneToOne && opaque_.Opaque(texture)) {
       // Copied 1:1 with nothing to blend: the same pixels, copied by rows.
       SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
       SDL_GetTextureBlendMode(texture, &blend);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
       SDL_RenderCopy(renderer_, texture, src, &dst);
       SDL_SetTextureBlendMode(texture, blend);
-    } else {
-      SDL_RenderCopy(renderer_, texture, src, &dst);
+      return;
     }
+    if (oneToOne) {
+      if (SDL_Texture* tinted = tinted_.Tinted(from, part, mod, stats_.frames)) {
+        from = tinted;
+        part = nullptr;
+        mod = {255, 255, 255, 255};
+      }
+    }
+    if (from != texture) {
+      SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
+      SDL_SetTextureAlphaMod(from, mod.a);
+    }
+    SDL_RenderCopy(renderer_, from, part, &dst);
   } else {
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;

@@ -19,6 +19,7 @@
 #include "engine/render/RotatedCopies.h"
 #include "engine/render/StretchCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TintedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
@@ -134,6 +135,7 @@ class RenderContext {
   StretchCache stretch_;  // software renderer: stretched copies made once
   OpaqueTextures opaque_;  // software renderer: large pictures copied without blending
   RotatedCopies rotated_;  // software renderer: turned copies without SDL's temporary surfaces
+  TintedCopies tinted_;    // software renderer: tinted copies made once
   std::unordered_map<std::string, SpriteInfo> spriteInfo_;
   struct PixelClip {
     float x0, y0, x1, y1;

@@ -116,6 +116,9 @@ void PanelOnLine::UpdateState() {
   SetShown(GetObject("Get"), ready);
   SetShown(GetObject("Double"), ready);
   SetShown(GetObject("Time"), !ready);
+  // The waiting gift has a shorter card of its own.
+  SetShown(GetObject("Panel"), ready);
+  SetShown(GetObject("PanelWait"), !ready);
   eng::Node* block = GetObject("AmountBlock");
   block->SetAnchoredPositionY(ready ? 200.0f : 30.0f);
   if (!ready)

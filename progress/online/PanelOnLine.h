@@ -10,7 +10,8 @@
 // Template component "PanelOnLine": the window properties; children by name (objsList):
 // "Get", "Double", "Quit", "tiger" (the slot, with its ScollToDraw reel "Reel"),
 // "hindle" (the lever), "mask" (blocks touches while the prize is shown), "AmountBlock"
-// with "Amount", "Time" (the countdown), "tempMul" (the multiplier that flies out).
+// with "Amount", "Time" (the countdown), "tempMul" (the multiplier that flies out), and the
+// cards "Panel" (the ready gift's) and "PanelWait" (the shorter one while it ripens).
 #include <cstdint>
 
 #include "engine/core/Routine.h"

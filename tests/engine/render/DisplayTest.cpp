@@ -2,6 +2,8 @@
 // on the offscreen video driver, and what happens to render caches when a display goes away.
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -177,6 +179,46 @@ TEST(Fonts, AMissingFontNamesItsDebianPackage) {
   eng::Assets::SetRoot(before);
   eng::Fonts::Reset();
   EXPECT_TRUE(eng::Fonts::Inst().Check(error)) << error;
+}
+
+// Each font size is a FreeType face of its own (a few hundred KB): sizes not asked for over a
+// few sweeps are closed, the ones still asked for stay the same font, and a closed size opens
+// again as it was (style, outline, measures), so nothing a text draws depends on a sweep.
+TEST(Fonts, SizesNotAskedForAWhileAreClosedAndOpenAgainAsTheyWere) {
+  eng::Fonts fonts;
+  const char* kSample = "Dining Hall 餐厅 Nhà hàng 2.2K";
+  struct Face {
+    int size;
+    bool bold;
+    int outline;
+  };
+  const Face faces[] = {{20, false, 0}, {28, true, 0}, {28, true, 2}};
+  int w[3], h[3];
+  for (int i = 0; i < 3; ++i) {
+    TTF_Font* f = fonts.Text(faces[i].size, faces[i].bold, false, faces[i].outline);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(TTF_SizeUTF8(f, kSample, &w[i], &h[i]), 0);
+  }
+  TTF_Font* kept = fonts.Text(28, true);
+  EXPECT_EQ(fonts.OpenFonts(), 3u);
+  int closed = 0;
+  for (int sweep = 0; sweep < 5; ++sweep) {
+    EXPECT_EQ(fonts.Text(28, true), kept) << "asked for: the same font";
+    closed += fonts.Sweep(5);
+  }
+  EXPECT_EQ(closed, 2) << "the two not asked for";
+  EXPECT_EQ(fonts.OpenFonts(), 1u);
+  for (int i = 0; i < 3; ++i) {
+    TTF_Font* f = fonts.Text(faces[i].size, faces[i].bold, false, faces[i].outline);
+    ASSERT_NE(f, nullptr);
+    int w2 = 0, h2 = 0;
+    ASSERT_EQ(TTF_SizeUTF8(f, kSample, &w2, &h2), 0);
+    EXPECT_EQ(w2, w[i]) << "size " << faces[i].size << " outline " << faces[i].outline;
+    EXPECT_EQ(h2, h[i]) << "size " << faces[i].size << " outline " << faces[i].outline;
+    EXPECT_EQ(TTF_GetFontStyle(f), faces[i].bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    EXPECT_EQ(TTF_GetFontOutline(f), faces[i].outline);
+  }
+  EXPECT_EQ(fonts.OpenFonts(), 3u);
 }
 
 }  // namespace

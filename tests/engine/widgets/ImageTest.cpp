@@ -26,6 +26,8 @@ constexpr const char* kHalves = R"({"sprites": {
     {"shape": "rect", "fill": "#000000", "rect": [30, 0, 2, 100]},
     {"shape": "rect", "fill": "#FF0000", "rect": [50, 40, 3, 3]},
     {"shape": "ellipse", "fill": "#0000FF", "rect": [60, 60, 30, 30]}]},
+  "test/red": {"size": [10, 10], "layers": [{"shape": "rect", "fill": "#FF0000"}]},
+  "test/solid_button": {"size": [240, 110], "slice": [44, 40, 44, 48], "layers": [{"shape": "rect", "fill": "#00FF00"}]},
   "test/panel": {"size": [100, 100], "slice": 20, "layers": [
     {"shape": "rect", "fill": "#00FF00"},
     {"shape": "rect", "fill": "#000000", "inset": 20}]}
@@ -254,6 +256,33 @@ TEST_F(ImageTest, SlicedBordersUnderAScaledNodeAreMadeAtTheirDrawnSize) {
   EXPECT_EQ(f.At(b.x0 + 20, y) & 0xffffff, 0x000000u);
   EXPECT_EQ(f.At(b.x1 - 20, y) & 0xffffff, 0x00ff00u);
   EXPECT_EQ(f.At(b.x1 - 21, y) & 0xffffff, 0x000000u);
+}
+
+// A nine-sliced button that pulses keeps its picture and its pieces meet at every scale of the
+// pulse: no pixel inside it shows what lies behind (a piece drawn at its picture's width, a
+// pixel off where its neighbour begins, left a seam).
+TEST_F(ImageTest, SlicedPiecesMeetWithoutASeamThroughoutAPulse) {
+  Place("test/red", 1080, 1920);  // what a seam would show, drawn afresh every frame
+  eng::Image* img = PlaceScaled("test/solid_button", {1, 1, 1}, 380, 140);
+  img->SetType(eng::ImageType::Sliced);
+  eng::Node* holder = img->GetNode()->Parent();
+  for (int i = 0; i < 31; ++i) r.Step();
+  auto green = [](uint32_t p) { return rig::Channel(p, 8) > 200; };
+  int seams = 0, frames = 0;
+  for (int i = 0; i <= 60; ++i)
+    for (int shift = 0; shift < 4; ++shift) {  // quarter pixels: where the edges fall between pixels
+      const float s = 1.0f + 0.06f * static_cast<float>(i) / 60.0f;
+      holder->SetLocalScale(eng::Vec3{s, s, 1});
+      holder->SetAnchoredPosition({210 + 0.5f * static_cast<float>(shift), -590 + 0.5f * static_cast<float>(shift)});
+      const rig::Frame f = r.Step();
+      ++frames;
+      const rig::Box b = r.PixelsOf(img->GetNode());
+      // Inside its box by two pixels: across the middle, near the top, and down the middle.
+      for (int x = b.x0 + 2; x < b.x1 - 2; ++x) seams += !green(f.At(x, (b.y0 + b.y1) / 2));
+      for (int x = b.x0 + 2; x < b.x1 - 2; ++x) seams += !green(f.At(x, b.y0 + 4));
+      for (int y = b.y0 + 2; y < b.y1 - 2; ++y) seams += !green(f.At((b.x0 + b.x1) / 2, y));
+    }
+  EXPECT_EQ(seams, 0) << "pixels of the background inside the button, over " << frames << " frames";
 }
 
 // A scale that animates costs a few pictures, not one a frame: a pop from nothing to full

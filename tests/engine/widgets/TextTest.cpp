@@ -1,6 +1,9 @@
 // Text widget: what it costs per frame, when it renders again, and where its ink lands.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -193,6 +196,41 @@ TEST_F(TextTest, TypeTextTweenShowsEveryPrefixInTurn) {
                                              "<color=#FF0000>你好</color>世", "<color=#FF0000>你好</color>世界"};
   ASSERT_GE(shown.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(shown.end() - 4, shown.end()), expected);
+}
+
+// The render context closes the fonts no text has asked for in five seconds: with the texts
+// still, none stays open; a text that changes keeps its own size open, and a text of a closed
+// size drawn later is the same picture as one drawn with the font never closed.
+TEST_F(TextTest, FontsNoTextAsksForAreClosedAndDrawTheSameWhenOpenedAgain) {
+  eng::Text* still = Label("Dining Hall 餐厅");
+  still->SetOutline(eng::Color(0.4f, 0.2f, 0.1f, 1), 3);
+  eng::Text* clock = Label("00:00", {400, 120});
+  clock->SetFontSize(30);
+  clock->GetNode()->SetAnchoredPosition({0, 500});
+  r.Step();
+  for (int second = 1; second <= 7; ++second) {
+    for (int i = 0; i < 60; ++i) r.Step();
+    clock->SetText("00:0" + std::to_string(second));
+  }
+  r.Step();
+  EXPECT_EQ(eng::Fonts::Inst().OpenFonts(), 1u) << "only the clock's size";
+  clock->GetNode()->SetActive(false);
+  for (int i = 0; i < 6 * 60; ++i) r.Step();
+  EXPECT_EQ(eng::Fonts::Inst().OpenFonts(), 0u) << "nothing asks for a font";
+
+  still->SetText("Kitchen 厨房");
+  const rig::Frame reopened = r.Step();
+  rig::RenderRig fresh;
+  eng::Node* n = fresh.Canvas()->CreateChild("Label");
+  n->SetSizeDelta({800, 300});
+  eng::Text* t = n->AddComponent<eng::Text>();
+  t->SetText("Kitchen 厨房");
+  t->SetFontSize(48);
+  t->SetOutline(eng::Color(0.4f, 0.2f, 0.1f, 1), 3);
+  const rig::Frame expected = fresh.Step();
+  int differing = 0;
+  for (size_t i = 0; i < reopened.px.size(); ++i) differing += reopened.px[i] != expected.px[i];
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
