@@ -181,13 +181,15 @@ def deco_id(room, part, i):
 
 
 # The last grade of the six offline slots (walls, facade, scrolls, wine cabinet) is the crown of
-# the restaurant: it opens at the top level, costs OFFLINE_CROWN_PRICE times a last grade, and
-# raises the offline reward OFFLINE_CROWN_VALUE times the slot's top value. The income keeps
-# growing for days after the top level (dish upgrades, the last recipes); the welcome-back,
-# whose formula stops at the top level, grows with these instead.
+# the restaurant: it opens at the top level and raises the offline reward OFFLINE_CROWN_VALUE
+# times the slot's top value. The income keeps growing for days after the top level (dish
+# upgrades, the last recipes); the welcome-back, whose formula stops at the top level, grows
+# with the crowns instead, so their prices (times a last grade's) are staggered to come one
+# after another as the income grows; the ticket ones come last for a player without videos.
 OFFLINE_FUNC = 1
 OFFLINE_CROWN_VALUE = 4.5
-OFFLINE_CROWN_PRICE = 4
+OFFLINE_CROWN_PRICE = {"KitchenWall": 1.0, "Facade": 1.5, "HallWall": 2.2}
+OFFLINE_CROWN_TICKETS = 4
 
 
 def build_decorations():
@@ -201,10 +203,10 @@ def build_decorations():
             if i == 0 and free:
                 cur, price = COIN, 0
             elif i == 9 and ticket:
-                cur, price = MONEY, (200 + 20 * start) * (OFFLINE_CROWN_PRICE if crown else 1)
+                cur, price = MONEY, (200 + 20 * start) * (OFFLINE_CROWN_TICKETS if crown else 1)
             else:
                 factor = 0.6 if i == 0 else 1.0 + 0.3 * i
-                cur, price = COIN, nice(ref_income(lvl) * weight * factor * (OFFLINE_CROWN_PRICE if crown else 1))
+                cur, price = COIN, nice(ref_income(lvl) * weight * factor * (OFFLINE_CROWN_PRICE[part] if crown else 1))
             adj = T.TIERS[fam][i]
             name = tuple(deco_name(adj[L], (noun + (T.SLOT_ZH[part],))[L], L) for L in range(len(T.LANGS)))
             value = round(top * OFFLINE_CROWN_VALUE, 2) if crown else round(top * (i + 1) / 10.0, 2)
