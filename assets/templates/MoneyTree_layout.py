@@ -17,8 +17,11 @@ modal = functools.partial(layout_kit.modal, note=NOTE)
 
 
 def panel_money_tree():
-    h = 1240
+    """Two cards with one top: the full tree's, down to its shake button, and the shorter one
+    while the gauge fills (the window shows one or the other); the rest sits over both."""
+    h = 1060
     top = h / 2
+    fill_bottom = -290
     gauge = node("GaugeBack", pos=[0, -170], size=[720, 70], comps=[image("ui/bar_back", imageType="sliced")],
                  children=[
                      node("MoneyTree", size=[700, 52], comps=[image("ui/bar_fill", imageType="filled",
@@ -26,19 +29,24 @@ def panel_money_tree():
                      value("SliderLabel", (0, 0), (400, 60), size=40, color=WHITE, bold=True, outline=INK, width=3,
                            richText=True),
                  ])
+    card = lambda name, bottom, active: node(name, pos=[0, (top + bottom) / 2], size=[940, top - bottom],
+                                             active=active, comps=[image("ui/panel", touch=True, imageType="sliced")])
     children = [
+        card("Panel", -top, True),
+        card("PanelFilling", fill_bottom, False),
         keyed("Title", "ui_tree_title", (0, top - 85), (680, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("Quit", pos=(400, top - 55)),
-        node("Art", pos=[0, top - 360], size=[360, 360], comps=[image("tree/shake")]),
+        node("Art", pos=[0, 235], size=[320, 320], comps=[image("tree/shake")]),
         value("Title1", (0, 20), (820, 80), size=46, color=COCOA, bold=True, wrap=True, bestFit=True, minSize=24),
         value("Title2", (0, -70), (820, 90), size=36, color=BROWN, wrap=True, bestFit=True, minSize=20),
         gauge,
         video_button("Get", (0, -top + 130), (560, 140), "ui_tree_get"),
     ]
-    tree = modal("PanelMoneyTree", {"type": "PanelMoneyTree", "UIType": "PopUp", "collectChildren": True}, (940, h),
-                 children)
-    return tree
+    return {"_": NOTE, "name": "PanelMoneyTree", "stretch": True,
+            "components": [{"type": "PanelMoneyTree", "UIType": "PopUp", "collectChildren": True},
+                           image(color=layout_kit.SHADE, touch=True)],
+            "children": children}
 
 
 def bean(name, label_name, level):

@@ -17,10 +17,11 @@ void DGuest::Init() {
   }
 }
 
-std::vector<GuestData> DGuest::GetRandomGuset(int num) const {
+eng::Random& DGuest::Draws() { return eng::Random::Named(kDrawsName); }
+
+std::vector<GuestData> DGuest::GetRandomGuset(int num, eng::Random& random) const {
   std::vector<GuestData> result;
   if (num <= 0) return result;
-  eng::Random& random = eng::Random::Inst();
   // With no special customers in the table the boost falls back to ordinary guests
   // rather than drawing from an empty list.
   if (PlayerInfo::Inst().CustomerTime() > 0 && !customerDatas.empty()) {

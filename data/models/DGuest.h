@@ -1,6 +1,9 @@
 #pragma once
 // The guest kinds: eight ordinary ones, and the special customers of the guest boost.
+#include <string_view>
 #include <vector>
+
+#include "engine/base/Random.h"
 
 #include "data/models/Modle.h"
 #include "data/tables/GuestData.h"
@@ -14,5 +17,11 @@ class DGuest : public Modle {
   // `num` guest rows: uniform picks from the special customers while the guest boost
   // runs; otherwise drawn without replacement from the ordinary kinds twice over, so no
   // kind comes more than twice in one call.
-  std::vector<GuestData> GetRandomGuset(int num) const;
+  std::vector<GuestData> GetRandomGuset(int num, eng::Random& random = Draws()) const;
+
+  // The guests' own random source: who comes, in which group, what they order. Nothing else
+  // draws from it, so two runs of one seed bring the same guests with the same orders however
+  // differently the rest of the game draws (a worker's idle bubble, a meal's picture).
+  static eng::Random& Draws();
+  static constexpr std::string_view kDrawsName = "guests";
 };

@@ -7,6 +7,7 @@
 #include "data/profile/PlayerInfo.h"
 #include "data/tables/LocalTables.h"
 #include "engine/base/Log.h"
+#include "data/models/DGuest.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -14,16 +15,16 @@ namespace {
 constexpr float kLockedDishChance = 0.15f;
 
 template <class T>
-T TakeRandom(std::vector<T>& pool) {
-  size_t pick = static_cast<size_t>(eng::Random::Inst().Range(0, static_cast<int>(pool.size())));
+T TakeRandom(std::vector<T>& pool, eng::Random& random = eng::Random::Inst()) {
+  size_t pick = static_cast<size_t>(random.Range(0, static_cast<int>(pool.size())));
   T item = pool[pick];
   pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
   return item;
 }
 
 template <class T>
-T PickRandom(const std::vector<T>& pool) {
-  return pool[static_cast<size_t>(eng::Random::Inst().Range(0, static_cast<int>(pool.size())))];
+T PickRandom(const std::vector<T>& pool, eng::Random& random) {
+  return pool[static_cast<size_t>(random.Range(0, static_cast<int>(pool.size())))];
 }
 }  // namespace
 
@@ -59,7 +60,7 @@ int Dish::OwnDishNum() const {
       std::count_if(data.begin(), data.end(), [](const DishHindle* d) { return d->IsUnlock(); }));
 }
 
-DishOrder Dish::GetDish(int dishNum) const {
+DishOrder Dish::GetDish(int dishNum, eng::Random& random) const {
   std::vector<DishHindle*> pool;
   std::vector<DishHindle*> locked;
   for (DishHindle* dish : data) (dish->IsUnlock() ? pool : locked).push_back(dish);
@@ -68,16 +69,16 @@ DishOrder Dish::GetDish(int dishNum) const {
   const auto& tutorial = ModelHooks::IsGuideWindowActive();
   if (!(tutorial && tutorial())) {
     // Without a locked dish there is nothing to tempt the player with.
-    if (eng::Random::Inst().Value() <= kLockedDishChance && !locked.empty()) {
-      pool.push_back(PickRandom(locked));
-      order.Add(PickRandom(locked), 1);
+    if (random.Value() <= kLockedDishChance && !locked.empty()) {
+      pool.push_back(PickRandom(locked, random));
+      order.Add(PickRandom(locked, random), 1);
       --dishNum;
     }
   }
   // The extra pool dish may be the one already ordered: Add then raises its count, so
   // the order stays one entry per dish.
   for (int picks = std::min(dishNum, static_cast<int>(pool.size())); picks > 0; --picks) {
-    order.Add(TakeRandom(pool), 1);
+    order.Add(TakeRandom(pool, random), 1);
   }
   int distinct = static_cast<int>(order.size());
   if (distinct >= dishNum) return order;
@@ -95,7 +96,7 @@ DishOrder Dish::GetDish(int dishNum) const {
       if (dish->IsUnlock()) pool.push_back(dish);
     if (pool.empty()) return order;
   }
-  for (int more = dishNum - distinct; more > 0; --more) order.Add(PickRandom(pool), 1);
+  for (int more = dishNum - distinct; more > 0; --more) order.Add(PickRandom(pool, random), 1);
   return order;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/models/DGuest.h"
 #include "data/models/DishHindle.h"
 #include "data/models/DishOrder.h"
 #include "data/models/Modle.h"
@@ -36,8 +37,9 @@ class Dish : public Modle {
   // Nullptr for an unknown id.
   DishHindle* Find(const std::string& id) const { return data.Find(id); }
 
-  // One guest's order of `dishNum` portions.
-  DishOrder GetDish(int dishNum) const;
+  // One guest's order of `dishNum` portions, drawn from `random` (the guests' source by default).
+  DishOrder GetDish(int dishNum, eng::Random& random) const;
+  DishOrder GetDish(int dishNum) const { return GetDish(dishNum, DGuest::Draws()); }
   // The menu of one group (every dish for All): owned first, then the others, each in
   // table order.
   std::vector<DishHindle*> GetDishByDishSystem(DishSystem system) const;

@@ -222,7 +222,7 @@ def build_decorations():
 # work %, work gain % per level, base score, score gain per level, serve seconds, idle seconds,
 # second outfit bonus (0 = no second outfit)
 STAFF = [
-    ("fwy_fw1", "Waiter", 0, 1, 0, 1, 0, 7, 10, 5, 10, 4, 4, 90, 6),
+    ("fwy_fw1", "Waiter", 0, 1, 0, 1, 0, 7, 10, 5, 10, 4, 2, 90, 6),
     ("fwy_cf1", "Chef", 1, 2, 0, 1, 6, 5, 3, 1, 12, 5, 6, 100, 6),
     ("fwy_sy1", "Cashier", 2, 1, 0, 1, 0, 2, 10, 5, 12, 5, 3, 100, 6),
     ("fwy_xw1", "Washer", 4, 2, 0, 2, 6, 6, 10, 5, 10, 4, 10, 110, 0),
@@ -242,7 +242,9 @@ STAFF = [
 # The first waiter and the first cashier: the starting coins hire both, so the restaurant runs
 # without a tap from the first seconds (a waiter alone never collects a bill, a cashier alone
 # has none to collect). The cashier's first upgrade costs more than the waiter, so buying the
-# cheapest thing first hires the waiter before it upgrades the cashier.
+# cheapest thing first hires the waiter before it upgrades the cashier. The first waiter works a
+# job in two seconds (it walks to every table three times a guest group): a player who leaves the
+# work to it loses less against tapping it.
 FIRST_WAITER_PRICE = 1200
 FIRST_CASHIER_PRICE = 800
 FIRST_CASHIER_UPGRADE = 1400

@@ -1,5 +1,8 @@
 #include "engine/base/Random.h"
 
+#include <map>
+#include <string>
+
 namespace eng {
 namespace {
 uint64_t SplitMix(uint64_t& x) {
@@ -54,6 +57,37 @@ double Random::NextDouble() { return static_cast<double>(Next() >> 11) * (1.0 / 
 Random& Random::Inst() {
   static Random inst;
   return inst;
+}
+
+namespace {
+struct NamedSources {
+  uint64_t seed = 0x1dca7ee5ULL;
+  std::map<std::string, Random, std::less<>> sources;
+};
+NamedSources& Sources() {
+  static NamedSources named;
+  return named;
+}
+uint64_t NamedSeed(uint64_t seed, std::string_view name) {
+  uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return seed ^ h;
+}
+}  // namespace
+
+Random& Random::Named(std::string_view name) {
+  NamedSources& named = Sources();
+  auto it = named.sources.find(name);
+  if (it == named.sources.end())
+    it = named.sources.emplace(std::string(name), Random(NamedSeed(named.seed, name))).first;
+  return it->second;
+}
+
+void Random::Seed(uint64_t seed) {
+  Inst().SetSeed(seed);
+  NamedSources& named = Sources();
+  named.seed = seed;
+  for (auto& [name, source] : named.sources) source.SetSeed(NamedSeed(seed, name));
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // excludes its upper bound; a float range includes both bounds. The draws are our own
 // arithmetic on a 64-bit generator, so a seed gives the same numbers everywhere.
 #include <cstdint>
+#include <string_view>
 
 namespace eng {
 
@@ -22,7 +23,12 @@ class Random {
 
   // The process-wide source game code draws from; tests seed it.
   static Random& Inst();
-  static void Seed(uint64_t seed) { Inst().SetSeed(seed); }
+  // A process-wide source of its own, for draws that must come out the same whatever other
+  // draws come and go meanwhile (the same seed then gives the same sequence of them in two
+  // runs that differ elsewhere). Seeded from the process seed and the name.
+  static Random& Named(std::string_view name);
+  // Seeds Inst() and every named source.
+  static void Seed(uint64_t seed);
 
  private:
   uint64_t s_[4] = {};

@@ -33,6 +33,11 @@ constexpr size_t kTrimAfterBytes = 1024 * 1024;
 constexpr int kFontIdleSweeps = 5;
 constexpr size_t kFontBytes = 400 * 1024;
 
+bool WithoutAlpha(SDL_Texture* texture) {
+  Uint32 format = 0;
+  return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 && !SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
 uint64_t NextId() {
   static std::atomic<uint64_t> next{1};
   return next++;
@@ -355,13 +360,15 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
       part = nullptr;
       oneToOne = true;
     }
-    if (from == texture && mod.a == 255 && !src && oneToOne && opaque_.Opaque(texture)) {
-      // Copied 1:1 with nothing to blend: the same pixels, copied by rows.
+    // At full alpha an opaque picture has nothing to blend: copied with blending off, the same
+    // pixels by rows (SDL would blend a texture without alpha in its slowest code).
+    if (mod.a == 255 && (WithoutAlpha(from) || (from == texture && !src && oneToOne && opaque_.Opaque(texture)))) {
+      if (from != texture) SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
       SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-      SDL_GetTextureBlendMode(texture, &blend);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, texture, src, &dst);
-      SDL_SetTextureBlendMode(texture, blend);
+      SDL_GetTextureBlendMode(from, &blend);
+      SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, from, part, &dst);
+      SDL_SetTextureBlendMode(from, blend);
       return;
     }
     if (oneToOne) {

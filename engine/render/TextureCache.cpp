@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/StretchCache.h"
+
 namespace eng {
 
 TextureRef TextureCache::Find(const std::string& key, int64_t frame) {
@@ -11,10 +13,37 @@ TextureRef TextureCache::Find(const std::string& key, int64_t frame) {
   return it->second;
 }
 
+namespace {
+
+// Whether a large picture has no see-through pixel at all.
+bool AllOpaque(const SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w * s->h < TextureCache::kOpaqueMinPixels) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xffu) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, uint64_t owner)
+    : renderer_(renderer), owner_(owner), opaqueWithoutAlpha_(IsSoftwareTargetRenderer(renderer)) {}
+
 void TextureCache::Fill(const TextureRef& entry, SDL_Surface* surface) {
   if (!entry || !surface || !renderer_) return;
   if (entry->texture) SDL_DestroyTexture(entry->texture);
-  entry->texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (opaqueWithoutAlpha_ && AllOpaque(surface)) {
+    // The same pixels seen as a format without alpha (no copy made): SDL copies such a
+    // texture to the window by rows instead of converting pixel by pixel.
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                          SDL_PIXELFORMAT_RGB888);
+    entry->texture = rgb ? SDL_CreateTextureFromSurface(renderer_, rgb) : nullptr;
+    if (rgb) SDL_FreeSurface(rgb);
+  } else {
+    entry->texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  }
   if (entry->texture) {
     SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeLinear);

@@ -13,7 +13,12 @@ namespace eng {
 
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, uint64_t owner) : renderer_(renderer), owner_(owner) {}
+  // On SDL's software renderer a large picture without a see-through pixel gets a texture
+  // without alpha (RGB888, still set to blend so it can fade): copied at full alpha with
+  // blending off (RenderContext::DrawTexture does) it goes to the window by rows, the same
+  // pixels.
+  static constexpr int kOpaqueMinPixels = 256 * 256;
+  TextureCache(SDL_Renderer* renderer, uint64_t owner);
   ~TextureCache() { Clear(); }
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -37,6 +42,7 @@ class TextureCache {
  private:
   SDL_Renderer* renderer_;
   uint64_t owner_;
+  bool opaqueWithoutAlpha_;
   std::unordered_map<std::string, TextureRef> entries_;
 };
 

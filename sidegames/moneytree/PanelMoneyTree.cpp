@@ -58,6 +58,9 @@ void PanelMoneyTree::Show(int ripened) {
   if (eng::Text* t = GetText("Title1")) t->SetText(LanguageManager::GetText(full ? "m_cowripe" : "m_cashcowup"));
   if (eng::Text* t = GetText("Title2")) t->SetText(LanguageManager::GetText(full ? "m_getyr" : "m_seedingreceive"));
   ShowTreeNode(GetObject("Get"), full);
+  // Without its shake button the card is shorter.
+  ShowTreeNode(GetObject("Panel"), full);
+  ShowTreeNode(GetObject("PanelFilling"), !full);
 }
 
 int PanelMoneyTree::Shake() {

@@ -5,7 +5,8 @@
 //
 // Template component "PanelMoneyTree": the window properties; children by name (objsList):
 // "MoneyTree" (the gauge, a filled Image), "SliderLabel" (the count), "Title1", "Title2",
-// buttons "Get" and "Quit".
+// buttons "Get" and "Quit", and the cards "Panel" (the full tree's) and "PanelFilling" (the
+// shorter one while the gauge fills, without "Get").
 #include "framework/ui/UIWindowBase.h"
 
 class PanelMoneyTree : public UIWindowBase {

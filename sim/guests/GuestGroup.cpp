@@ -76,8 +76,9 @@ void GuestGroup::OnInit(bool isGuide) {
   isGuide_ = isGuide;
   layer_ = GetNode()->Parent();
   bornTime_ = eng::Time::GameTime();
-  peopleNum = eng::Random::Inst().Range(1, 5);
-  outIndex = eng::Random::Inst().Range(0, 3);
+  draws_.SetSeed(DGuest::Draws().Next());
+  peopleNum = draws_.Range(1, 5);
+  outIndex = draws_.Range(0, 3);
   if (!isGuide) {
     StartRoutine(WalkToDoor());
     return;
@@ -96,13 +97,13 @@ int GuestGroup::GetDishNum() const {
   int total = 0;
   for (const eng::Weak<Guest>& w : guests)
     if (const Guest* g = w.Get())
-      total += eng::Random::Inst().Range(g->data.orderNum[0], g->data.orderNum[1] + 1);
+      total += draws_.Range(g->data.orderNum[0], g->data.orderNum[1] + 1);
   return total > 0 ? total : 1;
 }
 
 eng::Routine GuestGroup::WalkToDoor() {
   state = Guest::State::OutWalk;
-  const std::vector<GuestData> rows = DataManager::GetModle<DGuest>().GetRandomGuset(peopleNum);
+  const std::vector<GuestData> rows = DataManager::GetModle<DGuest>().GetRandomGuset(peopleNum, draws_);
   if (rows.empty()) co_return;
   const int count = GuestsUnder(layer_);
   const eng::Vec2 at = GetNode()->WorldPosition().XY();
@@ -257,7 +258,7 @@ void GuestGroup::WalkToTable(Table* table) {
 }
 
 eng::Routine GuestGroup::MakeInHall() {
-  const std::vector<GuestData> rows = DataManager::GetModle<DGuest>().GetRandomGuset(peopleNum);
+  const std::vector<GuestData> rows = DataManager::GetModle<DGuest>().GetRandomGuset(peopleNum, draws_);
   eng::Node* hall = OrderMgr::Inst ? OrderMgr::Inst->HallLayer() : nullptr;
   if (rows.empty() || !hall) co_return;
   const int count = GuestsUnder(hall);

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Weak.h"
 #include "framework/pool/PoolObject.h"
@@ -36,11 +37,15 @@ class GuestGroup : public PoolObject {
                                                            eng::Vec2{48, -8}, eng::Vec2{-22, -22}};
   static constexpr eng::Vec2 seatedPivot{0.5f, 0.5f};
 
-  // Draws the group's size and street end and starts it: towards the door front's centre,
+  // Draws the group's size and street end and starts it (the group's own source is seeded
+  // first, from the guests' source: its members and order come from it, so the n-th group of
+  // a run is the same whenever it sits down, and seating one more group shifts no other): towards the door front's centre,
   // or (the tutorial guest) straight to a free table or waiting inside.
   void OnInit(bool isGuide);
   // The portions the members order, each within its guest row's range.
   int GetDishNum() const;
+  // The group's own random source (see OnInit).
+  eng::Random& Draws() const { return draws_; }
   // A freed table for the group queueing on a bench.
   void WaitToTable(Table* table);
   // The tutorial guest: made inside the hall and sent to the table.
@@ -83,4 +88,5 @@ class GuestGroup : public PoolObject {
   bool decided_ = false;
   bool isGuide_ = false;
   double bornTime_ = 0;
+  mutable eng::Random draws_;
 };

@@ -6,6 +6,7 @@
 #include "data/models/DecorationPart.h"
 #include "data/models/DishHindle.h"
 #include "data/models/Staff.h"
+#include "data/models/DGuest.h"
 #include "engine/base/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -92,7 +93,7 @@ GuestGroup* OrderMgr::SpawnGuest(bool isGuide) {
   EnsureLists();
   GuestGroup* g = nullptr;
   if (!isGuide) {
-    const int k = eng::Random::Inst().Range(0, 3);
+    const int k = DGuest::Draws().Range(0, 3);
     PathPoint* at = PathOutMgr::Inst ? PathOutMgr::Inst->spwanPoint[k] : nullptr;
     g = MakeGroup(outGuestParent, at ? at->GetNode()->WorldPosition() : eng::Vec3{});
     if (g) ++SimStats::Inst().groupsArrived;

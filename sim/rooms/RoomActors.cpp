@@ -2,6 +2,7 @@
 
 #include "data/models/DGuest.h"
 #include "data/models/DataManager.h"
+#include "engine/base/Random.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Weak.h"
@@ -41,7 +42,7 @@ void StaffUnder(eng::Node* node, std::vector<BaseStaff*>& out) {
 
 eng::Node* SpawnPasserBy(eng::Node* parent, PathPoint* from, PathPoint* to) {
   if (!parent || !from || !to || !DataManager::HasModle<DGuest>()) return nullptr;
-  const std::vector<GuestData> rows = DataManager::GetModle<DGuest>().GetRandomGuset(1);
+  const std::vector<GuestData> rows = DataManager::GetModle<DGuest>().GetRandomGuset(1, eng::Random::Inst());  // passers-by leave the guests' draws alone
   if (rows.empty()) return nullptr;
   int guests = 0;
   for (size_t i = 0; i < parent->ChildCount(); ++i)

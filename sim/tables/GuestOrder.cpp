@@ -5,6 +5,7 @@
 #include "data/models/DishHindle.h"
 
 GuestOrder::GuestOrder(int num) : orders(DataManager::GetModle<Dish>().GetDish(num)) {}
+GuestOrder::GuestOrder(int num, eng::Random& random) : orders(DataManager::GetModle<Dish>().GetDish(num, random)) {}
 
 float GuestOrder::CookTime() const {
   float total = 0;

@@ -1,12 +1,14 @@
 #pragma once
 // One seated group's order: which dishes, how many portions of each, in the order drawn.
 #include "data/models/DishOrder.h"
+#include "engine/base/Random.h"
 
 class GuestOrder {
  public:
   GuestOrder() = default;
-  // Draws `num` portions from the dishes on sale.
+  // Draws `num` portions from the dishes on sale (from the guests' source, or `random`).
   explicit GuestOrder(int num);
+  GuestOrder(int num, eng::Random& random);
 
   DishOrder orders;
 

@@ -241,7 +241,7 @@ void Table::SetState(State s) {
   ShowBubbles();
   if (s == State::Order) {
     GuestGroup* g = guest.Get();
-    order = std::make_unique<GuestOrder>(g ? g->GetDishNum() : 1);
+    order = g ? std::make_unique<GuestOrder>(g->GetDishNum(), g->Draws()) : std::make_unique<GuestOrder>(1);
     ++orderSerial_;
     for (const auto& [dish, portions] : order->orders)
       if (!dish->IsUnlock()) StartRoutine(WaitMinute(dish));
@@ -357,7 +357,9 @@ void Table::EndEating() {
   ActorHooks::Inst().AdvanceLevelGuide(16, 17);
   RubbishMgr* rubbish = RubbishMgr::Inst;
   if (rubbish && rubbish->isGuidePass) {
-    const float draw = eng::Random::Inst().Value();
+    // Whether the group leaves rubbish is the group's draw (see GuestGroup::Draws).
+    GuestGroup* g = guest.Get();
+    const float draw = g ? g->Draws().Value() : eng::Random::Inst().Value();
     if (draw <= DataManager::GetModle<Restaurant>().curLevel().rubishRate) rubbish->SpawnRubbish();
   }
 }

@@ -294,7 +294,6 @@ class Bot {
     struct Shown {
       Table* table;
       int bubble;
-      bool claimed;  // a worker is on its way to it
       double since;  // play seconds it has been up
     };
     std::vector<Shown> shown;
@@ -327,14 +326,12 @@ class Bot {
         continue;
       }
       if (seen == bubbleSeen_.end() || seen->second.first != bubble) seen = bubbleSeen_.insert_or_assign(t, std::make_pair(bubble, play_)).first;
-      shown.push_back({t, bubble, claimed, seen->second.second});
+      shown.push_back({t, bubble, seen->second.second});
     }
     size_t taps = shown.size();
     if (options_.tapSeconds > 0) {
-      // A player taps one bubble at a time: the ones no worker is on, the longest-waiting first.
-      std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
-        return a.claimed != b.claimed ? !a.claimed : a.since < b.since;
-      });
+      // A player taps one bubble at a time, the longest-waiting first.
+      std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.since < b.since; });
       taps = 0;
       while (nextTap_ <= play_ + 1e-9 && taps < shown.size()) {
         ++taps;

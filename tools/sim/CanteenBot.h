@@ -26,8 +26,8 @@ struct Options {
   double videoSeconds = 30;     // play time a video takes (the restaurant runs, the player only watches)
   bool gifts = true;            // takes the online gifts, the sign-in and the mall's packs
   int maxPurchases = -1;        // stops buying (level-ups included) after this many; -1 never
-  // At most one table bubble tapped per this many seconds of play (the longest-waiting first,
-  // the ones no worker is on before the others); 0: every bubble shown, at every look.
+  // At most one table bubble tapped per this many seconds of play, the longest-waiting first
+  // (a worker walking to it or not); 0: every bubble shown, at every look.
   double tapSeconds = 0;
   uint64_t seed = 1;
   std::string out;              // folder for the CSV, the summary and the chart; empty: none

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/models/DGuest.h"
 #include "data/models/Dish.h"
 #include "engine/base/Log.h"
 #include "tests/data/models/ModelFixture.h"
@@ -93,7 +94,7 @@ TEST_F(DishCatalogue, WithoutTheLockedDishDrawAnOrderHoldsDistinctOwnedDishes) {
   for (const char* id : {"a", "b", "c", "d", "e", "l1", "l2"}) dishes.push_back(MakeDish(id));
   Init();
   Own({"a", "b", "c", "d", "e"});
-  eng::Random::Seed(SeedWhereFirstValue([](float v) { return v > kBranch; }));
+  eng::Random::Seed(SeedWhereFirstValue([](float v) { return v > kBranch; }, DGuest::kDrawsName));
   DishOrder order = Dishes().GetDish(3);
   ASSERT_EQ(order.size(), 3u);
   for (auto [dish, count] : order) {
@@ -106,7 +107,7 @@ TEST_F(DishCatalogue, TheLockedDishDrawAddsADishThePlayerDoesNotOwn) {
   for (const char* id : {"a", "b", "c", "d", "e", "l1", "l2"}) dishes.push_back(MakeDish(id));
   Init();
   Own({"a", "b", "c", "d", "e"});
-  eng::Random::Seed(SeedWhereFirstValue([](float v) { return v <= kBranch; }));
+  eng::Random::Seed(SeedWhereFirstValue([](float v) { return v <= kBranch; }, DGuest::kDrawsName));
   DishOrder order = Dishes().GetDish(3);
   EXPECT_EQ(order.Portions(), 3);
   EXPECT_TRUE(std::any_of(order.begin(), order.end(), [](const auto& e) { return !e.first->IsUnlock(); }));
@@ -116,7 +117,7 @@ TEST_F(DishCatalogue, TheSameLockedDishDrawnTwiceStaysOneEntry) {
   dishes = {MakeDish("drink", DishSystem::JiuShui), MakeDish("locked")};
   Init();
   Own({"drink"});
-  eng::Random::Seed(SeedWhereFirstValue([](float v) { return v <= kBranch; }));
+  eng::Random::Seed(SeedWhereFirstValue([](float v) { return v <= kBranch; }, DGuest::kDrawsName));
   // The draw puts "locked" in the order and in the pool; the pool then yields both.
   DishOrder order = Dishes().GetDish(3);
   ASSERT_EQ(order.size(), 2u);

@@ -1,6 +1,7 @@
 #pragma once
 // Catalogue tests: small tables written into a scratch assets folder, a fresh memory
 // store, a seeded random and empty hooks for every test.
+#include <string_view>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,10 +78,13 @@ inline DecorationPartData MakeSlot(Room room, int type, const std::string& part,
 }
 
 // A seed whose first Random::Value() satisfies `want` (the draw an algorithm makes first).
+// The first seed for which the first Value() of the process source (or of the named source
+// `name`) satisfies `want`. Seeds the sources while it looks: seed them with the result.
 template <class Pred>
-uint64_t SeedWhereFirstValue(Pred want) {
+uint64_t SeedWhereFirstValue(Pred want, std::string_view name = {}) {
   for (uint64_t seed = 1; seed < 100000; ++seed) {
-    eng::Random probe(seed);
+    eng::Random::Seed(seed);
+    eng::Random& probe = name.empty() ? eng::Random::Inst() : eng::Random::Named(name);
     if (want(probe.Value())) return seed;
   }
   ADD_FAILURE() << "no such seed";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <vector>
 
 #include "engine/base/Random.h"
 
@@ -73,6 +74,27 @@ TEST(Random, SeedsRepeatTheirSequence) {
   int first = Random::Inst().Range(0, 1'000'000);
   Random::Seed(99);
   EXPECT_EQ(Random::Inst().Range(0, 1'000'000), first);
+}
+
+// A named source gives the same sequence for a seed however many draws the process source
+// makes in between, differs from the process source and from other names, and follows Seed.
+TEST(Random, ANamedSourceKeepsItsSequenceWhateverTheOthersDraw) {
+  auto draws = [](int othersBetween) {
+    Random::Seed(7);
+    std::vector<uint64_t> got;
+    for (int i = 0; i < 20; ++i) {
+      got.push_back(Random::Named("a").Next());
+      for (int k = 0; k < othersBetween; ++k) Random::Inst().Next();
+    }
+    return got;
+  };
+  const std::vector<uint64_t> quiet = draws(0);
+  EXPECT_EQ(draws(3), quiet);
+  Random::Seed(7);
+  EXPECT_NE(Random::Inst().Next(), quiet[0]);
+  EXPECT_NE(Random::Named("b").Next(), quiet[0]);
+  Random::Seed(8);
+  EXPECT_NE(Random::Named("a").Next(), quiet[0]);
 }
 
 }  // namespace

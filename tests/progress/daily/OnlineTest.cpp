@@ -18,6 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "progress/online/ScollToDraw.h"
 #include "progress/rewards/PanelAdGet.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/progress/daily/DailyFixture.h"
 
 namespace test {
@@ -124,32 +125,10 @@ class OnlineGame : public DailyGame {
     return UIManager::GetUI<PanelOnLine>();
   }
   void MakeReady() { Gifts().SetTargetAwardTime(eng::DateTime::Now()); }
-  // The shown card holds everything the window shows, with no empty band in it: no gap
-  // between two pieces above or below one another, nor below the last, over an eighth of
-  // the card's height (the waiting gift once sat in the ready gift's tall card).
+  // The ready gift's card, or the shorter one while it ripens, holds what shows.
   static void ExpectTheCardFitsWhatShows(PanelOnLine* w) {
-    eng::Node* ready = w->GetObject("Panel");
-    eng::Node* wait = w->GetObject("PanelWait");
-    ASSERT_NE(ready->ActiveInHierarchy(), wait->ActiveInHierarchy()) << "one card at a time";
-    const eng::Rect card = (ready->ActiveInHierarchy() ? ready : wait)->WorldRect();
-    std::vector<std::pair<float, float>> spans;  // bottom, top of each shown piece
-    for (const char* name : {"Title", "Tip", "AmountBlock", "Time", "WaitArt", "tiger", "hindle", "Get", "Double"}) {
-      eng::Node* n = w->GetObject(name);
-      if (!n || !n->ActiveInHierarchy()) continue;
-      const eng::Rect r = n->WorldRect();
-      EXPECT_GE(r.y, card.y - 1) << name << " within the card";
-      EXPECT_LE(r.y + r.height, card.y + card.height + 1) << name << " within the card";
-      spans.emplace_back(r.y, r.y + r.height);
-    }
-    ASSERT_GE(spans.size(), 4u);
-    std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    const float most = card.height / 8;
-    float reached = spans.front().first;  // the lowest point covered so far, from the top
-    for (const auto& [bottom, top] : spans) {
-      EXPECT_LE(reached - top, most) << "an empty band above a piece at " << top;
-      reached = std::min(reached, bottom);
-    }
-    EXPECT_LE(reached - card.y, most) << "an empty band at the bottom of the card";
+    test::ExpectTheCardFitsWhatShows(
+        w, {"Panel", "PanelWait"}, {"Title", "Tip", "AmountBlock", "Time", "WaitArt", "tiger", "hindle", "Get", "Double"});
   }
   int64_t Balance(Currency c) const { return c == Currency::Money ? Money() : Coins(); }
 };

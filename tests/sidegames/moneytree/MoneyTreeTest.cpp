@@ -19,6 +19,7 @@
 #include "sidegames/moneytree/PanelGold.h"
 #include "sidegames/moneytree/PanelMoneyTree.h"
 #include "sim/controller/ScriptMain.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/sidegames/farm/FarmFixture.h"
 
 namespace test {
@@ -74,6 +75,8 @@ TEST_F(MoneyTree, At29CropsTheCountShowsInRedAndAt30TheShakeIsOffered) {
     EXPECT_EQ(Text(w, "Title1"), LanguageManager::GetText(c.title1));
     EXPECT_EQ(Text(w, "Title2"), LanguageManager::GetText(c.title2));
     EXPECT_EQ(On(w, "Get"), c.full);
+    ExpectTheCardFitsWhatShows(w, {"Panel", "PanelFilling"},
+                               {"Title", "Art", "Title1", "Title2", "GaugeBack", "Get"});
     Stop();
   }
 }

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
+#include "data/models/DishHindle.h"
 #include "data/models/Staff.h"
+#include "engine/base/Random.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Image.h"
 #include "sim/guests/Guest.h"
@@ -308,6 +311,42 @@ TEST_F(GuestTest, EffectsAddTheHiredStaffToTheDecorations) {
   waiter->SetLevel(2);
   EXPECT_FLOAT_EQ(OrderMgr::GetFuncData(DecorationFunc::UpServiceSpeed),
                   decorations + waiter->data.work + 2 * waiter->data.upgradeWorkLevel);
+}
+
+// The guests draw from their own source, each group from one of its own: a run of the same
+// seed brings the same groups with the same orders however much else the game draws meanwhile
+// (a worker's idle bubble, a meal's picture), so a purchase compared with and without shows its
+// own effect and not a reshuffle of who came.
+TEST(GuestDraws, TheSameSeedBringsTheSameOrdersWhateverElseIsDrawn) {
+  auto orders = [](int otherDraws) {
+    KitOptions o;
+    o.seed = 11;
+    RestaurantKit kit(o);
+    kit.Start();
+    std::vector<std::string> seen;
+    for (Table* t : kit.tables)
+      t->onStateChanged.Add([&seen](Table* table, TState s) {
+        if (s != TState::Order || !table->order) return;
+        std::string line = table->TableName() + ":" + std::to_string(table->PeopleNum());
+        for (const auto& [dish, portions] : table->order->orders) line += " " + dish->data.id + "x" + std::to_string(portions);
+        seen.push_back(line);
+      });
+    for (int i = 0; i < 240; ++i) {
+      for (int k = 0; k < otherDraws; ++k) eng::Random::Inst().Next();
+      kit.Run(0.5);
+      // Serve every table at once, so the tables free up at the same times in both runs.
+      for (Table* t : kit.tables) {
+        if (t->state == TState::Order) t->Order(true);
+        if (t->state == TState::MealFood) t->MealFood();
+        if (t->state == TState::Account) t->Account(false);
+        if (t->state == TState::Clean) t->Btn_Clean();
+      }
+    }
+    return seen;
+  };
+  const std::vector<std::string> quiet = orders(0);
+  ASSERT_GE(quiet.size(), 5u);
+  EXPECT_EQ(orders(3), quiet);
 }
 
 }  // namespace

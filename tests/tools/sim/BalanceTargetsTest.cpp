@@ -138,4 +138,37 @@ TEST(BalanceTargets, GiftsAndVideoPacksSpeedTheFirstDayUpByAtMostHalf) {
   ExpectGiftsSpeedTheFirstDayUpByAtMostHalf(true);
 }
 
+// Every purchase of a tapping player's first five minutes, in the order the bot makes them,
+// against the same run without it: the same seed brings the same guests with the same orders,
+// so what the restaurant earns over the next three minutes shows the purchase's own effect. It
+// never falls; each level and each dish upgrade raises it. (Hires and their upgrades earn this
+// player nothing: it taps every bubble at once, and a tap does the job a worker walks to.)
+TEST(BalanceTargets, NoPurchaseOfATappingPlayersFirstMinutesLowersWhatTheRestaurantEarns) {
+  constexpr double kFirst = 5 * 60, kAfter = 3 * 60;
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    BotRun run;
+    run.seconds = kFirst;
+    run.seed = seed;
+    const Result all = run.Play();
+    ASSERT_GE(all.purchases.size(), 5u) << "seed " << seed;
+    for (size_t n = 1; n <= all.purchases.size(); ++n) {
+      const canteen_sim::Purchase& p = all.purchases[n - 1];
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", purchase " + std::to_string(n) + ": " + p.kind + " " +
+                   p.id + " at " + std::to_string(p.playSeconds) + " s");
+      BotRun without = run;
+      without.seconds = std::ceil((p.playSeconds + kAfter) / 60) * 60;
+      without.maxPurchases = static_cast<int>(n) - 1;
+      BotRun with = without;
+      with.maxPurchases = static_cast<int>(n);
+      const Result a = without.Play(), b = with.Play();
+      ASSERT_EQ(b.purchases.size(), n);
+      ASSERT_EQ(b.purchases.back().id, p.id);
+      EXPECT_GE(b.earned, a.earned);
+      if (p.kind == "level" || p.kind == "dish-up") {
+        EXPECT_GT(b.earned, a.earned);
+      }
+    }
+  }
+}
+
 }  // namespace

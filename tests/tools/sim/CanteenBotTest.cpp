@@ -75,8 +75,8 @@ TEST(CanteenBotTest, PoliciesTapAsTheySay) {
 }
 
 // A tap does the job a worker is walking to: the tapper, looking twice a second, takes every
-// bill before the cashier (hired in the first minute) gets there. At one tap every three
-// seconds, the bubbles no worker is on first, it falls behind and the cashier collects some.
+// bill before the cashier (hired in the first minute) gets there. At one tap every eight
+// seconds, the longest-waiting bubble first, it falls behind and the cashier collects some.
 TEST(CanteenBotTest, ATapperTakesTheBillsFromTheCashierUnlessItsPaceFallsBehind) {
   BotRun run;
   run.seconds = 10 * 60;
@@ -85,10 +85,10 @@ TEST(CanteenBotTest, ATapperTakesTheBillsFromTheCashierUnlessItsPaceFallsBehind)
   ASSERT_GE(quick.firstHire, 0);
   EXPECT_GT(quick.tapBills, 0);
   EXPECT_EQ(quick.cashierBills, 0);
-  run.tapSeconds = 3;
+  run.tapSeconds = 8;
   const Result paced = run.Play();
   EXPECT_GT(paced.taps, 0);
-  EXPECT_LE(paced.taps, 10 * 60 / 3 + 1);
+  EXPECT_LE(paced.taps, 10 * 60 / 8 + 1);
   EXPECT_GT(paced.cashierBills, 0);
   EXPECT_GT(paced.tapBills, 0);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// A window's card and what it shows: the card holds every shown piece, with no empty band in it
+// (a gap between two pieces above or below one another, or under the last, over an eighth of
+// the card's height). Windows that drop a part in one state (a button, a machine) show a
+// shorter card of their own then.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "framework/ui/UIWindowBase.h"
+
+namespace test {
+
+// `cards`: the window's cards, of which exactly one shows; `pieces`: the children that may show.
+inline void ExpectTheCardFitsWhatShows(UIWindowBase* w, std::initializer_list<const char*> cards,
+                                       std::initializer_list<const char*> pieces) {
+  eng::Node* shown = nullptr;
+  int showing = 0;
+  for (const char* name : cards)
+    if (eng::Node* c = w->GetObject(name); c && c->ActiveInHierarchy()) {
+      shown = c;
+      ++showing;
+    }
+  ASSERT_EQ(showing, 1) << "one card at a time";
+  const eng::Rect card = shown->WorldRect();
+  std::vector<std::pair<float, float>> spans;  // bottom, top of each shown piece
+  for (const char* name : pieces) {
+    eng::Node* n = w->GetObject(name);
+    if (!n || !n->ActiveInHierarchy()) continue;
+    const eng::Rect r = n->WorldRect();
+    EXPECT_GE(r.y, card.y - 1) << name << " within the card";
+    EXPECT_LE(r.y + r.height, card.y + card.height + 1) << name << " within the card";
+    spans.emplace_back(r.y, r.y + r.height);
+  }
+  ASSERT_GE(spans.size(), 3u);
+  std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  const float most = card.height / 8;
+  float reached = spans.front().first;  // the lowest point covered so far, from the top
+  for (const auto& [bottom, top] : spans) {
+    EXPECT_LE(reached - top, most) << "an empty band above a piece at " << top;
+    reached = std::min(reached, bottom);
+  }
+  EXPECT_LE(reached - card.y, most) << "an empty band at the bottom of the card";
+}
+
+}  // namespace test
