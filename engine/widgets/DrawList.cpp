@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -23,20 +24,28 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Whether components of this dynamic type are graphics, decided once per type: the draw list
-// asks it of every component of every visible node in every frame.
-Graphic* AsGraphic(Component* c) {
-  struct Known {
-    const std::type_info* type;
-    bool graphic;
-  };
-  static std::vector<Known> known;
+// What the draw list makes of a component, by its dynamic type, decided once per type: the
+// list asks it of every component of every visible node in every frame. Looked up by the
+// type's identity only (no name compares in the frame).
+enum class Kind : unsigned char { Other, Group, Canvas, Mask, Graphic };
+
+Kind KindOf(Component* c) {
+  static std::unordered_map<const std::type_info*, Kind> known;
   const std::type_info& t = typeid(*c);
-  for (const Known& k : known)
-    if (k.type == &t || *k.type == t) return k.graphic ? static_cast<Graphic*>(c) : nullptr;
-  Graphic* g = dynamic_cast<Graphic*>(c);
-  known.push_back({&t, g != nullptr});
-  return g;
+  if (auto it = known.find(&t); it != known.end()) return it->second;
+  // Canvas, CanvasGroup and RectMask are final: their exact type is the test.
+  Kind kind = Kind::Other;
+  if (t == typeid(CanvasGroup)) {
+    kind = Kind::Group;
+  } else if (t == typeid(Canvas)) {
+    kind = Kind::Canvas;
+  } else if (t == typeid(RectMask)) {
+    kind = Kind::Mask;
+  } else if (dynamic_cast<Graphic*>(c)) {
+    kind = Kind::Graphic;
+  }
+  known.emplace(&t, kind);
+  return kind;
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -70,22 +79,38 @@ void DrawList::Build(const Scene& scene) {
 }
 
 void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
-  // One pass over the components: groups, canvas and mask first, then the graphics.
+  // One pass over the components: groups, canvas and mask change the state; the graphics are
+  // listed once the node's own group is applied.
   Canvas* canvas = nullptr;
   bool mask = false;
+  Graphic* graphics[8];
+  size_t graphicCount = 0;
+  std::vector<Graphic*> moreGraphics;
   for (size_t i = 0; i < node->ComponentCount(); ++i) {
     Component* c = node->ComponentAt(i);
     if (!c || c->IsDestroying() || !c->Enabled()) continue;
-    // All three are final: their exact type is the test.
-    const std::type_info& t = typeid(*c);
-    if (t == typeid(CanvasGroup)) {
-      auto* g = static_cast<CanvasGroup*>(c);
-      state.alpha = g->IgnoreParentGroups() ? g->Alpha() : state.alpha * g->Alpha();
-      state.prepare = state.prepare || g->PrepareWhileHidden();
-    } else if (t == typeid(Canvas)) {
-      canvas = static_cast<Canvas*>(c);
-    } else if (t == typeid(RectMask)) {
-      mask = true;
+    switch (KindOf(c)) {
+      case Kind::Group: {
+        auto* g = static_cast<CanvasGroup*>(c);
+        state.alpha = g->IgnoreParentGroups() ? g->Alpha() : state.alpha * g->Alpha();
+        state.prepare = state.prepare || g->PrepareWhileHidden();
+        break;
+      }
+      case Kind::Canvas:
+        canvas = static_cast<Canvas*>(c);
+        break;
+      case Kind::Mask:
+        mask = true;
+        break;
+      case Kind::Graphic:
+        if (graphicCount < std::size(graphics)) {
+          graphics[graphicCount++] = static_cast<Graphic*>(c);
+        } else {
+          moreGraphics.push_back(static_cast<Graphic*>(c));
+        }
+        break;
+      case Kind::Other:
+        break;
     }
   }
   if (isRoot || (canvas && canvas->OverrideSorting())) {
@@ -96,12 +121,10 @@ void DrawList::Visit(Node* node, size_t group, State state, bool isRoot) {
     groups_.push_back(std::move(g));
     group = groups_.size() - 1;
   }
-  for (size_t i = 0; i < node->ComponentCount(); ++i) {
-    Component* c = node->ComponentAt(i);
-    Graphic* graphic = c ? AsGraphic(c) : nullptr;
-    if (!graphic || graphic->IsDestroying() || !graphic->Enabled()) continue;
-    if (state.clipped && !Overlaps(state.clip, node->WorldRect())) continue;
-    groups_[group].items.push_back({graphic, state.alpha, state.clipped, state.clip, state.prepare});
+  if ((graphicCount > 0) && !(state.clipped && !Overlaps(state.clip, node->WorldRect()))) {
+    std::vector<DrawItem>& items = groups_[group].items;
+    for (size_t i = 0; i < graphicCount; ++i) items.push_back({graphics[i], state.alpha, state.clipped, state.clip, state.prepare});
+    for (Graphic* g : moreGraphics) items.push_back({g, state.alpha, state.clipped, state.clip, state.prepare});
   }
   if (mask) {
     const Rect r = node->WorldRect();
