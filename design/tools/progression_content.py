@@ -297,7 +297,7 @@ TASK_TEXT = {
     "装饰评分": ("Reach a facility score of {0}", "Đạt {0} điểm cơ sở", "设施评分达到{0}"),
     "服务评分": ("Reach a service score of {0}", "Đạt {0} điểm phục vụ", "服务评分达到{0}"),
     "美食评分": ("Reach a food score of {0}", "Đạt {0} điểm món ăn", "美食评分达到{0}"),
-    "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}", "将餐厅提升到{0}级"),
+    "星级达到": ("Raise the restaurant to level {0}", "Nâng nhà hàng lên cấp {0}", "餐厅达到{0}星级"),
 }
 
 SERVICE_PLAN = [3, 10, 15, 20, 30, 40, 50, 60, 80, 100, 120, 150, 180, 200, 240, 280, 320, 360, 400, 450]

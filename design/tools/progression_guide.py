@@ -84,9 +84,9 @@ ZH = {
     "New recipes arrive every few minutes. Close the shop.":
         "每隔几分钟就会有新菜谱，关闭商店吧。",
     "This badge shows your restaurant's level. Higher levels earn more from every bill.":
-        "这个徽章显示餐厅的等级，等级越高，每张账单赚得越多。",
+        "这个徽章显示餐厅的星级，星级越高，每张账单赚得越多。",
     "To level up, raise your facility, service and food scores with decor, staff and dishes.":
-        "想要升级，就用装修、员工和菜品提高设施、服务和美食评分。",
+        "想要升星，就用装修、员工和菜品提高设施、服务和美食评分。",
     "Staff work for you: waiters serve, cashiers collect bills, cleaners sweep.":
         "员工为你打工：服务员上菜，收银员收账，清洁工打扫。",
     "Decor makes the restaurant finer and brings guests in faster.":
@@ -132,11 +132,11 @@ ZH = {
     "Tap Buy.":
         "点击“购买”。",
     "Your scores are high enough for the next level! Tap the level badge.":
-        "评分够升下一级了！点击等级徽章。",
+        "评分够升星了！点击星级徽章。",
     "Tap Upgrade.":
-        "点击“升级”。",
+        "点击“升星”。",
     "Level 2! Every bill pays more now. Close the window.":
-        "升到2级了！现在每张账单都赚得更多。关闭窗口吧。",
+        "升到2星级了！现在每张账单都赚得更多。关闭窗口吧。",
     "Stay a while and free gifts ripen here. Your first one is ready!":
         "多玩一会儿，这里就会出现免费礼物。第一份已经准备好了！",
     "Tap the gift.":

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""What each purchase does to what the restaurant earns, measured with canteen-sim.
+
+For every purchase the bot makes in the first MINUTES of one play period, two runs of the same
+seed are played: one that stops buying just before it (--max-purchases N-1) and one that stops
+just after it (N), both to AFTER minutes past the purchase. The same seed brings the same guests
+with the same orders, so the difference in "coins the restaurant earned" (summary.txt) is the
+purchase's own effect over those minutes.
+
+    tools/sim/purchase_effects.py --policy tapper --seeds 1,2,3 --minutes 30 --after 5 [--tap-every S]
+
+Prints one line per purchase and, per kind, how many raised, kept or lowered the income.
+"""
+import argparse
+import concurrent.futures
+import csv
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from collections import defaultdict
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_SIM = os.path.join(HERE, "..", "..", "build", "bin", "canteen-sim")
+
+
+def run(args, out, seed, seconds, max_purchases):
+    cmd = [args.sim, "--days", "1", "--play", "1x%ds" % seconds, "--policy", args.policy, "--seed", str(seed),
+           "--tap-every", str(args.tap_every), "--out", out]
+    if max_purchases is not None:
+        cmd += ["--max-purchases", str(max_purchases)]
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return out
+
+
+def earned(out):
+    text = open(os.path.join(out, "summary.txt"), encoding="utf-8").read()
+    m = re.search(r"coins the restaurant earned: (-?\d+)", text)
+    if not m:
+        sys.exit("no 'coins the restaurant earned' in %s/summary.txt" % out)
+    return int(m.group(1))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    p.add_argument("--policy", default="tapper", choices=["tapper", "greedy", "idle"])
+    p.add_argument("--seeds", default="1,2,3")
+    p.add_argument("--minutes", type=float, default=30)
+    p.add_argument("--after", type=float, default=5)
+    p.add_argument("--tap-every", type=float, default=0)
+    p.add_argument("--sim", default=DEFAULT_SIM)
+    p.add_argument("--jobs", type=int, default=4)
+    args = p.parse_args()
+    work = tempfile.mkdtemp(prefix="purchase-effects-")
+    seeds = [int(s) for s in args.seeds.split(",")]
+
+    pairs = []
+    for seed in seeds:
+        full = run(args, os.path.join(work, "s%d-all" % seed), seed, int(args.minutes * 60), None)
+        with open(os.path.join(full, "purchases.csv"), encoding="utf-8") as f:
+            for n, row in enumerate(csv.DictReader(f), 1):
+                pairs.append((seed, n, float(row["play_seconds"]), row["kind"], row["id"]))
+
+    def measure(pair):
+        seed, n, at, kind, pid = pair
+        seconds = int(math.ceil((at + args.after * 60) / 60.0) * 60)
+        a = run(args, os.path.join(work, "s%d-n%d-without" % (seed, n)), seed, seconds, n - 1)
+        b = run(args, os.path.join(work, "s%d-n%d-with" % (seed, n)), seed, seconds, n)
+        return pair, earned(a), earned(b)
+
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        results = list(pool.map(measure, pairs))
+
+    tally = defaultdict(lambda: [0, 0, 0])
+    print("seed  n  minute kind        id                      without       with  change")
+    for (seed, n, at, kind, pid), a, b in results:
+        change = (b - a) / a * 100 if a else 0.0
+        tally[kind][0 if b > a else 1 if b == a else 2] += 1
+        print("%4d %3d %6.1f  %-10s  %-18s %11d %10d  %+6.1f%%%s" %
+              (seed, n, at / 60, kind, pid, a, b, change, "  lower" if b < a else ""))
+    print()
+    for kind, (up, same, down) in sorted(tally.items()):
+        print("%-10s raised %3d  kept %3d  lowered %3d" % (kind, up, same, down))
+
+
+if __name__ == "__main__":
+    main()
