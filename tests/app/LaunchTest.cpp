@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -85,6 +86,33 @@ TEST(Launch, AHeadlessRunWhoseSavesFailSaysWhyAndExitsNonZero) {
     EXPECT_EQ(run.exitCode, 4) << run.err;
     EXPECT_NE(run.err.find("progress could not be saved"), std::string::npos) << run.err;
   }
+}
+
+// A start as a player's: the launch window, its bar, then the home screen. The launch art the
+// first start draws is kept in the data folder; the next start shows it from there, the same
+// to the pixel, and reaches the home screen the same way.
+TEST(Launch, TheNextStartShowsTheKeptLaunchArtAndReachesTheHomeScreen) {
+  TempDir dir;
+  const std::string data = dir / "save";
+  auto start = [&](const std::string& name) {
+    const std::string script = dir / (name + ".script");
+    std::ofstream(script) << "expect-active PanelLaunch/version\nshot " << dir / (name + "-launch.png")
+                          << "\nwait 7\nexpect-active PanelHome\nshot " << dir / (name + "-home.png") << "\nquit\n";
+    return test::RunGame({"--software", "--data-dir", data, "--script", script}, 120);
+  };
+  const test::GameRun first = start("first");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  int kept = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(data) / "cache/art")) kept += e.path().extension() == ".pic";
+  EXPECT_GE(kept, 3) << "the background, the title and the sign at least";
+
+  const test::GameRun second = start("second");
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(Lines(second.err, "[error]") + Lines(second.err, "[warning]"), 0) << second.err;
+  const std::string launch = test::ReadFileText(dir / "first-launch.png");
+  ASSERT_GT(launch.size(), 10000u);
+  EXPECT_EQ(test::ReadFileText(dir / "second-launch.png"), launch) << "the same picture, byte for byte";
+  EXPECT_GT(test::ReadFileText(dir / "second-home.png").size(), 10000u);
 }
 
 TEST(Launch, WithoutASoundCardTheGameSaysSoInOneLineAndPlaysSilently) {
