@@ -220,7 +220,7 @@ def staff_describe():
 def staff_cloth():
     items = []
     for i in range(2):
-        items.append(node("Item%d" % i, pos=[-190 + 380 * i, -170], size=[320, 340],
+        items.append(node("Item%d" % i, pos=[-190 + 380 * i, -230], size=[320, 340],
                           comps=[image("shop/row", touch=True, imageType="sliced"),
                                  {"type": "Button", "pressScale": 0.96},
                                  {"type": "ClothItem", "icon": "Panel/Item%d/Icon" % i,
@@ -237,13 +237,16 @@ def staff_cloth():
                 label("Text", "ui_cloth_locked", [0, -70], [280, 50], font=30, color=WHITE, bold=True, outline=INK),
             ]),
         ]))
-    body = panel([900, 1000], [0, 0], [
-        ribbon("ui_cloth_title", 480),
-        close("Close", [400, 450]),
+    # The card ends just below the outfits (it stands 60 higher than the window's middle).
+    body = panel([900, 880], [0, 60], [
+        ribbon("ui_cloth_title", 420),
+        close("Close", [400, 390]),
         # The spot's shadow lies at the foot of its box; the preview stands on it, its head clear of the ribbon.
-        node("Spot", pos=[0, 238], size=[260, 300], comps=[image("shop/spot")]),
-        node("StaffParent", pos=[0, 120], size=[260, 300]),
-        node("gou", pos=[0, 0], size=[90, 90], active=False, comps=[image("shop/check")]),
+        node("Spot", pos=[0, 178], size=[260, 300], comps=[image("shop/spot")]),
+        node("StaffParent", pos=[0, 60], size=[260, 300]),
+        # The chosen outfit's mark: the window puts it at this place in the chosen cell, on the
+        # corner of its picture, clear of the figure.
+        node("gou", pos=[112, 132], size=[84, 84], active=False, comps=[image("shop/check")]),
     ] + items)
     props = {"items": ["Panel/Item0", "Panel/Item1"], "gou": "Panel/gou", "staffParent": "Panel/StaffParent"}
     return window("PanelStaffCloth", "PopUp", props, [body], "The outfits of one staff member.")

@@ -227,12 +227,12 @@ STAFF = [
     ("fwy_sy1", "Cashier", 2, 1, 0, 1, 0, 2, 10, 5, 12, 5, 3, 100, 6),
     ("fwy_xw1", "Washer", 4, 2, 0, 2, 6, 6, 10, 5, 10, 4, 10, 110, 0),
     ("fwy_qj1", "Cleaner", 3, 1, 0, 3, 8, 8, 10, 5, 14, 6, 5, 110, 8),
-    ("fwy_fw2", "Waiter", 0, 1, 0, 3, 6, 7, 12, 5, 20, 8, 4, 100, 10),
+    ("fwy_fw2", "Waiter", 0, 1, 0, 3, 1.5, 7, 12, 5, 20, 8, 4, 100, 10),
     ("fwy_yb1", "YingBing", 5, 0, 0, 5, 10, 3, 3, 1, 24, 10, 2, 120, 12),
     ("fwy_fw3", "Waiter", 0, 1, 1, 6, 0, 7, 12, 6, 28, 11, 4, 100, 0),
     ("fwy_cf2", "Chef", 1, 2, 0, 7, 10, 5, 4, 1, 34, 14, 6, 120, 16),
     ("fwy_sy2", "Cashier", 2, 1, 1, 8, 0, 2, 15, 6, 40, 16, 3, 110, 0),
-    ("fwy_fw4", "Waiter", 0, 1, 0, 6, 8, 7, 15, 6, 48, 20, 4, 120, 0),
+    ("fwy_fw4", "Waiter", 0, 1, 0, 6, 2, 7, 15, 6, 48, 20, 4, 120, 0),
     ("fwy_qj2", "Cleaner", 3, 1, 0, 11, 12, 8, 15, 6, 60, 24, 5, 130, 0),
     ("fwy_cf3", "Chef", 1, 2, 0, 13, 14, 5, 5, 1, 75, 30, 6, 140, 0),
     ("fwy_xw2", "Washer", 4, 2, 0, 15, 16, 6, 15, 6, 90, 36, 10, 150, 0),
@@ -441,7 +441,8 @@ def plan_demands(dishes, slots, decos, staff):
         if n == 1:  # the second level asks for the start and the first hire, nothing more
             start = Model(dishes, slots, decos, staff).scores()
             sc = (min(sc[0], start[0]), sc[1], min(sc[2], start[2]))
-        demands.append(tuple(v if v <= 50 else int(v * 0.97) // 5 * 5 for v in sc))
+        eased = tuple(v if v <= 50 else int(v * 0.97) // 5 * 5 for v in sc)
+        demands.append(tuple(max(v, before) for v, before in zip(eased, demands[-1])))  # never fall
         m.level = n
     return demands
 

@@ -208,4 +208,28 @@ TEST(SpriteContent, ASeatedFigureIsShorterAndWiderThanTheStandingOne) {
   EXPECT_TRUE(bad.empty()) << Join(bad);
 }
 
+// An outfit's icon is its figure inside a rounded frame: the figure and its head stay within
+// the frame (the legs once ran over its bottom edge and off the picture).
+TEST(SpriteContent, AnOutfitIconKeepsItsFigureInsideItsFrame) {
+  const eng::SpriteCatalog& cat = Shipped();
+  std::vector<std::string> bad;
+  int icons = 0;
+  for (const std::string& name : cat.Names()) {
+    const eng::SpriteRecipe& r = *cat.Find(name);
+    const bool outfit = std::any_of(r.layers.begin(), r.layers.end(), [](const eng::SpriteLayer& l) {
+      return l.kind == eng::LayerKind::Sprite && l.glyph.size() > 5 && l.glyph.compare(l.glyph.size() - 5, 5, "_body") == 0;
+    });
+    if (name.size() < 5 || name.compare(name.size() - 5, 5, "_icon") != 0 || !outfit) continue;
+    ++icons;
+    const eng::SpriteLayer& frame = r.layers.front();
+    for (size_t i = 1; i < r.layers.size(); ++i) {
+      const eng::SpriteLayer& l = r.layers[i];
+      if (l.x < frame.x || l.y < frame.y || l.x + l.w > frame.x + frame.w || l.y + l.h > frame.y + frame.h)
+        bad.push_back(name + ": layer " + std::to_string(i) + " (" + l.glyph + ") leaves the frame");
+    }
+  }
+  EXPECT_GT(icons, 10);
+  EXPECT_TRUE(bad.empty()) << Join(bad);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 void PanelStaffCloth::OnInit() {
   AddOnClickListener("Close", [this] { UIManager::CloseUIWindow(this, true); });
+  if (gou) gouAt_ = gou->AnchoredPosition();
 }
 
 void PanelStaffCloth::OnShow(StaffHindle* member) {
@@ -31,7 +32,7 @@ void PanelStaffCloth::SelectCloth(ClothItem* item) {
   if (!item) return;
   if (gou) {
     gou->SetParent(item->GetNode(), false);
-    gou->SetAnchoredPosition({0, 0});
+    gou->SetAnchoredPosition(gouAt_);
     gou->SetActive(true);
   }
   if (staffObj) staffObj->Destroy();

@@ -4,9 +4,11 @@
 // Choosing an owned outfit dresses the member in the restaurant at once.
 //
 // Template "PanelStaffCloth": window properties, plus "items" (two nodes with a ClothItem),
-// "gou" (the check mark), "staffParent" (where the preview stands).
+// "gou" (the check mark; its place in the template is its place in the chosen cell),
+// "staffParent" (where the preview stands).
 #include <vector>
 
+#include "engine/core/Vec2.h"
 #include "framework/ui/UIWindowBase.h"
 
 class ClothItem;
@@ -26,4 +28,7 @@ class PanelStaffCloth : public UIWindowBase {
   void OnShow(StaffHindle* member);
   void SelectCloth(ClothItem* item);
   void OnSelectCloth(ClothItem* item);
+
+ private:
+  eng::Vec2 gouAt_{};
 };

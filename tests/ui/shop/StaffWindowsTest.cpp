@@ -220,6 +220,19 @@ TEST_F(StaffWindows, AnOutfitChosenDressesTheWorkerAndALockedOneCannotBeChosen) 
     EXPECT_GE(bottom, shadowBottom) << "the feet stand on the shadow";
     EXPECT_LE(bottom, shadowTop) << "the figure floats above its shadow";
   }
+  {
+    // The worn outfit's mark sits on its picture's corner, clear of the figure's middle.
+    ASSERT_NE(cloth->gou, nullptr);
+    EXPECT_EQ(cloth->gou->Parent(), cloth->items[0]->GetNode());
+    const eng::Rect mark = cloth->gou->WorldRect();
+    const eng::Rect icon = cloth->items[0]->GetNode()->FindChild("Icon")->WorldRect();
+    const eng::Vec2 middle = icon.Center();
+    EXPECT_FALSE(middle.x >= mark.x && middle.x <= mark.x + mark.width && middle.y >= mark.y &&
+                 middle.y <= mark.y + mark.height)
+        << "the mark covers the figure";
+    EXPECT_GT(mark.Center().x, middle.x);
+    EXPECT_GT(mark.Center().y, middle.y);
+  }
   EXPECT_TRUE(cloth->items[1]->lockObj->ActiveSelf());
   Tap(cloth->items[1]->GetNode());
   EXPECT_EQ(lily->ClothId(), lily->data.defaultCloth) << "a locked outfit is not worn";

@@ -138,8 +138,9 @@ def staff():
             outfits[icon] = {"size": 128, "layers": [
                 rect(4, 4, 120, 120, ["cream", "gold" if fest or god else "wheat"], radius=24,
                      outline="gold" if fest or god else "caramel", outlineWidth=6),
-                nested(cid + "_body", 24, 4, 80, 130),
-                emoji_c(head, 64, 36, 52)]}
+                # The whole figure inside the frame, feet clear of its bottom edge.
+                nested(cid + "_body", 30, 12, 68, 110),
+                emoji_c(head, 64, 39, 44)]}
     # Role cards, tool badges by tier and photo frames by tier.
     for k, (card, mark, tool) in ROLES.items():
         out["staff_Bg%d" % k] = {"size": [200, 240], "layers": [
