@@ -111,6 +111,9 @@ def main():
         node("MaxLevel", pos=[0, -top + 110], size=[820, 80], active=False,
              comps=[text(size=42, color=COCOA, bold=True, bestFit=True, minSize=22),
                     language("ui_rest_max")]),
+        # Where "Upgrade" comes once every score is met, what it waits for.
+        node("NotYet", pos=[0, -top + 110], size=[820, 80], active=False,
+             comps=[text(size=38, color=BROWN, bold=True, bestFit=True, minSize=22), language("ui_rest_notyet")]),
         button("Upgrade", (0, -top + 110), (440, 130), "ui_rest_upgrade", font=48, active=False),
     ]
     card = node("Panel", pos=[0, 0], size=[CARD_W, CARD_H],

@@ -572,6 +572,8 @@ TEXTS = [
     ("ui_rest_promote", "restaurant window: promote button of a condition", "去提升", "Improve", "Cải thiện"),
     ("ui_rest_upgrade", "restaurant window: Upgrade button", "升星", "Level up", "Lên cấp"),
     ("ui_rest_max", "restaurant window: the top level is reached", "已经是最高星级", "Top level reached", "Đã đạt cấp cao nhất"),
+    ("ui_rest_notyet", "restaurant window: where Upgrade shows, while a score is still short", "三项全部达标即可升星",
+     "Meet all three to reach the next level", "Đạt đủ cả ba để lên cấp tiếp theo"),
     # settings
     ("ui_set_title", "settings window: title", "设置", "Settings", "Cài đặt"),
     ("ui_set_music", "settings window: music switch", "音乐", "Music", "Nhạc nền"),

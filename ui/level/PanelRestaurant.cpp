@@ -82,6 +82,7 @@ void PanelRestaurant::ShowUpdate() {
   if (eng::Node* upgrade = GetObject("Upgrade")) upgrade->SetActive(!top && allMet);
   if (eng::Node* title = GetObject("title")) title->SetActive(!top);
   if (eng::Node* maxNote = GetObject("MaxLevel")) maxNote->SetActive(top);
+  if (eng::Node* notYet = GetObject("NotYet")) notYet->SetActive(!top && !allMet);
 }
 
 void PanelRestaurant::Btn_Upgrade() {

@@ -152,6 +152,7 @@ TEST_F(LevelWindow, EachScoreShowsAgainstTheNextRowShortInRedMetInGreen) {
   EXPECT_TRUE(food->lightObj.Get()->ActiveSelf());
   EXPECT_EQ(food->slider.Get()->FillAmount(), 1.0f);
   EXPECT_FALSE(Active(w, "Upgrade")) << "one score short";
+  EXPECT_TRUE(Active(w, "NotYet")) << "its place says what it waits for";
   EXPECT_TRUE(Active(w, "title"));
   EXPECT_EQ(w->offlineText.Get()->GetText(), std::to_string(Levels().data[0].offline) + "h");
   EXPECT_EQ(w->accountText.Get()->GetText(), "5%");
@@ -182,6 +183,7 @@ TEST_F(LevelWindow, UpgradeRaisesOneLevelOnceTheSequenceEndsAndOpensTheBackyard)
   ScoresOf(Levels().data[1]);  // exactly what level index 1 asks
   PanelRestaurant* w = Open();
   ASSERT_TRUE(Active(w, "Upgrade"));
+  EXPECT_FALSE(Active(w, "NotYet"));
 
   // Two presses before the sequence ends raise one level.
   w->GetButton("Upgrade")->Click();
@@ -234,6 +236,7 @@ TEST_F(LevelWindow, PressesRaiseOneLevelPerSequenceAndNeverPastTheTop) {
   EXPECT_FALSE(Active(w, "Upgrade"));
   EXPECT_FALSE(Active(w, "title"));
   EXPECT_TRUE(Active(w, "MaxLevel"));
+  EXPECT_FALSE(Active(w, "NotYet"));
   const RestaurantData& row = Levels().data[static_cast<size_t>(top)];
   EXPECT_EQ(Plain(Condition(w, ConditionType::Serve)->rateText.Get()->GetText()),
             std::to_string(1 << 28) + "/" + std::to_string(row.serveScore))
