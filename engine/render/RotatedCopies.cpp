@@ -91,8 +91,7 @@ RotatedCopies::RotatedCopies(SDL_Renderer* renderer)
 RotatedCopies::~RotatedCopies() { Clear(true); }
 
 void RotatedCopies::Clear(bool abandon) {
-  pictures_.clear();
-  bytes_ = 0;
+  pictures_.Clear([](std::vector<Uint32>&) {});
   if (canvas_ && renderer_) SDL_DestroyTexture(canvas_);
   canvas_ = nullptr;
   canvasW_ = canvasH_ = 0;
@@ -100,14 +99,7 @@ void RotatedCopies::Clear(bool abandon) {
 }
 
 void RotatedCopies::Sweep(int64_t frame, int64_t idleFrames) {
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (frame - it->second.lastUsed > idleFrames) {
-      bytes_ -= it->second.pixels.size() * sizeof(Uint32);
-      it = pictures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  pictures_.Sweep(frame, idleFrames, [](std::vector<Uint32>&) {});
 }
 
 // Drawing to the window at scale 1 with the viewport at its corner: the destination SDL turns
@@ -174,16 +166,10 @@ bool RotatedCopies::Draw(SDL_Texture* texture, const SDL_Rect* src, const SDL_FR
   if (w <= 0 || h <= 0 || !Fits()) return false;
   const SDL_Rect part = src ? *src : SDL_Rect{0, 0, tw, th};
   const Key key{TextureTag(texture), part.x, part.y, part.w, part.h, w, h};
-  auto [it, first] = pictures_.try_emplace(key, Picture{{}, frame, frame});
-  Picture& picture = it->second;
-  picture.lastUsed = frame;
-  if (picture.pixels.empty()) {
-    // Read back when the same picture and size come back in a later frame.
-    if (first || frame <= picture.firstSeen) return false;
-    picture.firstSeen = frame;  // failed: tried again next frame at the earliest
-    if (!ReadBack(texture, part, w, h, picture.pixels)) return false;
-    bytes_ += picture.pixels.size() * sizeof(Uint32);
-  }
+  auto& picture = pictures_.Use(key, frame, [&](std::vector<Uint32>& pixels) {
+    return ReadBack(texture, part, w, h, pixels) ? pixels.size() * sizeof(Uint32) : 0;
+  });
+  if (!picture.made) return false;
 
   const float centreXf = dst.w / 2.0f, centreYf = dst.h / 2.0f;
   const double centreX = centreXf, centreY = centreYf;
@@ -195,7 +181,7 @@ bool RotatedCopies::Draw(SDL_Texture* texture, const SDL_Rect* src, const SDL_FR
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(canvas_, &area, &pixels, &pitch) != 0) return false;
-  Turn(picture.pixels.data(), w, h, bounds, centreX, centreY, s, c, (flip & SDL_FLIP_HORIZONTAL) != 0,
+  Turn(picture.value.data(), w, h, bounds, centreX, centreY, s, c, (flip & SDL_FLIP_HORIZONTAL) != 0,
        static_cast<Uint32*>(pixels), pitch / 4);
   SDL_UnlockTexture(canvas_);
   TextureDrawState::Of(texture).Restore(canvas_);

@@ -17,7 +17,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include "engine/render/KeptCopies.h"
 #include <vector>
 
 namespace eng {
@@ -38,8 +38,8 @@ class RotatedCopies {
   void Sweep(int64_t frame, int64_t idleFrames);
   // Frees everything; with `abandon` the renderer is gone or going: nothing more is drawn.
   void Clear(bool abandon = false);
-  size_t Size() const { return pictures_.size(); }  // pictures seen (read back or not yet)
-  size_t Bytes() const { return bytes_; }
+  size_t Size() const { return pictures_.Size(); }  // pictures seen (read back or not yet)
+  size_t Bytes() const { return pictures_.Bytes(); }
   bool Active() const { return renderer_ != nullptr; }
 
  private:
@@ -51,18 +51,12 @@ class RotatedCopies {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
-  struct Picture {
-    std::vector<Uint32> pixels;  // the part at the drawn size, ARGB; empty until read back
-    int64_t lastUsed = 0;
-    int64_t firstSeen = 0;
-  };
   bool Fits() const;
   bool ReadBack(SDL_Texture* texture, const SDL_Rect& part, int w, int h, std::vector<Uint32>& out);
   bool Canvas(int w, int h);
 
   SDL_Renderer* renderer_ = nullptr;  // null: not the software renderer, or released
-  std::unordered_map<Key, Picture, KeyHash> pictures_;
-  size_t bytes_ = 0;
+  KeptCopies<Key, KeyHash, std::vector<Uint32>> pictures_;  // the part at the drawn size, ARGB
   SDL_Texture* canvas_ = nullptr;  // streaming: each turned copy is written here, then copied
   int canvasW_ = 0, canvasH_ = 0;
 };

@@ -37,26 +37,14 @@ StretchCache::StretchCache(SDL_Renderer* renderer)
 StretchCache::~StretchCache() { Clear(true); }
 
 void StretchCache::Clear(bool abandon) {
-  if (renderer_)
-    for (auto& [key, copy] : copies_)
-      if (copy.texture) SDL_DestroyTexture(copy.texture);
-  copies_.clear();
-  bytes_ = 0;
+  copies_.Clear([this](SDL_Texture* t) {
+    if (renderer_) SDL_DestroyTexture(t);
+  });
   if (abandon) renderer_ = nullptr;
 }
 
 void StretchCache::Sweep(int64_t frame, int64_t idleFrames) {
-  for (auto it = copies_.begin(); it != copies_.end();) {
-    if (frame - it->second.lastUsed > idleFrames) {
-      if (it->second.texture) {
-        SDL_DestroyTexture(it->second.texture);
-        bytes_ -= static_cast<size_t>(it->first.w) * static_cast<size_t>(it->first.h) * 4;
-      }
-      it = copies_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  copies_.Sweep(frame, idleFrames, [](SDL_Texture* t) { SDL_DestroyTexture(t); });
 }
 
 // Where SDL's copy stretches the whole source into a surface of the destination's size and
@@ -118,17 +106,11 @@ SDL_Texture* StretchCache::Stretched(SDL_Texture* texture, const SDL_Rect* src, 
   if (part.w == dst.w && part.h == dst.h) return nullptr;  // not stretched
   if (!Fits(dst)) return nullptr;
   const Key key{TextureTag(texture), part.x, part.y, part.w, part.h, dst.w, dst.h};
-  auto [it, first] = copies_.try_emplace(key, Copy{nullptr, frame, frame});
-  Copy& copy = it->second;
-  copy.lastUsed = frame;
-  // Made when the same stretch comes back in a later frame: a size that changes every frame
-  // (a pulse, a tween) is left to SDL rather than made and thrown away.
-  if (!copy.texture && !first && frame > copy.firstSeen) {
-    copy.texture = Make(texture, part, dst.w, dst.h);
-    if (copy.texture) bytes_ += static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h) * 4;
-    copy.firstSeen = frame;  // failed: tried again next frame at the earliest
-  }
-  return copy.texture;
+  auto& copy = copies_.Use(key, frame, [&](SDL_Texture*& made) {
+    made = Make(texture, part, dst.w, dst.h);
+    return made ? static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h) * 4 : 0;
+  });
+  return copy.made ? copy.value : nullptr;
 }
 
 }  // namespace eng

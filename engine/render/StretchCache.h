@@ -15,7 +15,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include "engine/render/KeptCopies.h"
 
 namespace eng {
 
@@ -43,8 +43,8 @@ class StretchCache {
   void Sweep(int64_t frame, int64_t idleFrames);
   // Frees every copy; with `abandon` the renderer is gone or going: nothing more is made.
   void Clear(bool abandon = false);
-  size_t Size() const { return copies_.size(); }  // stretches seen (made or not yet)
-  size_t Bytes() const { return bytes_; }
+  size_t Size() const { return copies_.Size(); }  // stretches seen (made or not yet)
+  size_t Bytes() const { return copies_.Bytes(); }
   bool Active() const { return renderer_ != nullptr; }
 
  private:
@@ -56,17 +56,11 @@ class StretchCache {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
-  struct Copy {
-    SDL_Texture* texture = nullptr;  // null until the stretch is asked for in a second frame
-    int64_t lastUsed = 0;
-    int64_t firstSeen = 0;
-  };
   bool Fits(const SDL_Rect& dst) const;
   SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
 
   SDL_Renderer* renderer_ = nullptr;  // null: not the software renderer, or released
-  std::unordered_map<Key, Copy, KeyHash> copies_;
-  size_t bytes_ = 0;
+  KeptCopies<Key, KeyHash, SDL_Texture*> copies_;
 };
 
 }  // namespace eng

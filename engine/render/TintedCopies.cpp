@@ -21,26 +21,14 @@ TintedCopies::TintedCopies(SDL_Renderer* renderer)
 TintedCopies::~TintedCopies() { Clear(true); }
 
 void TintedCopies::Clear(bool abandon) {
-  if (renderer_)
-    for (auto& [key, copy] : copies_)
-      if (copy.texture) SDL_DestroyTexture(copy.texture);
-  copies_.clear();
-  bytes_ = 0;
+  copies_.Clear([this](SDL_Texture* t) {
+    if (renderer_) SDL_DestroyTexture(t);
+  });
   if (abandon) renderer_ = nullptr;
 }
 
 void TintedCopies::Sweep(int64_t frame, int64_t idleFrames) {
-  for (auto it = copies_.begin(); it != copies_.end();) {
-    if (frame - it->second.lastUsed > idleFrames) {
-      if (it->second.texture) {
-        SDL_DestroyTexture(it->second.texture);
-        bytes_ -= static_cast<size_t>(it->first.sw) * static_cast<size_t>(it->first.sh) * 4;
-      }
-      it = copies_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  copies_.Sweep(frame, idleFrames, [](SDL_Texture* t) { SDL_DestroyTexture(t); });
 }
 
 SDL_Texture* TintedCopies::Make(SDL_Texture* texture, const SDL_Rect& part, SDL_Color tint) {
@@ -79,17 +67,11 @@ SDL_Texture* TintedCopies::Tinted(SDL_Texture* texture, const SDL_Rect* src, SDL
   if (part.w <= 0 || part.h <= 0) return nullptr;
   const Uint32 rgb = (static_cast<Uint32>(tint.r) << 16) | (static_cast<Uint32>(tint.g) << 8) | tint.b;
   const Key key{TextureTag(texture), part.x, part.y, part.w, part.h, rgb};
-  auto [it, first] = copies_.try_emplace(key, Copy{nullptr, frame, frame});
-  Copy& copy = it->second;
-  copy.lastUsed = frame;
-  // Made when the same tint comes back in a later frame: a colour that changes every frame (a
-  // colour tween) is left to SDL rather than made and thrown away.
-  if (!copy.texture && !first && frame > copy.firstSeen) {
-    copy.texture = Make(texture, part, tint);
-    if (copy.texture) bytes_ += static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4;
-    copy.firstSeen = frame;  // failed: tried again next frame at the earliest
-  }
-  return copy.texture;
+  auto& copy = copies_.Use(key, frame, [&](SDL_Texture*& made) {
+    made = Make(texture, part, tint);
+    return made ? static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4 : 0;
+  });
+  return copy.made ? copy.value : nullptr;
 }
 
 }  // namespace eng
