@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/RotatedCopies.h"
+#include "tests/engine/render/SoftwareSide.h"
 
 namespace eng {
 namespace rotated_copies_test {
@@ -32,25 +33,8 @@ SDL_Surface* Picture(int w, int h, Uint8 hue) {
   return s;
 }
 
-struct Side {
-  SDL_Surface* target = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  explicit Side(Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
-    target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-    auto* px = static_cast<Uint32*>(target->pixels);
-    for (int i = 0; i < kW * kH; ++i) px[i] = 0xff000000u | static_cast<Uint32>((i * 2654435761u) >> 8);
-    renderer = SDL_CreateSoftwareRenderer(target);
-  }
-  ~Side() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-  }
-  SDL_Texture* Texture(SDL_Surface* s, SDL_ScaleMode mode = SDL_ScaleModeLinear) const {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, mode);
-    return t;
-  }
+struct Side : render_test::SoftwareSide {
+  explicit Side(Uint32 format = SDL_PIXELFORMAT_ARGB8888) : SoftwareSide(kW, kH, format) {}
 };
 
 int DifferentPixels(const Side& a, const Side& b) {

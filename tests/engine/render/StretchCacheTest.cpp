@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/StretchCache.h"
+#include "tests/engine/render/SoftwareSide.h"
 
 namespace eng {
 namespace {
@@ -31,25 +32,8 @@ SDL_Surface* Picture(int w, int h, Uint8 hue) {
   return s;
 }
 
-struct Side {
-  SDL_Surface* target = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Side() {
-    target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    auto* px = static_cast<Uint32*>(target->pixels);
-    for (int i = 0; i < kW * kH; ++i) px[i] = 0xff000000u | static_cast<Uint32>((i * 2654435761u) >> 8);
-    renderer = SDL_CreateSoftwareRenderer(target);
-  }
-  ~Side() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-  }
-  SDL_Texture* Texture(SDL_Surface* s, SDL_ScaleMode mode = SDL_ScaleModeLinear) const {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, mode);
-    return t;
-  }
+struct Side : render_test::SoftwareSide {
+  Side() : SoftwareSide(kW, kH, SDL_PIXELFORMAT_ARGB8888) {}
 };
 
 bool SamePixels(const Side& a, const Side& b) {

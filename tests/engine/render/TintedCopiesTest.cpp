@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/render/TintedCopies.h"
+#include "tests/engine/render/SoftwareSide.h"
 
 namespace eng {
 namespace tinted_copies_test {
@@ -38,26 +39,8 @@ Uint32 AlphaAt(const SDL_Surface* s, int x, int y) {
   return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] >> 24;
 }
 
-struct Side {
-  SDL_Surface* target = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  explicit Side(Uint32 format) {
-    target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-    auto* px = static_cast<Uint32*>(target->pixels);
-    for (int i = 0; i < kW * kH; ++i) px[i] = 0xff000000u | static_cast<Uint32>((i * 2654435761u) >> 8);
-    renderer = SDL_CreateSoftwareRenderer(target);
-  }
-  ~Side() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-  }
-  SDL_Texture* Texture(SDL_Surface* s) const {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
-  }
-  Uint32 At(int x, int y) const { return static_cast<const Uint32*>(target->pixels)[y * (target->pitch / 4) + x]; }
+struct Side : render_test::SoftwareSide {
+  explicit Side(Uint32 format) : SoftwareSide(kW, kH, format) {}
 };
 
 int ChannelDifference(Uint32 a, Uint32 b) {
