@@ -38,6 +38,19 @@ class WindowTexts : public test::HomeGame {
     RegisterMenuComponents();
   }
   WindowTexts() { Register(); }
+  // A new game in the language of the stored flag and three-way choice (a game already started
+  // is ended first, as a restart does).
+  void StartIn(int flag, int pick) {
+    if (engine) {
+      run.reset();
+      engine.reset();
+      test::ResetHomeGame();
+      Register();
+    }
+    eng::Prefs::SetInt(LanguageManager::kLanguageKey, flag);
+    eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, pick);
+    Start();
+  }
   std::string RunScript(const std::string& text) {
     std::vector<eng::ScriptCommand> commands;
     std::string error;
@@ -118,19 +131,9 @@ TEST_F(WindowTexts, EveryShownTextFitsInTheOpenScreensInEachLanguageAtBothSizes)
                  {"PanelHome/Staff", "PanelStaff/Quit"},
                  {"PanelHome/Renovation", "PanelRenovation/Quit"},
                  {"PanelHome/Level", "PanelRestaurant/Quit"}};
-  bool first = true;
   for (const auto& language : languages) {
     SCOPED_TRACE(language.name);
-    if (!first) {
-      run.reset();
-      engine.reset();
-      test::ResetHomeGame();
-      Register();
-    }
-    first = false;
-    eng::Prefs::SetInt(LanguageManager::kLanguageKey, language.flag);
-    eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, language.pick);
-    Start();
+    StartIn(language.flag, language.pick);
     ASSERT_EQ(LanguageManager::sLanguage(), language.language);
     for (const std::string& f : Spills(std::string(language.name) + ", home screen")) ADD_FAILURE() << f;
     for (const auto& s : screens) {
@@ -148,19 +151,9 @@ TEST_F(WindowTexts, EveryTableTextFitsTheRowsAndWindowsThatShowItInEachLanguage)
     const char* name;
     int flag, pick;
   } languages[] = {{"English", 0, 1}, {"Vietnamese", 1, 2}, {"Chinese", 0, 0}};
-  bool first = true;
   for (const auto& language : languages) {
     SCOPED_TRACE(language.name);
-    if (!first) {
-      run.reset();
-      engine.reset();
-      test::ResetHomeGame();
-      Register();
-    }
-    first = false;
-    eng::Prefs::SetInt(LanguageManager::kLanguageKey, language.flag);
-    eng::Prefs::SetInt(LanguageManager::kLanguagePickKey, language.pick);
-    Start();
+    StartIn(language.flag, language.pick);
     const std::vector<std::string> dishNames = Column<Dish>([](const DishData& d) { return d.name; });
     const std::vector<std::string> dishTexts = Column<Dish>([](const DishData& d) { return d.describe; });
     const std::vector<std::string> staffNames = Column<Staff>([](const StaffData& d) { return d.name; });
