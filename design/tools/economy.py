@@ -58,7 +58,7 @@ OFFLINE_H = [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 12, 12]
 RUBBISH_RATE = [10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 30]
 # Planned active minutes spent at level n before the next one is reachable (n = 1..19).
 # The bot measures about one and a half times these from level 12 on; none may pass four hours.
-PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 95, 85]
+PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 95, 40]
 
 # ---------------------------------------------------------------- crops
 # needLevel, ripe seconds, seed price, harvest coins
@@ -184,12 +184,14 @@ def deco_id(room, part, i):
 # the restaurant: it opens at the top level and raises the offline reward OFFLINE_CROWN_VALUE
 # times the slot's top value. The income keeps growing for days after the top level (dish
 # upgrades, the last recipes); the welcome-back, whose formula stops at the top level, grows
-# with the crowns instead, so their prices (times a last grade's) are staggered to come one
-# after another as the income grows; the ticket ones come last for a player without videos.
+# with the crowns instead, so their prices are staggered to come one after another as the
+# income grows. All six cost coins: food tickets come with videos whatever the restaurant earns,
+# so a crown for tickets let a player who watched them buy three crowns the minute the top level
+# opened and a night then paid twice the hours of play it was meant to.
 OFFLINE_FUNC = 1
-OFFLINE_CROWN_VALUE = 4.5
-OFFLINE_CROWN_PRICE = {"KitchenWall": 1.0, "Facade": 1.5, "HallWall": 2.2}
-OFFLINE_CROWN_TICKETS = 4
+OFFLINE_CROWN_VALUE = 5.5
+OFFLINE_CROWN_PRICE = {"KitchenWall": 8_000_000, "Facade": 12_000_000, "HallWall": 18_000_000,
+                       "Scroll1": 27_000_000, "Scroll2": 40_000_000, "Cabinet": 60_000_000}
 
 
 def build_decorations():
@@ -202,11 +204,13 @@ def build_decorations():
             lvl = LEVELS if crown else tier_level(start, i)
             if i == 0 and free:
                 cur, price = COIN, 0
+            elif crown:
+                cur, price = COIN, OFFLINE_CROWN_PRICE[part]
             elif i == 9 and ticket:
-                cur, price = MONEY, (200 + 20 * start) * (OFFLINE_CROWN_TICKETS if crown else 1)
+                cur, price = MONEY, 200 + 20 * start
             else:
                 factor = 0.6 if i == 0 else 1.0 + 0.3 * i
-                cur, price = COIN, nice(ref_income(lvl) * weight * factor * (OFFLINE_CROWN_PRICE[part] if crown else 1))
+                cur, price = COIN, nice(ref_income(lvl) * weight * factor)
             adj = T.TIERS[fam][i]
             name = tuple(deco_name(adj[L], (noun + (T.SLOT_ZH[part],))[L], L) for L in range(len(T.LANGS)))
             value = round(top * OFFLINE_CROWN_VALUE, 2) if crown else round(top * (i + 1) / 10.0, 2)

@@ -79,6 +79,8 @@ namespace {
 
 constexpr double kBotFrame = 0.04;  // as the headless launcher steps
 constexpr double kActEvery = 0.5;   // the bot looks at the screen twice a game second
+// The welcome-back is weighed against a period with at least this much play besides videos.
+constexpr double kLeastPlayedMinutes = 5;
 constexpr int kTopStaffLevel = 9;   // StaffHindle::IsMaxLevel
 constexpr int kTopDishLevel = 4;    // DishHindle::IsMax
 
@@ -144,6 +146,8 @@ class Bot {
 
     periodStart_ = play_;
     const int64_t periodEarned = Earned();
+    videoSeconds_ = 0;
+    videoEarned_ = 0;
     // The welcome-back reward pays the whole minutes away, up to the level's offline hours.
     awayMinutes_ = leftAt_ ? static_cast<int>((eng::DateTime::Now() - *leftAt_).TotalSeconds() / 60) : 0;
     signInLooked_ = false;
@@ -166,7 +170,12 @@ class Bot {
         while (nextSample_ <= play_ + 1e-9) nextSample_ += options_.sampleSeconds;
       }
     }
-    lastPeriodIncome_ = (Earned() - periodEarned) / ((play_ - periodStart_) / 60.0);
+    // What the restaurant earned a minute of play, the minutes of videos left out: a player
+    // watching plays nothing (the first period of a day with every video is almost all videos).
+    const double playedMinutes = (play_ - periodStart_ - videoSeconds_) / 60.0;
+    lastPeriodIncome_ = playedMinutes >= kLeastPlayedMinutes
+                            ? (Earned() - periodEarned - videoEarned_) / playedMinutes
+                            : 0;
     lastPeriodLevel_ = Level();
     // The player leaves as a phone app goes to the background.
     if (ScriptMain::Inst) ScriptMain::Inst->OnApplicationPause(true);
@@ -244,12 +253,16 @@ class Bot {
   void Video(const std::function<bool()>& done) {
     const double from = play_;
     const double length = options_.videoSeconds;
+    const SimStats& stats = SimStats::Inst();
+    const int64_t earnedBefore = stats.billCoins + stats.sweepCoins;
     while (play_ - from < length + 20) {
       if (done() && play_ - from + 1e-9 >= length) break;
       runner_->RunSeconds(kBotFrame);
       play_ += kBotFrame;
     }
     ++result_.videos;
+    videoSeconds_ += play_ - from;
+    videoEarned_ += stats.billCoins + stats.sweepCoins - earnedBefore;
   }
 
   // A reward taken (not earned by the restaurant), counted by where it came from.
@@ -512,6 +525,9 @@ class Bot {
     const double minutes = (play_ - lastSamplePlay_) / 60.0;
     row.incomePerMinute = minutes > 0 ? static_cast<double>(earned - lastEarned_) / minutes : 0;
     row.purchases = static_cast<int>(result_.purchases.size());
+    if (DataManager::HasModle<DecorationPart>()) row.facility = DataManager::GetModle<DecorationPart>().totalScore;
+    if (DataManager::HasModle<Staff>()) row.serve = DataManager::GetModle<Staff>().totalScore;
+    if (DataManager::HasModle<Dish>()) row.food = DataManager::GetModle<Dish>().totalScore;
     result_.samples.push_back(row);
     lastEarned_ = earned;
     lastSamplePlay_ = play_;
@@ -531,7 +547,9 @@ class Bot {
   int64_t lastEarned_ = 0;
   int64_t spent_ = 0;
   double periodStart_ = 0;
-  double lastPeriodIncome_ = 0;  // coins a minute the restaurant earned over the last period
+  double lastPeriodIncome_ = 0;  // coins a minute the restaurant earned over the last period's play
+  double videoSeconds_ = 0;      // of this period, spent watching videos
+  int64_t videoEarned_ = 0;      // what the restaurant earned (bills, sweeps) meanwhile
   int lastPeriodLevel_ = 0;      // the level it ended at
   bool signInLooked_ = false;
   std::optional<eng::DateTime> leftAt_;  // when the player left the last period
@@ -690,10 +708,11 @@ bool WriteChart(const Result& r, const std::string& path, std::string& error) {
 bool WriteFiles(const Result& r, const Options& o, std::string& error) {
   {
     std::ofstream csv(o.out + "/series.csv");
-    csv << "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases\n";
+    csv << "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases,facility,serve,food\n";
     for (const auto& s : r.samples)
       csv << s.playSeconds << ',' << s.gameSeconds << ',' << s.coins << ',' << s.tickets << ',' << s.level << ','
-          << std::lround(s.incomePerMinute) << ',' << s.purchases << '\n';
+          << std::lround(s.incomePerMinute) << ',' << s.purchases << ',' << s.facility << ',' << s.serve << ','
+          << s.food << '\n';
     std::ofstream buys(o.out + "/purchases.csv");
     buys << "play_seconds,kind,id,price\n";
     for (const auto& p : r.purchases) buys << p.playSeconds << ',' << p.kind << ',' << p.id << ',' << p.price << '\n';

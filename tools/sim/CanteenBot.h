@@ -55,6 +55,8 @@ struct Sample {
   int level = 0;           // restaurant level number (1 = first)
   double incomePerMinute = 0;  // coins earned over the last sample, per minute
   int purchases = 0;       // purchases made so far
+  // The three scores a level asks for: decorations, staff, dishes.
+  int facility = 0, serve = 0, food = 0;
 };
 
 struct Purchase {
