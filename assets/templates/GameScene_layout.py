@@ -351,23 +351,29 @@ def staff(name, staff_id, role, pos, extra=None, group="Staff"):
     return node(name, pos, (150, 260), comps, kids, pivot=[0.5, 0.0], scale=FIGURE_SCALE)
 
 
+# The serving hatch stands in the middle of the back wall and the waiters wait beside it: every
+# meal is fetched there, so from the middle no table is more than half the hall away (at the
+# right end, the first two tables at the left end were 17 columns off: a waiter walked about
+# 15 s a group more than now, far slower than a player's taps).
+PASS_COL = 12
 HALL_STAFF = [
     # name, staff id, role, position: on a way point, which is where the worker goes home to
-    ("Waiter1", "fwy_fw1", "Waiter", (col_x(19), HALL_Y[4])),
-    ("Waiter2", "fwy_fw2", "Waiter", (col_x(20), HALL_Y[4])),
-    ("Waiter3", "fwy_fw3", "Waiter", (col_x(22), HALL_Y[4])),
-    ("Waiter4", "fwy_fw4", "Waiter", (col_x(23), HALL_Y[4])),
-    ("Waiter5", "fwy_fw5", "Waiter", (col_x(17), HALL_Y[4])),
+    ("Waiter1", "fwy_fw1", "Waiter", (col_x(PASS_COL - 1), HALL_Y[4])),
+    ("Waiter2", "fwy_fw2", "Waiter", (col_x(PASS_COL + 1), HALL_Y[4])),
+    ("Waiter3", "fwy_fw3", "Waiter", (col_x(PASS_COL - 2), HALL_Y[4])),
+    ("Waiter4", "fwy_fw4", "Waiter", (col_x(PASS_COL + 2), HALL_Y[4])),
+    ("Waiter5", "fwy_fw5", "Waiter", (col_x(PASS_COL - 3), HALL_Y[4])),
     ("Cashier1", "fwy_sy1", "Cashier", (col_x(CASHIER_COLS[0]), HALL_Y[6])),
     ("Cashier2", "fwy_sy2", "Cashier", (col_x(CASHIER_COLS[1]), HALL_Y[6])),
     ("Cleaner1", "fwy_qj1", "Cleaner", (col_x(1), HALL_Y[2])),
     ("Cleaner2", "fwy_qj2", "Cleaner", (col_x(1), HALL_Y[0])),
 ]
 
-# Bare floor where nobody sits or stands still: the aisle behind the first row between the
-# screens, and the columns clear of both table rows in the aisles in front. The sixth (the
-# tutorial's) is in view when the hall first opens.
-RUBBISH = [(0, -245), (-180, 168), (180, 168), (540, -245), (0, -500), (-540, -245)]
+# Bare floor where nobody sits or stands still: the aisle behind the first row right of the
+# screens (the serving hatch and the waiters have the middle), and the columns clear of both
+# table rows in the aisles in front. The sixth (the tutorial's) is in view when the hall first
+# opens.
+RUBBISH = [(0, -245), (630, 168), (810, 168), (540, -245), (0, -500), (-540, -245)]
 
 
 # The hall's three table rows rest in view; the wall's pieces above the counter come into
@@ -398,7 +404,7 @@ def hall():
     grid = [path_point(i, j, (col_x(i), HALL_Y[j]), HALL_SORT[j]) for i, j in hall_cells()]
     path_comp = {"type": "PathHouseMgr", "min": [-1, 0], "max": [COLS, 6],
                  "goOutPoint": STRIP_PATH + "/PathHouse/Point 0-2",
-                 "takePoint": STRIP_PATH + "/PathHouse/Point 21-4"}
+                 "takePoint": STRIP_PATH + "/PathHouse/Point %d-4" % PASS_COL}
     tables = [table_common(n + 1, i) for n, i in enumerate(COMMON_COLS)]
     n = 1
     for y, row, order in INTERVAL_ROWS:
@@ -445,7 +451,7 @@ def hall():
         ornament("fan2", "deco_hi_fans_01", (280, 760), (220, 150)),
         ornament("pingfeng1", "deco_hi_screens_01", (-420, base + 110), (270, 260)),
         ornament("pingfeng2", "deco_hi_screens_01", (420, base + 110), (270, 260)),
-        ornament("takeMeal", "deco_hi_pass_01", (col_x(21), base + 100), (320, 260)),
+        ornament("takeMeal", "deco_hi_pass_01", (col_x(PASS_COL), base + 100), (320, 260)),
         ornament("kitchenDoorMat", "deco_hi_doormat_01", (970, HALL_Y[4] - 30), (160, 60)),
         ornament("doorMat", "deco_hi_doormat_01", (-970, HALL_Y[2]), (160, 60)),
     ]

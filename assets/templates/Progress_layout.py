@@ -45,9 +45,10 @@ def task_window():
         node("Icon", pos=[-w / 2 + 110, 110], size=[130, 130], comps=[image("home/task")]),
         value("Describe", (70, 110), (620, 150), size=40, bold=True, align="middleLeft", wrap=True, bestFit=True,
               minSize=24),
-        bar("Bar", (0, -20), (760, 56)),
-        value("Rate", (0, -20), (740, 56), size=36, bold=True, color=WHITE, outline=COCOA, richText=True),
-        node("Check", pos=[400, -20], size=[96, 96], active=False, comps=[image("ui/check")]),
+        # The done mark closes the bar, inside the card.
+        bar("Bar", (-40, -20), (680, 56)),
+        value("Rate", (-40, -20), (660, 56), size=36, bold=True, color=WHITE, outline=COCOA, richText=True),
+        node("Check", pos=[366, -20], size=[96, 96], active=False, comps=[image("ui/check")]),
         keyed("RewardLabel", "ui_task_reward", (-200, -120), (300, 60), size=36, color=COCOA, align="middleRight",
               bestFit=True, minSize=20),
         node("RewardIcon", pos=[-10, -120], size=[72, 72], comps=[image("coin")]),
@@ -146,12 +147,13 @@ def popup_card(name, size, children, active=False):
 def achievement_window():
     w, h = 1000, 1680
     top = h / 2
-    rules = popup_card("selection", (860, 900), [
-        keyed("Title", "ui_ach_rules_title", (0, 360), (700, 80), size=48, bold=True, color=COCOA),
-        keyed("Text", "ui_ach_rules_text", (0, 60), (740, 440), size=34, color=INK, wrap=True, bestFit=True,
+    # The rules run to five lines at large text in the longest language; the card ends there.
+    rules = popup_card("selection", (860, 620), [
+        keyed("Title", "ui_ach_rules_title", (0, 225), (700, 80), size=48, bold=True, color=COCOA),
+        keyed("Text", "ui_ach_rules_text", (0, 50), (740, 240), size=34, color=INK, wrap=True, bestFit=True,
               minSize=20, align="upperLeft"),
-        value("RuleRank", (0, -220), (740, 60), size=38, bold=True, color=COCOA),
-        button("Sure", (0, -350), (320, 110), "ui_ach_sure"),
+        value("RuleRank", (0, -105), (740, 60), size=38, bold=True, color=COCOA),
+        button("Sure", (0, -210), (320, 110), "ui_ach_sure"),
     ])
     notice = popup_card("awarding1", (860, 620), [
         node("Trophy", pos=[0, 160], size=[200, 200], comps=[image("ach/trophy")]),

@@ -189,10 +189,20 @@ def dart():
 
 # ---- maze ball ----------------------------------------------------------------------------
 
+# The window onto the maze: as tall as the maze's floor, inset from the screen's sides, centred
+# between the top bar (down to y 645) and the hint at the bottom, in a wooden frame whose band
+# covers the view's edges (the maze's outer walls and the cut ends of the walls scrolled past
+# lie under it).
+MAZE_VIEW = (1000, 1080)
+MAZE_FRAME_OVER = 14  # the frame's reach outside the view (its band is twice that)
+MAZE_HINT_Y = -850
+MAZE_VIEW_Y = -75
+
+
 def maze_scene():
-    view = node("View", pos=[0, -30], size=[1080, 1100],
+    view = node("View", pos=[0, MAZE_VIEW_Y], size=list(MAZE_VIEW),
                 comps=[{"type": "RectMask"}, {"type": "MazeBuilder", "content": "PanelMaze/View/Content",
-                                              "ball": "PanelMaze/View/Ball", "viewHalfWidth": 540}],
+                                              "ball": "PanelMaze/View/Ball"}],
                 children=[
                     node("Content", anchor=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[3380, 1040]),
                     node("Hit", size=[110, 110], active=False, comps=[image("maze/hit")]),
@@ -204,6 +214,9 @@ def maze_scene():
                                  "dartNumText": "PanelMaze/Top/LeftBox/ballNum"}],
                          children=[node("Image", size=[72, 72], comps=[image("maze/ball")])]),
                 ])
+    frame = node("Frame", pos=[0, MAZE_VIEW_Y],
+                 size=[MAZE_VIEW[0] + 2 * MAZE_FRAME_OVER, MAZE_VIEW[1] + 2 * MAZE_FRAME_OVER],
+                 comps=[image("maze/frame", imageType="sliced")])
     success = node("PanelSuccess", stretch=True, active=False,
                    comps=[image("ui/panel", touch=True, imageType="sliced"), {"type": "Button", "pressScale": 1}],
                    children=[
@@ -222,7 +235,8 @@ def maze_scene():
                       node("TouchPad", stretch=True, comps=[{"type": "TouchArea"}]),
                       hud("ui_maze_title", "ballNum"),
                       view,
-                      keyed("Hint", "ui_maze_rules", (0, -700), (960, 110), size=34, color=WHITE, bold=True,
+                      frame,
+                      keyed("Hint", "ui_maze_rules", (0, MAZE_HINT_Y), (960, 110), size=34, color=WHITE, bold=True,
                             outline=COCOA, width=3, wrap=True, bestFit=True, minSize=20),
                       buy_panel("ui_maze_buy_title", "ui_maze_rules", "maze/stand"),
                       revive_panel("ui_maze_revive", "ui_maze_adbuy", "maze/ball"),

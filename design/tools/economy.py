@@ -84,6 +84,11 @@ def seed_rates(level_number):
 PROFIT = {g: v * SCALE for g, v in {1: 0.8, 2: 5, 3: 40, 4: 110, 5: 300, 6: 800}.items()}  # per portion, dish level 0
 COST = {g: v * SCALE for g, v in {1: 0.4, 2: 2.5, 3: 18, 4: 45, 5: 120, 6: 325}.items()}   # buy price of a portion
 LEVEL_PROFIT = [1.0, 1.5, 2.2, 3.2, 4.5]
+# A guest may order a dish the player does not own (one order in seven, drawn from every dish not
+# owned, grades 3-6 included, at its first-star price, the bill halved), so no dish's first star
+# may earn more than the starting menu does at its best: the wish for an unknown dish pays like a
+# good table of that level, not like forty of them. A recipe's worth is in its stars.
+FIRST_STAR = {g: v * SCALE for g, v in {1: 0.8, 2: 5, 3: 12, 4: 16, 5: 19, 6: 22}.items()}
 SCORE = {1: 10, 2: 20, 3: 40, 4: 70, 5: 110, 6: 160}
 LEVEL_SCORE = [1.0, 1.6, 2.3, 3.1, 4.0]
 UNLOCK = {g: v * SCALE for g, v in {1: 150, 2: 700, 3: 8000, 4: 40000, 5: 200000, 6: 1000000}.items()}
@@ -103,6 +108,7 @@ def build_dishes():
         kind = food_kind(grp)
         scale = 0.6 if kind != "dish" else 1.0  # drinks and staples fill orders, earn less
         profit = [max(1, round(PROFIT[grade] * scale * m)) for m in LEVEL_PROFIT]
+        profit[0] = min(profit[0], max(1, round(FIRST_STAR[grade] * scale)))
         cost = max(1, round(COST[grade] * scale))
         sold = [cost + p for p in profit]
         scores = [round(SCORE[grade] * m) for m in LEVEL_SCORE]

@@ -159,10 +159,10 @@ TEST_F(SceneLook, CashiersGoHomeBehindTheirCounterAndWalkersPassInFrontOfIt) {
 }
 
 TEST_F(SceneLook, TheIdleArrowFollowsTheStripAsItScrolls) {
-  BaseStaff* w = StaffMgr::Inst->staffDic["fwy_fw1"];
+  BaseStaff* w = StaffMgr::Inst->staffDic["fwy_fw2"];
   BaseRoom* hall = RoomMgr::Inst->GetRoom(Room::HouseIn);
   ASSERT_TRUE(hall->IsOpen());
-  w->OnMoyu();  // at home, past the right edge of the hall's first view
+  w->OnMoyu();  // at home right of the serving hatch, past the right edge of the hall's first view
   game.Run(0.1);
   EXPECT_TRUE(hall->arrows[1]->ActiveSelf());
   hall->SetPos(-540, 0);  // the strip's right end in view, the worker with it

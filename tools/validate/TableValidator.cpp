@@ -402,6 +402,23 @@ void CheckStartingMenu(Run& run, const Folder& f) {
   for (size_t i = 0; i < f.dishes->size(); ++i)
     if ((*f.dishes)[i].dishSystem == DishSystem::All)
       run.Report("starting menu", file, int(i), "All is a filter, not a cuisine group");
+
+  // A guest may order any dish the player does not own, paid at its first-star price (the bill
+  // halved): no first star may earn more than the best starting dish at its top star, or a few
+  // lucky orders outweigh every other table of the first levels.
+  int bestStart = 0;
+  for (const std::string_view menuId : Dish::exitMenu) {
+    auto it = byId.find(std::string(menuId));
+    if (it != byId.end()) bestStart = std::max(bestStart, it->second->soldPrice[4] - it->second->buyPrice);
+  }
+  for (size_t i = 0; i < f.dishes->size(); ++i) {
+    const DishData& d = (*f.dishes)[i];
+    const int firstStar = d.soldPrice[0] - d.buyPrice;
+    if (firstStar > bestStart)
+      run.Report("unowned dish", file, int(i),
+                 "first-star profit " + std::to_string(firstStar) + " is above the best starting dish's top star (" +
+                     std::to_string(bestStart) + ")");
+  }
 }
 
 // The first place where two rows differ in anything but their texts (every string is a text

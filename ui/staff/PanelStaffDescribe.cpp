@@ -1,5 +1,8 @@
 #include "ui/staff/PanelStaffDescribe.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/format/DataTool.h"
 #include "data/models/DataManager.h"
 #include "data/models/StaffHindle.h"
@@ -40,6 +43,54 @@ void PanelStaffDescribe::OnInit() {
   if (!hold_) hold_ = upgrade->AddComponent<HoldRepeat>();
   hold_->action = [this] { return Btn_Upgrade(); };
   AddOnClickListener("Upgrade", [this] { hold_->Tap(); });
+  if (eng::Node* card = GetObject("Panel")) {
+    cardHeight_ = card->SizeDelta().y;
+    cardY_ = card->AnchoredPosition().y;
+    for (size_t i = 0; i < card->ChildCount(); ++i)
+      placed_.push_back({card->Child(i), card->Child(i)->AnchoredPosition().y});
+  }
+  if (eng::Node* get = GetObject("PanelGet")) placed_.push_back({get, get->AnchoredPosition().y});
+}
+
+void PanelStaffDescribe::FitCard() {
+  eng::Node* card = GetObject("Panel");
+  eng::Node* rows = GetObject("SpeedRow");
+  eng::Node* note = collectText ? collectText->GetNode() : nullptr;
+  eng::Node* upgrade = GetObject("Upgrade");
+  eng::Node* cloth = GetObject("Cloth");
+  if (!card || !rows || !note || !upgrade || !cloth || placed_.empty()) return;
+  auto at = [this](eng::Node* n) {
+    for (const Placed& p : placed_)
+      if (p.node == n) return p.y;
+    return n->AnchoredPosition().y;
+  };
+  auto half = [](eng::Node* n) { return n->SizeDelta().y / 2; };
+  // The template's spacing, all pieces shown.
+  const float buttonRow = at(upgrade) + half(upgrade);
+  const float afterNote = (at(note) - half(note)) - buttonRow;
+  const float between = (at(upgrade) - half(upgrade)) - (at(cloth) + half(cloth));
+  const float margin = (at(cloth) - half(cloth)) + cardHeight_ / 2;
+
+  float cursor = at(rows) - half(rows);
+  if (note->ActiveSelf()) cursor = at(note) - half(note);
+  bool first = true;
+  std::vector<Placed> buttons;
+  for (eng::Node* b : {upgrade, cloth}) {
+    if (!b->ActiveSelf()) continue;
+    const float top = first ? std::min(buttonRow, cursor - afterNote) : cursor - between;
+    buttons.push_back({b, top - half(b)});
+    cursor = top - 2 * half(b);
+    first = false;
+  }
+  const float shorter = (cursor - margin) + cardHeight_ / 2;  // how much of the card's bottom is unused
+  card->SetSizeDelta({card->SizeDelta().x, cardHeight_ - shorter});
+  card->SetAnchoredPositionY(cardY_);
+  for (const Placed& p : placed_) {
+    float y = p.y;
+    for (const Placed& b : buttons)
+      if (b.node == p.node) y = b.y;
+    p.node->SetAnchoredPositionY(y - shorter / 2);
+  }
 }
 
 void PanelStaffDescribe::OnClose() { DetailShown(GetObject("PanelGet"), false); }
@@ -77,9 +128,9 @@ void PanelStaffDescribe::ShowUpdate(bool isUpgrade) {
     if (levelText) levelText->SetText("LV." + std::to_string(data->Level() + 1));
     if (workText) workText->SetText(TableTexts::EffectName(row.func, row.funcStr) + " " + Percent(data->Work()));
     if (serveText) serveText->SetText(std::to_string(data->Score()));
-    if (!canUpgrade && !data->IsMaxLevel() && collectText) {
-      // Given by the god of wealth or the sign-in: they join fully trained.
-      collectText->SetText(LanguageManager::GetText("ui_staffd_noupgrade"));
+    if (!canUpgrade && collectText) {
+      // At the top level, or given by the god of wealth or the sign-in: they join fully trained.
+      collectText->SetText(LanguageManager::GetText(data->IsMaxLevel() ? "ui_common_max" : "ui_staffd_noupgrade"));
       DetailShown(collectText->GetNode(), true);
     }
   } else {
@@ -121,6 +172,7 @@ void PanelStaffDescribe::ShowUpdate(bool isUpgrade) {
     typeIcon->SetSprite(StaffLook::RoleIcon(row.typeIcon, tier));
     typeIcon->SetNativeSize();
   }
+  FitCard();
   // Shown for an upgrade the coins do not cover; not right after an upgrade went through.
   if (!isUpgrade && canUpgrade && row.getType == 0 && !PlayerInfo::Inst().IsEnough(data->Price(), Currency::Coin))
     OpenShortfall();

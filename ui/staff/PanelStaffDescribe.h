@@ -7,6 +7,7 @@
 //
 // Template "PanelStaffDescribe": window properties, plus the fields below by node path.
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "framework/ui/UIWindowBase.h"
@@ -66,6 +67,16 @@ class PanelStaffDescribe : public UIWindowBase {
 
  private:
   void ShowEffect(eng::Node* effect, eng::RoutineHandle& timer);
+  // The card ends under what shows: the note and the buttons stack below the rows (the first
+  // button where the template puts "Upgrade"), and a shorter card keeps its middle, so the
+  // pieces above move with its top.
+  void FitCard();
+  struct Placed {
+    eng::Node* node;
+    float y;  // in the template, the full card
+  };
+  std::vector<Placed> placed_;  // the card's children and the new-staff card
+  float cardHeight_ = 0, cardY_ = 0;
   void OpenShortfall();
   HoldRepeat* hold_ = nullptr;
   eng::RoutineHandle upgradeTimer_, borderTimer_, getTimer_;

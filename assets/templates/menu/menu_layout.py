@@ -251,7 +251,7 @@ def panel_dish():
                         "nextPriceText": "Frame/Next/NextPrice", "scoreText": "Frame/Score/Now",
                         "nextScoreText": "Frame/Next/NextScore", "upgradeText": "Frame/Upgrade/CostPill/Cost",
                         "dishIcon": "Frame/IconBack/Icon"}],
-        "children": [backdrop(), frame([900, 1380], (0, -20), children)],
+        "children": [backdrop(), frame([900, 1260], (0, -20), children)],
     }
     write("PanelDish", root)
 

@@ -102,6 +102,12 @@ TEST(TableValidator, EachBrokenRuleIsNamedWithItsTableAndRow) {
          t.cloth[1].staffId = "fwy_cs2";
        },
        "staff", "Staff", -1, "no row for fwy_cs"},
+      {"unowned dish paying more than the best start",
+       [](ValidTables& t) {
+         for (auto& d : t.dishes) d.soldPrice = {20, 30, 40, 50, 60};
+         t.dishes[10].soldPrice[0] = 61;  // my_dzxlp: not a starting dish
+       },
+       "unowned dish", "Dish", 10, "first-star profit 61 is above the best starting dish's top star (60)"},
       {"unusable table", [](ValidTables& t) { t.dishes[3].id = t.dishes[1].id; }, "table", "Dish", 3,
        "duplicate id"},
   };

@@ -220,7 +220,7 @@ TEST_F(ScreenRules, PiecesSetSideBySideStayClearOfEachOther) {
     std::vector<const char*> clearOf;
   } cases[] = {
       {"PanelTaskBar", "PanelHome/PanelTask", "Check", {"Reward", "RewardIcon", "Describe", "Rate", "BarBack", "Get"}},
-      {"PanelTask", "", "Panel/Check", {"Panel/Reward", "Panel/RewardIcon", "Panel/Describe"}},
+      {"PanelTask", "", "Panel/Check", {"Panel/Reward", "Panel/RewardIcon", "Panel/Describe", "Panel/BarBack"}},
       {"PanelSignIn", "", "Panel/Title", {"Panel/Art", "Quit"}},
       {"PanelStaffCloth", "", "Panel/Item0/Bonus/Label", {"Panel/Item0/Bonus/Value"}},
   };

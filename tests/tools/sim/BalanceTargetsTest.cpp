@@ -1,12 +1,14 @@
 // The balance targets that short runs of the bot on the shipped tables can check in seconds:
 // the first bill paid without a tap, the welcome-back reward after a night at the levels a
-// first session reaches and at the top level, the first hour of a tapping player, and what the
-// gifts and the video packs add to the first day. The week and the thirty hours are commands
+// first session reaches and at the top level, the first hour of a tapping player, what the
+// gifts and the video packs add to the first day, how little the guests' draws change what an
+// early session earns, and what each early purchase does to it. The week and the thirty hours are commands
 // in design/BALANCE.md, not tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "tests/tools/sim/BotRun.h"
@@ -136,6 +138,23 @@ TEST(BalanceTargets, GiftsSpeedTheFirstDayUpByAtMostHalf) { ExpectGiftsSpeedTheF
 
 TEST(BalanceTargets, GiftsAndVideoPacksSpeedTheFirstDayUpByAtMostHalf) {
   ExpectGiftsSpeedTheFirstDayUpByAtMostHalf(true);
+}
+
+// One order in seven asks for a dish the player does not own, at its first-star price with the
+// bill halved. Were that price far above the menu's, a few lucky orders would decide what an
+// early session earns; in scale with it, twenty minutes earn about the same whatever the seed.
+TEST(BalanceTargets, TheFirstTwentyMinutesEarnAboutTheSameWhateverTheGuests) {
+  int64_t least = INT64_MAX, most = 0;
+  for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    BotRun run;
+    run.seconds = 20 * 60;
+    run.seed = seed;
+    const Result r = run.Play();
+    ASSERT_GT(r.earned, 0) << "seed " << seed;
+    least = std::min<int64_t>(least, r.earned);
+    most = std::max<int64_t>(most, r.earned);
+  }
+  EXPECT_LE(static_cast<double>(most), 1.5 * static_cast<double>(least)) << least << " to " << most << " coins";
 }
 
 // Every purchase of a tapping player's first five minutes, in the order the bot makes them,

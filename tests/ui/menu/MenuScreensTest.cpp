@@ -17,6 +17,7 @@
 #include "framework/language/LanguageManager.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/tables/Table.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/ui/menu/MenuFixture.h"
 #include "ui/menu/DishItem.h"
 #include "ui/menu/DishLook.h"
@@ -155,6 +156,8 @@ TEST_F(MenuScreens, UpgradeTapsPayEachLevelShowTheNextAndStopAtTheTop) {
   ASSERT_NE(dish, nullptr);
   EXPECT_EQ(dish->upgradeText->GetText(), Amount(up[2]));
   EXPECT_EQ(dish->upgradeText->GetColor(), DishLook::kPayable);
+  const auto pieces = {"IconBack", "Describe", "Price", "Score", "Cost", "Sold", "Upgrade", "Max"};
+  test::ExpectTheCardFitsWhatShows(dish, {"Frame"}, pieces);
   EXPECT_EQ(dish->nextPriceText->GetText(), Amount(sold[2]));
   EXPECT_EQ(dish->priceText->GetText(), Amount(sold[1]));
 
@@ -181,6 +184,7 @@ TEST_F(MenuScreens, UpgradeTapsPayEachLevelShowTheNextAndStopAtTheTop) {
   EXPECT_FALSE(dish->nextPriceText->GetNode()->ActiveInHierarchy());
   EXPECT_FALSE(dish->nextScoreText->GetNode()->ActiveInHierarchy());
   EXPECT_TRUE(Active("PanelDish/Max"));
+  test::ExpectTheCardFitsWhatShows(dish, {"Frame"}, pieces);
   EXPECT_EQ(SDK_AD_Manager::m_DishCount, 3);
   EXPECT_TRUE(shortfalls.empty()) << "the top level asks for nothing";
 }

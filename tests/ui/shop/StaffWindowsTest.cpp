@@ -15,6 +15,7 @@
 #include "framework/language/LanguageManager.h"
 #include "progress/tasks/D_Task.h"
 #include "sim/staff/StaffMgr.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/shop/HoldRepeat.h"
 #include "ui/staff/ClothItem.h"
@@ -76,6 +77,7 @@ TEST_F(StaffWindows, TheListShowsEveryMemberAndTheHeadCountOfEachRole) {
 TEST_F(StaffWindows, TheDetailShowsEachWayOfJoining) {
   eng::Prefs::SetInt("Staff_Levelfwy_fw4", 9);
   eng::Prefs::SetInt("Staff_Levelfwy_fw5", 0);
+  eng::Prefs::SetInt("Staff_Levelfwy_fw2", 0);
   PlayerInfo::Inst().SetCoin(0);
   StartShop();
   PlayerInfo::Inst().SetCaishenCollectTimes(7);
@@ -91,7 +93,8 @@ TEST_F(StaffWindows, TheDetailShowsEachWayOfJoining) {
       {"fwy_fw3", true, false, true, "", "yg_zp"},                              // a video
       {"fwy_cs", false, true, false, "<color=#FF6200>7</color>/50", "yg_zp"},  // the god of wealth
       {"fwy_fw5", false, true, false, LanguageManager::GetText("ui_staffd_noupgrade"), "yg_sj"},  // hired, sign-in
-      {"fwy_fw4", false, true, false, "", "yg_sj"},                             // at the top level
+      {"fwy_fw4", false, true, false, LanguageManager::GetText("ui_common_max"), "yg_sj"},  // at the top level
+      {"fwy_fw2", true, true, false, "", "yg_sj"},                              // hired, to train
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -107,7 +110,11 @@ TEST_F(StaffWindows, TheDetailShowsEachWayOfJoining) {
     if (!c.collect.empty()) {
       EXPECT_EQ(d->collectText->GetText(), c.collect);
     }
-    EXPECT_FALSE(d->nextServeText->GetNode()->ActiveSelf()) << "no next level to show";
+    EXPECT_EQ(d->nextServeText->GetNode()->ActiveSelf(), c.upgrade && c.button == "yg_sj") << "the next level";
+    // The card ends under its last button (or the note), whatever is left out.
+    test::ExpectTheCardFitsWhatShows(d, {"Panel"},
+                                     {"StaffObj", "Name", "LevelPill", "NotOwn", "Describe", "DutyRow", "ServeRow",
+                                      "WorkRow", "SpeedRow", "Collect", "Upgrade", "Cloth"});
     UIManager::CloseUIWindow(d, false);
     run->Step();
   }
