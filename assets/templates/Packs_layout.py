@@ -118,8 +118,11 @@ def panel_get_coin():
 
 
 def panel_privilege():
-    h = 1180
-    top = h / 2
+    """Two cards with one top: the offer's, down to its "watch" button, and the shorter one while
+    the privilege runs (the window shows one or the other); the rest sits over both."""
+    top = 590
+    offer_bottom = -440
+    running_bottom = -280
     time_row = node("TimeRow", pos=[0, -150], size=[700, 100], comps=[image("home/currency_pill", imageType="sliced")],
                     children=[
                         node("TimeImage", pos=[-290, 0], size=[86, 86], comps=[image("mall/clock")]),
@@ -128,19 +131,24 @@ def panel_privilege():
                         value("AdsTime", (200, 0), (260, 80), size=48, color="#FFD77A", bold=True, outline=INK,
                               width=4, bestFit=True, minSize=24),
                     ])
+    card = lambda name, bottom, active: node(name, pos=[0, (top + bottom) / 2], size=[940, top - bottom],
+                                             active=active, comps=[image("ui/panel", touch=True, imageType="sliced")])
     children = [
+        card("Panel", offer_bottom, True),
+        card("PanelRun", running_bottom, False),
         keyed("Title", "ui_vip_title", (0, top - 85), (680, 84), size=56, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("close", pos=(400, top - 55)),
         node("Art", pos=[0, top - 330], size=[300, 300], comps=[image("vip/crown")]),
         value("TipLabel", (0, 20), (820, 170), size=38, wrap=True, bestFit=True, minSize=22),
         time_row,
-        video_button("Gain", (0, -top + 130), (560, 140), "ui_vip_gain"),
+        video_button("Gain", (0, offer_bottom + 130), (560, 140), "ui_vip_gain"),
     ]
-    window = {"type": "PanelPrivilege", "UIType": "PopUp", "collectChildren": True, "adsTime": "Panel/TimeRow/AdsTime",
-              "tipLabel": "Panel/TipLabel", "timeLabel": "Panel/TimeRow/TimeLabel", "timeImage": "Panel/TimeRow/TimeImage", "adsBtn": "Panel/Gain"}
-    tree = modal("PanelPrivilege", window, (940, h), children)
-    return tree
+    window = {"type": "PanelPrivilege", "UIType": "PopUp", "collectChildren": True, "adsTime": "TimeRow/AdsTime",
+              "tipLabel": "TipLabel", "timeLabel": "TimeRow/TimeLabel", "timeImage": "TimeRow/TimeImage",
+              "adsBtn": "Gain"}
+    return {"_": NOTE, "name": "PanelPrivilege", "stretch": True,
+            "components": [window, image(color=layout_kit.SHADE, touch=True)], "children": children}
 
 
 if __name__ == "__main__":

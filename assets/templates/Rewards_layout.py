@@ -168,7 +168,7 @@ def panel_bill():
 
 
 def gain_view(name, sprite, title, body, active):
-    return node(name, pos=[0, 90], size=[860, 700], active=active, children=[
+    return node(name, pos=[0, 50], size=[860, 700], active=active, children=[
         keyed("Title", title, (0, 280), (760, 80), size=54, color=COCOA, bold=True, bestFit=True, minSize=30),
         node("Art", pos=[0, 60], size=[300, 300], comps=[image("ui/circle_back")],
              children=[node("Icon", size=[230, 230], comps=[image(sprite)])]),
@@ -177,7 +177,7 @@ def gain_view(name, sprite, title, body, active):
 
 
 def panel_gain():
-    h = 1040
+    h = 960
     top = h / 2
     children = [
         close_cross(pos=(400, top - 50)),

@@ -107,10 +107,15 @@ def result_panel(extra=None):
             node("rewardIcon", pos=[-90, 0], size=[100, 100], comps=[image("coin", preserveAspect=True)]),
             value("rewardText", (60, 0), (200, 90), size=60, bold=True, color=COCOA, align="middleLeft"),
         ]),
-        node("btns", pos=[0, -290], size=[860, 150], active=False, children=[
-            button("Result", (-215, 0), (390, 140), "ui_game_result", sprite="ui/button_yellow", edge=BROWN),
-            video_button("Upgrade", (215, 0), (390, 140), "ui_game_upgrade"),
-        ]),
+        # In the reward's place when the score pays nothing.
+        hidden(keyed("NoReward", "ui_game_noreward", (0, -90), (760, 100), size=46, color=BROWN, bold=True,
+                     bestFit=True, minSize=26)),
+        # The buttons shown (one without the video) side by side in the middle.
+        node("btns", pos=[0, -290], size=[860, 150], active=False,
+             comps=[{"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": "middleCenter"}], children=[
+                 button("Result", (0, 0), (390, 140), "ui_game_result", sprite="ui/button_yellow", edge=BROWN),
+                 video_button("Upgrade", (0, 0), (390, 140), "ui_game_upgrade"),
+             ]),
     ] + (extra or [])
     return card("panelResult", [920, 860], children, active=False)
 

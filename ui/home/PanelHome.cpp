@@ -245,8 +245,7 @@ void PanelHome::WireButtons() {
     });
   AddOnClickListener("Quota", [this] { OpenPanel("PanelQuota"); });
   AddOnClickListener("Achievement", [this] {
-    // The entry opens from the restaurant's level number 2 (index 1) on.
-    if (LevelIndex() + 1 < 2)
+    if (!DataManager::HasModle<Restaurant>() || !DataManager::GetModle<Restaurant>().IsChallengeOpen())
       ShowTip("dpdjts1");
     else
       OpenPanel("PanelAchievement");

@@ -1,8 +1,8 @@
 #pragma once
 // A window's card and what it shows: the card holds every shown piece, with no empty band in it
 // (a gap between two pieces above or below one another, or under the last, over an eighth of
-// the card's height). Windows that drop a part in one state (a button, a machine) show a
-// shorter card of their own then.
+// the card's height, or over `band` units where a window asks for closer pieces). Windows that
+// drop a part in one state (a button, a machine) show a shorter card of their own then.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace test {
 
 // `cards`: the window's cards, of which exactly one shows; `pieces`: the children that may show.
 inline void ExpectTheCardFitsWhatShows(UIWindowBase* w, std::initializer_list<const char*> cards,
-                                       std::initializer_list<const char*> pieces) {
+                                       std::initializer_list<const char*> pieces, float band = 0) {
   eng::Node* shown = nullptr;
   int showing = 0;
   for (const char* name : cards)
@@ -37,7 +37,7 @@ inline void ExpectTheCardFitsWhatShows(UIWindowBase* w, std::initializer_list<co
   }
   ASSERT_GE(spans.size(), 3u);
   std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  const float most = card.height / 8;
+  const float most = band > 0 ? std::min(band, card.height / 8) : card.height / 8;
   float reached = spans.front().first;  // the lowest point covered so far, from the top
   for (const auto& [bottom, top] : spans) {
     EXPECT_LE(reached - top, most) << "an empty band above a piece at " << top;
