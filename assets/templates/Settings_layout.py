@@ -115,22 +115,24 @@ def panel_setting():
 
 
 def panel_quota():
-    h = 1160
+    """The title and its line, the amount close under them, the take button close under that."""
+    h = 860
     top = h / 2
     title = node("Title", pos=[0, top - 140], size=[820, 200], children=[
-        keyed("Label", "ui_quota_title", (0, 40), (760, 100), size=60, color=BROWN, bold=True, bestFit=True,
+        keyed("Label", "ui_quota_title", (0, 45), (760, 100), size=60, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         keyed("Text", "ui_quota_text", (0, -60), (800, 110), size=36, color=COCOA, wrap=True, bestFit=True,
               minSize=22),
     ])
-    money = node("Money", pos=[0, 20], size=[760, 300], comps=[image("ui/panel", imageType="sliced", color=CREAM)],
+    money = node("Money", pos=[0, top - 405], size=[760, 260], comps=[image("ui/panel", imageType="sliced",
+                                                                           color=CREAM)],
                  children=[
-                     node("CoinIcon", pos=[-220, 60], size=[130, 130], comps=[image("coin")]),
-                     value("Coins", (-220, -70), (300, 80), size=52, color=BROWN, bold=True),
-                     node("TicketIcon", pos=[220, 60], size=[130, 130], comps=[image("money1")]),
-                     value("Tickets", (220, -70), (300, 80), size=52, color=BROWN, bold=True),
+                     node("CoinIcon", pos=[-190, 50], size=[130, 130], comps=[image("coin")]),
+                     value("Coins", (-190, -65), (300, 80), size=52, color=BROWN, bold=True),
+                     node("TicketIcon", pos=[190, 50], size=[130, 130], comps=[image("money1")]),
+                     value("Tickets", (190, -65), (300, 80), size=52, color=BROWN, bold=True),
                  ])
-    pay = node("Pay", pos=[0, -top + 230], size=[620, 220], children=[
+    pay = node("Pay", pos=[0, top - 665], size=[620, 220], children=[
         video_button("sure", (0, 20), (560, 140), "ui_quota_sure"),
         value("Progress", (0, -90), (300, 56), size=36, color=COCOA, bold=True),
     ])

@@ -244,6 +244,8 @@ TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
   EXPECT_FLOAT_EQ(scale(w->m_Pay), 1.0f);
   EXPECT_EQ(w->GetText("Coins")->GetText(), "x1K");
   EXPECT_EQ(w->GetText("Tickets")->GetText(), "x100");
+  // Grown in full: the card holds the three parts with no empty band between them.
+  test::ExpectTheCardFitsWhatShows(w, {"Panel"}, {"Label", "Text", "Money", "sure", "Progress"}, 100);
   EXPECT_EQ(Script("tap PanelQuota/sure\nwait 0.5\n"), "");
   EXPECT_EQ(taken, 1);
   EXPECT_TRUE(UIManager::UIIsOpen("PanelQuota")) << "a video counted, the pack not yet granted";
