@@ -144,7 +144,9 @@ class Bot {
     if (!ScriptMain::StartFailure().empty()) throw std::runtime_error(ScriptMain::StartFailure());
 
     periodStart_ = play_;
-    const int64_t periodEarned = Earned();
+    levelSince_ = play_;
+    earnedAtLevel_ = Earned();
+    pendingBack_ = -1;
     // The welcome-back reward pays the whole minutes away, up to the level's offline hours.
     awayMinutes_ = leftAt_ ? static_cast<int>((eng::DateTime::Now() - *leftAt_).TotalSeconds() / 60) : 0;
     signInLooked_ = false;
@@ -167,7 +169,11 @@ class Bot {
         while (nextSample_ <= play_ + 1e-9) nextSample_ += options_.sampleSeconds;
       }
     }
-    lastPeriodIncome_ = (Earned() - periodEarned) / ((play_ - periodStart_) / 60.0);
+    FillPendingIncome(Level());
+    // What the restaurant earned a minute at the level it ends on (a level reached in the last
+    // minutes is weighed by the next period instead: the minutes before it were at lower levels).
+    const double atLevel = play_ - levelSince_;
+    lastPeriodIncome_ = atLevel >= kLevelIncomeSeconds ? (Earned() - earnedAtLevel_) / (atLevel / 60.0) : 0;
     lastPeriodLevel_ = Level();
     // The player leaves as a phone app goes to the background.
     if (ScriptMain::Inst) ScriptMain::Inst->OnApplicationPause(true);
@@ -214,6 +220,7 @@ class Bot {
       back.level = Level();
       back.coins = got;
       back.activeIncome = lastPeriodLevel_ == back.level ? lastPeriodIncome_ : 0;
+      if (back.activeIncome <= 0) pendingBack_ = static_cast<int>(result_.welcomeBacks.size());
       back.capMinutes = DataManager::GetModle<Restaurant>().curLevel().offline * 60;
       back.paidMinutes = std::min(awayMinutes_, back.capMinutes);
       result_.welcomeBacks.push_back(back);
@@ -478,6 +485,9 @@ class Bot {
       }
       const int after = DataManager::GetModle<Restaurant>().Level();
       if (after > before) {
+        FillPendingIncome(before + 1);
+        levelSince_ = play_;
+        earnedAtLevel_ = Earned();
         Record("level", std::to_string(after + 1), 0);
         while (static_cast<int>(result_.levelAt.size()) < after) result_.levelAt.push_back(play_);
         return;
@@ -547,8 +557,22 @@ class Bot {
   int64_t lastEarned_ = 0;
   int64_t spent_ = 0;
   double periodStart_ = 0;
-  double lastPeriodIncome_ = 0;  // coins a minute the restaurant earned over the last period
+  static constexpr double kLevelIncomeSeconds = 5 * 60;
+  double lastPeriodIncome_ = 0;  // coins a minute the last period earned at the level it ended at
   int lastPeriodLevel_ = 0;      // the level it ended at
+  double levelSince_ = 0;        // play time this period has been at the current level since
+  int64_t earnedAtLevel_ = 0;    // Earned() then
+  int pendingBack_ = -1;         // this period's welcome-back still without its level's income
+
+  // The welcome-back this period opened with no income of its level to weigh it by gets this
+  // period's income at that level (while still at it), once it has a minute of it.
+  void FillPendingIncome(int level) {
+    if (pendingBack_ < 0) return;
+    WelcomeBack& back = result_.welcomeBacks[static_cast<size_t>(pendingBack_)];
+    const double atLevel = play_ - levelSince_;
+    if (level == back.level && atLevel >= 60) back.activeIncome = (Earned() - earnedAtLevel_) / (atLevel / 60.0);
+    pendingBack_ = -1;
+  }
   bool signInLooked_ = false;
   std::optional<eng::DateTime> leftAt_;  // when the player left the last period
   int awayMinutes_ = 0;                  // whole minutes since then, at this period's start
@@ -750,7 +774,7 @@ bool WriteFiles(const Result& r, const Options& o, std::string& error) {
     sum << "welcome-back at " << Minutes(b.playSeconds) << ", level " << b.level << ": " << b.coins << " coins";
     if (b.activeIncome > 0) {
       char buf[64];
-      std::snprintf(buf, sizeof buf, " = %.1f min of the last period's %.0f coins/min", b.coins / b.activeIncome,
+      std::snprintf(buf, sizeof buf, " = %.1f min of that level's %.0f coins/min", b.coins / b.activeIncome,
                     b.activeIncome);
       sum << buf;
       std::snprintf(buf, sizeof buf, "; for %d min away (8 hours: %.1f min)", b.paidMinutes, b.EightHourMinutes());

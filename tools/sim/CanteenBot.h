@@ -78,8 +78,9 @@ struct WelcomeBack {
   double playSeconds = 0;
   int level = 0;
   int64_t coins = 0;
-  // Coins a minute the restaurant earned over the period before, when that period ended at the
-  // same level; 0 otherwise.
+  // Coins a minute the restaurant earns at that level: over the time the period before spent at
+  // it, when that period ended at the same level after at least five minutes at it; else over
+  // the time this period spends at it (when at least a minute); 0 otherwise.
   double activeIncome = 0;
   int paidMinutes = 0;      // minutes away it pays for: the time away, capped by the level's offline hours
   int capMinutes = 0;       // the level's offline hours, in minutes
