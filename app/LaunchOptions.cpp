@@ -52,6 +52,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& out, std::string& 
       out.gl = true;
     } else if (a == "--no-guide") {
       out.noGuide = true;
+    } else if (a == "--whole-frames") {
+      out.wholeFrames = true;
     } else if (a == "--stats") {
       out.stats = true;
     } else if (a == "--frame-log") {

@@ -32,6 +32,8 @@ struct LaunchOptions {
   bool software = false;
   // Window: keep a GL driver that draws on the CPU (by default the software renderer replaces it).
   bool gl = false;
+  // Every frame drawn whole: by default the software renderer redraws only what changed.
+  bool wholeFrames = false;
   // Window: frames a second, frame time and memory in a corner (F3 toggles it).
   bool stats = false;
   // Window: each frame's interval and work time, one line a frame.

@@ -38,6 +38,7 @@
 #include "engine/widgets/FirstFrame.h"
 #include "engine/widgets/Presentation.h"
 #include "engine/widgets/StatsOverlay.h"
+#include "engine/widgets/UiRenderer.h"
 #include "framework/app/AppRestart.h"
 #include "framework/app/WindowSettings.h"
 #include "platform/ads/DesktopRewardAd.h"
@@ -225,6 +226,8 @@ int RunGame(const LaunchOptions& options) {
       eng::Audio::PrepareInBackground();
     });
   }
+
+  if (options.wholeFrames) eng::UiRenderer::Of(engine).SetWholeFrames(true);
 
   // The desktop plays the phone's side of rewarded videos.
   auto* ads = engine.GetScene().CreateNode("MobileAdManager")->AddComponent<MobileAdManager>();

@@ -68,11 +68,14 @@ def panel_sign_in():
     for i in range(2):
         cells.append({"template": "SignInItem", "name": "SignInItem%d" % (4 + i), "pos": [(i - 1.5) * step, -165]})
     cells.append({"template": "SignInItem7", "name": "SignInItem6", "pos": [step, -165]})
-    card = node("Panel", size=[960, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
+    # The card ends close under the second row of days (and the tag a claimed day hangs below it).
+    bottom = -165 - 125 - 60
+    card = node("Panel", pos=[0, (top + bottom) / 2], size=[960, top - bottom],
+                comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
         # The title starts right of the calendar and ends short of the close button.
-        keyed("Title", "ui_sign_title", (50, top - 80), (600, 84), size=58, color=COCOA, bold=True, bestFit=True,
-              minSize=30),
-        node("Art", pos=[-330, top - 80], size=[120, 120], comps=[image("home/signin")]),
+        keyed("Title", "ui_sign_title", (50, (top - bottom) / 2 - 80), (600, 84), size=58, color=COCOA, bold=True,
+              bestFit=True, minSize=30),
+        node("Art", pos=[-330, (top - bottom) / 2 - 80], size=[120, 120], comps=[image("home/signin")]),
     ])
     return {"_": NOTE, "name": "PanelSignIn", "stretch": True,
             "components": [{"type": "PanelSignIn", "UIType": "Normal", "collectChildren": True},
@@ -109,8 +112,10 @@ def panel_online():
     h = 1440
     top = h / 2
     # The cards' top: the title and the tip close above the gift's amount (which the window
-    # places at y 200 when ready, 30 while it ripens).
-    card_top = top - 80
+    # places at y 200 when ready, 30 while it ripens); the ready card ends close under the
+    # buttons, which stand close under the slot machine.
+    card_top = top - 160
+    card_bottom = -top + 70
     amount = node("AmountBlock", pos=[0, 200], size=[600, 120], comps=[image("home/currency_pill",
                                                                              imageType="sliced")],
                   children=[
@@ -133,17 +138,17 @@ def panel_online():
     lever = node("hindle", pos=[260, -210], size=[90, 280], pivot=[0.5, 0], comps=[image("online/lever")])
     # While the gift ripens the card is shorter, its top where the full card's is: the gift
     # above its amount, the countdown under it (the window shows one card or the other).
-    wait_bottom = -260
+    wait_bottom = -240
     countdown = node("Time", pos=[0, -120], size=[820, 90],
                      comps=[text(size=50, color=COCOA, bold=True)],
-                     children=[node("WaitArt", pos=[0, 360], size=[260, 260], comps=[
+                     children=[node("WaitArt", pos=[0, 305], size=[170, 170], comps=[
                          image("online/gift"),
                          {"type": "Animator", "clips": [{"name": "bob", "kind": "bob", "amplitude": 8,
                                                          "period": 2.4}]}])])
-    double = video_button("Double", (210, -top + 130), (380, 140), "ui_online_double")
+    double = video_button("Double", (210, card_bottom + 130), (380, 140), "ui_online_double")
     double["components"].append({"type": "Animator", "clips": [{"name": "pulse", "kind": "pulse",
                                                                 "amplitude": 0.06, "period": 1.2}]})
-    card = node("Panel", pos=[0, (card_top - top) / 2], size=[940, card_top + top],
+    card = node("Panel", pos=[0, (card_top + card_bottom) / 2], size=[940, card_top - card_bottom],
                 comps=[image("ui/panel", touch=True, imageType="sliced")])
     wait_card = node("PanelWait", pos=[0, (card_top + wait_bottom) / 2], size=[940, card_top - wait_bottom],
                      active=False, comps=[image("ui/panel", touch=True, imageType="sliced")])
@@ -163,7 +168,7 @@ def panel_online():
                 countdown,
                 slot,
                 lever,
-                button("Get", (-210, -top + 130), (380, 140), "ui_online_get", sprite="ui/button_yellow", edge=BROWN),
+                button("Get", (-210, card_bottom + 130), (380, 140), "ui_online_get", sprite="ui/button_yellow", edge=BROWN),
                 double,
                 close_cross("Quit", pos=(400, card_top - 50)),
                 node("mask", stretch=True, active=False, comps=[image(color="#00000000", touch=True)]),

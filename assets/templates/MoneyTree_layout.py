@@ -26,7 +26,7 @@ def panel_money_tree():
                  children=[
                      node("MoneyTree", size=[700, 52], comps=[image("ui/bar_fill", imageType="filled",
                                                                     fillMethod="horizontal", fillAmount=0)]),
-                     value("SliderLabel", (0, 0), (400, 60), size=40, color=WHITE, bold=True, outline=INK, width=3,
+                     value("SliderLabel", (0, 0), (400, 60), size=40, color=WHITE, bold=True, outline=INK, width=2,
                            richText=True),
                  ])
     card = lambda name, bottom, active: node(name, pos=[0, (top + bottom) / 2], size=[940, top - bottom],

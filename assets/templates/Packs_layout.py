@@ -75,22 +75,25 @@ def pay_award_item():
 
 
 def discount():
-    h = 900
+    """The flash deal over the mall: its line, the deal's picture and amounts, the videos counted
+    and the button, each close under the one before."""
+    h = 820
     top = h / 2
     card = node("DiscountCard", size=[860, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("DiscountTitle", "ui_mall_discount", (-30, top - 120), (640, 150), size=44, color="#B83B5E", bold=True,
+        # 40 keeps the Chinese line on one line (at 44 its last character wrapped alone).
+        keyed("DiscountTitle", "ui_mall_discount", (-30, top - 120), (640, 150), size=40, color="#B83B5E", bold=True,
               wrap=True, bestFit=True, minSize=24),
-        node("DiscountArt", pos=[0, 60], size=[220, 220], comps=[image("mall/flash")]),
-        node("DiscountCoinsBack", pos=[-190, -110], size=[330, 80],
+        node("DiscountArt", pos=[0, 90], size=[200, 200], comps=[image("mall/flash")]),
+        node("DiscountCoinsBack", pos=[-190, -80], size=[330, 80],
              comps=[image("home/currency_pill", imageType="sliced")],
              children=[node("Icon", pos=[-130, 0], size=[64, 64], comps=[image("coin")]),
                        value("DiscountCoins", (30, 0), (240, 70), size=40, color=WHITE, bold=True, outline=INK)]),
-        node("DiscountTicketsBack", pos=[190, -110], size=[330, 80],
+        node("DiscountTicketsBack", pos=[190, -80], size=[330, 80],
              comps=[image("home/currency_pill", imageType="sliced")],
              children=[node("Icon", pos=[-130, 0], size=[64, 64], comps=[image("money1")]),
                        value("DiscountTickets", (30, 0), (240, 70), size=40, color=WHITE, bold=True, outline=INK)]),
-        value("DiscountPrice", (0, -200), (300, 60), size=40, color=COCOA, bold=True, richText=True),
-        video_button("Go", (0, -top + 110), (520, 130), "ui_common_watch"),
+        value("DiscountPrice", (0, -170), (300, 60), size=40, color=COCOA, bold=True, richText=True),
+        video_button("Go", (0, -295), (520, 130), "ui_common_watch"),
         close_cross("DiscountClose", pos=(370, top - 50)),
     ])
     return {"_": NOTE, "name": "MallDiscount", "stretch": True, "components": [image(color="#3B2A22B8", touch=True)],
@@ -118,8 +121,11 @@ def panel_get_coin():
 
 
 def panel_privilege():
-    h = 1180
-    top = h / 2
+    """Two cards with one top: the offer's, down to its "watch" button, and the shorter one while
+    the privilege runs (the window shows one or the other); the rest sits over both."""
+    top = 590
+    offer_bottom = -440
+    running_bottom = -280
     time_row = node("TimeRow", pos=[0, -150], size=[700, 100], comps=[image("home/currency_pill", imageType="sliced")],
                     children=[
                         node("TimeImage", pos=[-290, 0], size=[86, 86], comps=[image("mall/clock")]),
@@ -128,19 +134,24 @@ def panel_privilege():
                         value("AdsTime", (200, 0), (260, 80), size=48, color="#FFD77A", bold=True, outline=INK,
                               width=4, bestFit=True, minSize=24),
                     ])
+    card = lambda name, bottom, active: node(name, pos=[0, (top + bottom) / 2], size=[940, top - bottom],
+                                             active=active, comps=[image("ui/panel", touch=True, imageType="sliced")])
     children = [
+        card("Panel", offer_bottom, True),
+        card("PanelRun", running_bottom, False),
         keyed("Title", "ui_vip_title", (0, top - 85), (680, 84), size=56, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("close", pos=(400, top - 55)),
         node("Art", pos=[0, top - 330], size=[300, 300], comps=[image("vip/crown")]),
         value("TipLabel", (0, 20), (820, 170), size=38, wrap=True, bestFit=True, minSize=22),
         time_row,
-        video_button("Gain", (0, -top + 130), (560, 140), "ui_vip_gain"),
+        video_button("Gain", (0, offer_bottom + 130), (560, 140), "ui_vip_gain"),
     ]
-    window = {"type": "PanelPrivilege", "UIType": "PopUp", "collectChildren": True, "adsTime": "Panel/TimeRow/AdsTime",
-              "tipLabel": "Panel/TipLabel", "timeLabel": "Panel/TimeRow/TimeLabel", "timeImage": "Panel/TimeRow/TimeImage", "adsBtn": "Panel/Gain"}
-    tree = modal("PanelPrivilege", window, (940, h), children)
-    return tree
+    window = {"type": "PanelPrivilege", "UIType": "PopUp", "collectChildren": True, "adsTime": "TimeRow/AdsTime",
+              "tipLabel": "TipLabel", "timeLabel": "TimeRow/TimeLabel", "timeImage": "TimeRow/TimeImage",
+              "adsBtn": "Gain"}
+    return {"_": NOTE, "name": "PanelPrivilege", "stretch": True,
+            "components": [window, image(color=layout_kit.SHADE, touch=True)], "children": children}
 
 
 if __name__ == "__main__":

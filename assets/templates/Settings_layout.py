@@ -58,8 +58,10 @@ def action(name, key, x):
 
 
 def panel_setting():
-    h = 1800
-    top = h / 2
+    """Two cards with one top: one ends under the version line, the longer one under the
+    restart confirmation, which takes the version line's place while it shows (the window
+    shows one card or the other)."""
+    top = 800
     rows_path = "Panel/Rows/"
     rows = [
         row("RowMusic", "settings/music", "ui_set_music", 130, [switch("ToggleSound", rows_path + "RowMusic/ToggleSound")]),
@@ -80,45 +82,57 @@ def panel_setting():
         height = r["size"][1]
         r["pos"] = [0, y - height / 2]
         y -= height + 24
+    rows_bottom = y + 24
+    version_y = rows_bottom - 60
+    bottom = version_y - 80
     # The confirmation sits below the rows, covering none of them: the player reads it
     # beside the language just picked.
-    confirm = node("panelConfirm", pos=[0, y - 150], size=[ROW_W, 300], active=False,
+    confirm_h = 280
+    confirm_bottom = rows_bottom - 24 - confirm_h - 50
+    confirm = node("panelConfirm", pos=[0, rows_bottom - 24 - confirm_h / 2], size=[ROW_W, confirm_h], active=False,
                    comps=[image("ui/panel", touch=True, imageType="sliced", color=CREAM)], children=[
-        keyed("Text", "ui_set_restart_text", (0, 70), (760, 130), size=36, color=COCOA, wrap=True, bestFit=True,
+        keyed("Text", "ui_set_restart_text", (0, 60), (760, 130), size=36, color=COCOA, wrap=True, bestFit=True,
               minSize=22),
-        button("Confirm", (-180, -80), (320, 110), "ui_set_confirm", font=40),
-        button("Cancel", (180, -80), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
+        button("Confirm", (-180, -70), (320, 110), "ui_set_confirm", font=40),
+        button("Cancel", (180, -70), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
     ])
+    card = lambda name, low, active: node(name, pos=[0, (top + low) / 2], size=[940, top - low], active=active,
+                                          comps=[image("ui/panel", touch=True, imageType="sliced")])
     children = [
+        card("Card", bottom, True),
+        card("CardConfirm", confirm_bottom, False),
         keyed("Title", "ui_set_title", (0, top - 100), (680, 90), size=56, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         node("Rows", children=rows),
-        value("version", (0, -top + 80), (820, 56), size=32, color=COCOA),
+        value("version", (0, version_y), (820, 56), size=32, color=COCOA),
         close_cross("Close", (400, top - 60)),
         confirm,
     ]
-    tree = modal("PanelSetting", {"type": "PanelSetting", "UIType": "PopUp", "collectChildren": True}, (940, h),
-                 children)
+    tree = modal("PanelSetting", {"type": "PanelSetting", "UIType": "PopUp", "collectChildren": True},
+                 (940, top - bottom), children)
+    tree["children"][0]["components"] = []  # the cards above are the window's face
     return tree
 
 
 def panel_quota():
-    h = 1160
+    """The title and its line, the amount close under them, the take button close under that."""
+    h = 860
     top = h / 2
     title = node("Title", pos=[0, top - 140], size=[820, 200], children=[
-        keyed("Label", "ui_quota_title", (0, 40), (760, 100), size=60, color=BROWN, bold=True, bestFit=True,
+        keyed("Label", "ui_quota_title", (0, 45), (760, 100), size=60, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         keyed("Text", "ui_quota_text", (0, -60), (800, 110), size=36, color=COCOA, wrap=True, bestFit=True,
               minSize=22),
     ])
-    money = node("Money", pos=[0, 20], size=[760, 300], comps=[image("ui/panel", imageType="sliced", color=CREAM)],
+    money = node("Money", pos=[0, top - 405], size=[760, 260], comps=[image("ui/panel", imageType="sliced",
+                                                                           color=CREAM)],
                  children=[
-                     node("CoinIcon", pos=[-220, 60], size=[130, 130], comps=[image("coin")]),
-                     value("Coins", (-220, -70), (300, 80), size=52, color=BROWN, bold=True),
-                     node("TicketIcon", pos=[220, 60], size=[130, 130], comps=[image("money1")]),
-                     value("Tickets", (220, -70), (300, 80), size=52, color=BROWN, bold=True),
+                     node("CoinIcon", pos=[-190, 50], size=[130, 130], comps=[image("coin")]),
+                     value("Coins", (-190, -65), (300, 80), size=52, color=BROWN, bold=True),
+                     node("TicketIcon", pos=[190, 50], size=[130, 130], comps=[image("money1")]),
+                     value("Tickets", (190, -65), (300, 80), size=52, color=BROWN, bold=True),
                  ])
-    pay = node("Pay", pos=[0, -top + 230], size=[620, 220], children=[
+    pay = node("Pay", pos=[0, top - 665], size=[620, 220], children=[
         video_button("sure", (0, 20), (560, 140), "ui_quota_sure"),
         value("Progress", (0, -90), (300, 56), size=36, color=COCOA, bold=True),
     ])

@@ -110,7 +110,7 @@ def staff_item():
     comp = {"type": "StaffItem", "nameText": "Name", "dutyText": "Duty", "levelText": "LevelObj/Level",
             "lockObj": "Photo/Lock", "levelObj": "LevelObj", "scoreText": "Score/Value", "icon": "Photo/Icon",
             "typeIcon": "Photo/TypeIcon", "outLine": "OutLine", "bg": "Photo/Bg", "border": "Photo/Border",
-            "recruit": "Recruit", "way": "Way", "wayIcon": "Way/Icon", "wayText": "Way/Value"}
+            "recruit": "Recruit", "way": "Way", "wayIcon": "Way/Icon", "wayText": "Way/Value", "maxObj": "Max"}
     del p
     return {
         "_": "A cell of the staff list. Written by ShopScreens_layout.py.",
@@ -137,6 +137,11 @@ def staff_item():
                 node("Star", pos=[-70, 0], size=[46, 46], comps=[image("ui/star")]),
                 value("Value", [20, 0], [120, 44], font=30, bold=True, align="middleLeft"),
             ]),
+            # At the top level the price's place says so.
+            node("Max", pos=[330, -40], size=[230, 70], active=False,
+                 comps=[image("shop/tag_honey", imageType="sliced")],
+                 children=[label("Text", "ui_common_max", [0, 0], [210, 56], font=30, color=WHITE, bold=True,
+                                 outline=BROWN)]),
             node("Way", pos=[330, -40], size=[230, 70], comps=[image("shop/tag_cream", imageType="sliced")], children=[
                 node("Icon", pos=[-78, 0], size=[56, 56], comps=[image("coin", preserveAspect=True)]),
                 value("Value", [22, 0], [150, 56], font=30, bold=True),
@@ -267,10 +272,10 @@ def renovation():
                 node("Icon", pos=[-95, 0], size=[76, 76], comps=[image(icon)]),
                 label("Label", k, [35, 0], [180, 60], font=32, color=COCOA, bold=True),
             ]))
-    lst = node("List", pos=[0, -130], size=[940, 1270], comps=[
+    lst = node("List", pos=[0, -95], size=[940, 1340], comps=[
         {"type": "RectMask"},
         {"type": "LoopScrollRect", "content": "Panel/List/Content", "vertical": True, "horizontal": False,
-         "movementType": "elastic", "cellSize": [940, 330], "spacing": 14, "padding": [0, 0, 6, 6]},
+         "movementType": "elastic", "cellSize": [940, 350], "spacing": 14, "padding": [0, 0, 6, 6]},
         image(color="#00000000", touch=True)],
         children=[node("Content", size=[940, 0])])
     body = panel([1000, 1660], [0, -60], [
@@ -289,19 +294,19 @@ def renovation():
 def part_item():
     return {
         "_": "A slot of the renovation list: its name and a strip of candidates. Written by ShopScreens_layout.py.",
-        "name": "DecorationPartItem", "size": [940, 330],
+        "name": "DecorationPartItem", "size": [940, 350],
         "components": [{"type": "DecorationPartItem", "content": "Strip/Content", "typeName": "Header/TypeName",
                         "scroll": "Strip"}, image("shop/row", imageType="sliced")],
         "children": [
-            node("Header", pos=[-450, 135], size=[400, 50], pivot=[0, 0.5],
+            node("Header", pos=[-450, 145], size=[400, 50], pivot=[0, 0.5],
                  comps=[image("shop/tag_honey", imageType="sliced")],
                  children=[value("TypeName", [0, 0], [380, 44], font=30, color=WHITE, bold=True, outline=BROWN)]),
-            node("Strip", pos=[0, -22], size=[920, 270], comps=[
+            node("Strip", pos=[0, -20], size=[920, 290], comps=[
                 {"type": "RectMask"},
                 {"type": "ScrollRect", "content": "Strip/Content", "horizontal": True, "vertical": False,
                  "movementType": "elastic"},
                 image(color="#00000000", touch=True)],
-                children=[node("Content", pos=[0, 0], size=[0, 260], anchorMin=[0, 0.5], anchorMax=[0, 0.5],
+                children=[node("Content", pos=[0, 0], size=[0, 280], anchorMin=[0, 0.5], anchorMax=[0, 0.5],
                                pivot=[0, 0.5], comps=[{"type": "HorizontalLayoutGroup", "spacing": 12,
                                                        "padding": [10, 10, 0, 0], "childAlignment": "middleLeft",
                                                        "fitWidth": True}])]),
@@ -313,27 +318,28 @@ def deco_item():
     states = ["States/Own", "States/Using", "States/Price", "States/Lock"]
     return {
         "_": "A candidate decoration in a slot's strip. Written by ShopScreens_layout.py.",
-        "name": "DecorationItem", "size": [200, 256],
+        "name": "DecorationItem", "size": [200, 280],
         "components": [{"type": "DecorationItem", "nameText": "Name", "icon": "Icon", "price": "States/Price/Value",
                         "stateObjs": states, "outlineObj": "OutLine"},
                        image("shop/card", touch=True, imageType="sliced"), {"type": "ScrollHelper"}],
         "children": [
-            node("Icon", pos=[0, 36], size=[160, 150], comps=[image("deco_od_door_01_icon", preserveAspect=True)]),
-            value("Name", [0, -62], [188, 40], font=24, bold=True),
+            # The name has two lines: a long one ("Cast Iron Front Windows") wraps instead of shrinking.
+            node("Icon", pos=[0, 60], size=[150, 136], comps=[image("deco_od_door_01_icon", preserveAspect=True)]),
+            value("Name", [0, -44], [190, 64], font=24, bold=True, lineSpacing=0.9),
             node("States", stretch=True, children=[
-                node("Own", pos=[0, -104], size=[170, 40], active=False,
+                node("Own", pos=[0, -110], size=[170, 40], active=False,
                      comps=[image("shop/tag_cream", imageType="sliced")],
                      children=[label("Text", "ui_deco_own", [0, 0], [160, 36], font=24, color=BROWN, bold=True)]),
-                node("Using", pos=[0, -104], size=[170, 40], active=False,
+                node("Using", pos=[0, -110], size=[170, 40], active=False,
                      comps=[image("shop/tag_leaf", imageType="sliced")],
                      children=[label("Text", "ui_deco_using", [0, 0], [160, 36], font=24, color=WHITE, bold=True)]),
-                node("Price", pos=[0, -104], size=[184, 40], active=False,
+                node("Price", pos=[0, -110], size=[184, 40], active=False,
                      comps=[image("shop/tag_cream", imageType="sliced")], children=[
                          node("Icon", pos=[-68, 0], size=[36, 36], comps=[image("coin", preserveAspect=True)]),
                          value("Value", [16, 0], [140, 36], font=26, bold=True)]),
                 node("Lock", stretch=True, active=False, comps=[image("shop/card_lock", imageType="sliced")], children=[
-                    node("Icon", pos=[0, 36], size=[80, 80], comps=[image("icon/lock")]),
-                    node("Tag", pos=[0, -104], size=[170, 40], comps=[image("shop/tag_stone", imageType="sliced")],
+                    node("Icon", pos=[0, 60], size=[80, 80], comps=[image("icon/lock")]),
+                    node("Tag", pos=[0, -110], size=[170, 40], comps=[image("shop/tag_stone", imageType="sliced")],
                          children=[label("Text", "ui_deco_lock", [0, 0], [160, 36], font=24, color=WHITE,
                                          bold=True)])]),
             ]),
@@ -343,25 +349,27 @@ def deco_item():
 
 
 def decoration():
+    """One card for every state: the price over the "Buy" button, the use button, the in-use
+    tag or the two unlock conditions, each close under the effect row."""
     cond = lambda name, y: node(name, pos=[0, y], size=[760, 60], children=[
         node("Mark", pos=[-340, 0], size=[50, 50], comps=[image("icon_greencross")]),
         value("Text", [-300, 0], [660, 56], font=30, align="middleLeft", pivot=[0, 0.5])])
-    body = panel([900, 1240], [0, 0], [
-        close("Quit", [390, 570]),
-        node("IconBg", pos=[0, 370], size=[380, 380], comps=[image("ui/circle_back")], children=[
+    body = panel([900, 1040], [0, 0], [
+        close("Quit", [390, 470]),
+        node("IconBg", pos=[0, 270], size=[380, 380], comps=[image("ui/circle_back")], children=[
             node("Icon", size=[300, 300], comps=[image("deco_od_door_01_icon", preserveAspect=True)])]),
-        value("Name", [0, 140], [800, 70], font=48, bold=True),
-        value("Describe", [0, 70], [780, 80], font=26, color=BROWN, wrap=True, italic=True),
-        node("ScoreRow", pos=[0, -20], size=[780, 64], comps=[image("shop/row", imageType="sliced")], children=[
+        value("Name", [0, 40], [800, 70], font=48, bold=True),
+        value("Describe", [0, -30], [780, 80], font=26, color=BROWN, wrap=True, italic=True),
+        node("ScoreRow", pos=[0, -120], size=[780, 64], comps=[image("shop/row", imageType="sliced")], children=[
             label("Label", "ui_deco_score", [-370, 0], [300, 56], font=30, color=BROWN, align="middleLeft",
                   pivot=[0, 0.5]),
             value("Score", [0, 0], [340, 56], font=34, bold=True, align="middleLeft", pivot=[0, 0.5])]),
-        node("EffectRow", pos=[0, -94], size=[780, 64], comps=[image("shop/row", imageType="sliced")], children=[
+        node("EffectRow", pos=[0, -194], size=[780, 64], comps=[image("shop/row", imageType="sliced")], children=[
             label("Label", "ui_deco_effect", [-370, 0], [300, 56], font=30, color=BROWN, align="middleLeft",
                   pivot=[0, 0.5]),
             value("Affect", [-60, 0], [340, 56], font=28, align="middleLeft", pivot=[0, 0.5]),
             value("AffectScore", [300, 0], [120, 56], font=34, color=LEAF, bold=True)]),
-        node("States", pos=[0, -330], size=[800, 380], children=[
+        node("States", pos=[0, -350], size=[800, 300], children=[
             node("Own", stretch=True, active=False, children=[
                 button("Use", "ui/button_yellow", [0, -20], [380, 130], children=[
                     label("Text", "ui_deco_use", [0, 5], [340, 90], font=46, color=WHITE, bold=True,
@@ -371,21 +379,24 @@ def decoration():
                      children=[node("Check", pos=[-130, 0], size=[70, 70], comps=[image("shop/check")]),
                                label("Text", "ui_deco_using", [40, 0], [260, 80], font=42, color=WHITE, bold=True,
                                      outline=LEAF)])]),
+            # The price stands on the card, in the colour that says whether the player can pay;
+            # the window puts the coin right before its digits.
             node("Price", stretch=True, active=False, children=[
-                button("Buy", "ui/button_green", [0, -20], [440, 150], children=[
-                    label("Text", "ui_deco_buy", [0, 28], [400, 56], font=44, color=WHITE, bold=True, outline=LEAF),
-                    node("PriceRow", pos=[0, -30], size=[320, 50], children=[
-                        node("Icon", pos=[-100, 0], size=[48, 48], comps=[image("coin", preserveAspect=True)]),
-                        value("Price", [30, 0], [240, 48], font=34, bold=True, color=WHITE, outline=LEAF)])])]),
+                node("PriceRow", pos=[0, 65], size=[400, 50], children=[
+                    node("Icon", pos=[-100, 0], size=[48, 48], comps=[image("coin", preserveAspect=True)]),
+                    value("Price", [30, 0], [300, 48], font=36, bold=True)]),
+                button("Buy", "ui/button_green", [0, -45], [420, 124], children=[
+                    label("Text", "ui_deco_buy", [0, 4], [380, 84], font=46, color=WHITE, bold=True,
+                          outline=LEAF)])]),
             node("Lock", stretch=True, active=False, children=[
-                label("Title", "ui_deco_unlock", [0, 130], [760, 56], font=32, color=BROWN, bold=True),
-                cond("Cond0", 60),
-                cond("Cond1", -10),
+                label("Title", "ui_deco_unlock", [0, 80], [760, 56], font=32, color=BROWN, bold=True),
+                cond("Cond0", 10),
+                cond("Cond1", -60),
             ]),
         ]),
     ])
-    props = {"nameText": "Panel/Name", "icon": "Panel/IconBg/Icon", "price": "Panel/States/Price/Buy/PriceRow/Price",
-             "priceIcon": "Panel/States/Price/Buy/PriceRow/Icon",
+    props = {"nameText": "Panel/Name", "icon": "Panel/IconBg/Icon", "price": "Panel/States/Price/PriceRow/Price",
+             "priceIcon": "Panel/States/Price/PriceRow/Icon",
              "stateObjs": ["Panel/States/Own", "Panel/States/Using", "Panel/States/Price", "Panel/States/Lock"],
              "describe": "Panel/Describe", "scoreText": "Panel/ScoreRow/Score", "affectText": "Panel/EffectRow/Affect",
              "affectScoreText": "Panel/EffectRow/AffectScore",

@@ -107,10 +107,15 @@ def result_panel(extra=None):
             node("rewardIcon", pos=[-90, 0], size=[100, 100], comps=[image("coin", preserveAspect=True)]),
             value("rewardText", (60, 0), (200, 90), size=60, bold=True, color=COCOA, align="middleLeft"),
         ]),
-        node("btns", pos=[0, -290], size=[860, 150], active=False, children=[
-            button("Result", (-215, 0), (390, 140), "ui_game_result", sprite="ui/button_yellow", edge=BROWN),
-            video_button("Upgrade", (215, 0), (390, 140), "ui_game_upgrade"),
-        ]),
+        # In the reward's place when the score pays nothing.
+        hidden(keyed("NoReward", "ui_game_noreward", (0, -90), (760, 100), size=46, color=BROWN, bold=True,
+                     bestFit=True, minSize=26)),
+        # The buttons shown (one without the video) side by side in the middle.
+        node("btns", pos=[0, -290], size=[860, 150], active=False,
+             comps=[{"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": "middleCenter"}], children=[
+                 button("Result", (0, 0), (390, 140), "ui_game_result", sprite="ui/button_yellow", edge=BROWN),
+                 video_button("Upgrade", (0, 0), (390, 140), "ui_game_upgrade"),
+             ]),
     ] + (extra or [])
     return card("panelResult", [920, 860], children, active=False)
 
@@ -189,10 +194,20 @@ def dart():
 
 # ---- maze ball ----------------------------------------------------------------------------
 
+# The window onto the maze: as tall as the maze's floor, inset from the screen's sides, centred
+# between the top bar (down to y 645) and the hint at the bottom, in a wooden frame whose band
+# covers the view's edges (the maze's outer walls and the cut ends of the walls scrolled past
+# lie under it).
+MAZE_VIEW = (1000, 1080)
+MAZE_FRAME_OVER = 14  # the frame's reach outside the view (its band is twice that)
+MAZE_HINT_Y = -850
+MAZE_VIEW_Y = -75
+
+
 def maze_scene():
-    view = node("View", pos=[0, -30], size=[1080, 1100],
+    view = node("View", pos=[0, MAZE_VIEW_Y], size=list(MAZE_VIEW),
                 comps=[{"type": "RectMask"}, {"type": "MazeBuilder", "content": "PanelMaze/View/Content",
-                                              "ball": "PanelMaze/View/Ball", "viewHalfWidth": 540}],
+                                              "ball": "PanelMaze/View/Ball"}],
                 children=[
                     node("Content", anchor=[0, 0.5], pivot=[0, 0.5], pos=[0, 0], size=[3380, 1040]),
                     node("Hit", size=[110, 110], active=False, comps=[image("maze/hit")]),
@@ -204,6 +219,9 @@ def maze_scene():
                                  "dartNumText": "PanelMaze/Top/LeftBox/ballNum"}],
                          children=[node("Image", size=[72, 72], comps=[image("maze/ball")])]),
                 ])
+    frame = node("Frame", pos=[0, MAZE_VIEW_Y],
+                 size=[MAZE_VIEW[0] + 2 * MAZE_FRAME_OVER, MAZE_VIEW[1] + 2 * MAZE_FRAME_OVER],
+                 comps=[image("maze/frame", imageType="sliced")])
     success = node("PanelSuccess", stretch=True, active=False,
                    comps=[image("ui/panel", touch=True, imageType="sliced"), {"type": "Button", "pressScale": 1}],
                    children=[
@@ -222,7 +240,8 @@ def maze_scene():
                       node("TouchPad", stretch=True, comps=[{"type": "TouchArea"}]),
                       hud("ui_maze_title", "ballNum"),
                       view,
-                      keyed("Hint", "ui_maze_rules", (0, -700), (960, 110), size=34, color=WHITE, bold=True,
+                      frame,
+                      keyed("Hint", "ui_maze_rules", (0, MAZE_HINT_Y), (960, 110), size=34, color=WHITE, bold=True,
                             outline=COCOA, width=3, wrap=True, bestFit=True, minSize=20),
                       buy_panel("ui_maze_buy_title", "ui_maze_rules", "maze/stand"),
                       revive_panel("ui_maze_revive", "ui_maze_adbuy", "maze/ball"),

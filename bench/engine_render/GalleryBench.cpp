@@ -48,7 +48,7 @@ void BM_GalleryFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  eng::UiRenderer::Of(engine);
+  eng::UiRenderer::Of(engine).SetWholeFrames(true);  // the cost of a whole frame
   eng::WidgetGallery::Build(engine.GetScene());
   for (int i = 0; i < 60; ++i) engine.Tick(1.0 / 60);
   const eng::RenderStats& stats = *eng::UiRenderer::Of(engine).Stats();

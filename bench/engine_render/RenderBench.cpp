@@ -67,7 +67,8 @@ class WidgetScene {
     }
     if (!display) return;
     eng::Screen::Of(engine).SetDisplay(std::move(display));
-    eng::UiRenderer::Of(engine);
+    // Both sides draw every frame whole: the comparison is of what a frame costs to draw.
+    eng::UiRenderer::Of(engine).SetWholeFrames(true);
     eng::Node* root = engine.GetScene().CreateNode("Canvas");
     root->SetSizeDelta({1080, 1920});
     root->SetAnchoredPosition({540, 960});

@@ -89,6 +89,7 @@ struct Game {
     if (!surface) return;
     eng::Screen::Of(*engine).SetDisplay(std::move(surface));
     ui = &eng::UiRenderer::Of(*engine);
+    ui->SetWholeFrames(true);  // the cost of a whole frame, not of the part that changed
     eng::Screen::Of(*engine).SetListener(&eng::EventSystem::Of(*engine));
     InstallHomeHooks();
     eng::Template::Instantiate(engine->GetScene(), "GameScene");

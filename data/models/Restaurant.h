@@ -21,6 +21,8 @@ class Restaurant : public Modle {
   // The current level's row.
   const RestaurantData& curLevel() const;
   bool IsMaxLevel() const { return level >= static_cast<int>(data.size()) - 1; }
+  // The seven-day challenge opens from level number 2 (index 1) on.
+  bool IsChallengeOpen() const { return level >= 1; }
   // Every score meets the next level's demand (at least, not more than).
   bool IsCouldUpgrade() const;
 };

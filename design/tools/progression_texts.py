@@ -491,6 +491,7 @@ TEXTS = [
     ("ui_game_result", "side games: Result button", "领取奖励", "Collect", "Nhận thưởng"),
     ("ui_game_upgrade", "side games: Upgrade button", "看视频提升一档", "Next tier (video)", "Lên một bậc (video)"),
     ("ui_game_final", "side games: result panel title", "最终得分", "Final score", "Điểm cuối"),
+    ("ui_game_noreward", "side games: result panel, in the reward's place when the score pays nothing", "这次没有奖励", "No reward this time", "Lần này không có thưởng"),
     # hair plucking
     ("ui_pluck_title", "hair plucking: title", "帮大厨拔掉乱翘的头发！", "Pluck the chef's stray hairs!", "Nhổ mấy sợi tóc lòi ra của đầu bếp!"),
     ("ui_pluck_hint", "hair plucking: hint", "顺着头发的方向往外拉", "Pull each hair the way it grows", "Kéo theo chiều tóc mọc"),

@@ -11,6 +11,7 @@
 #include "engine/display/Viewport.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace eng {
 
@@ -54,9 +55,29 @@ class Display {
 
   // Hands pending window events to the listener (may be null). False once the user asked to quit.
   virtual bool PumpEvents(PlatformEvents* listener) = 0;
-  // Clears the frame: letterbox colour outside the canvas, background inside.
+  // Clears the frame: letterbox colour outside the canvas, background inside. Nothing while a
+  // drawer holds the frame (it clears what it redraws).
   virtual void BeginFrame();
-  virtual void Present() {}
+  // Shows the frame: all of it, or while a drawer holds it only what it redrew since the last
+  // Present.
+  virtual void Present() { Presented(); }
+  // The letterbox and background of BeginFrame over `area` (null: all of the frame).
+  void Clear(const SDL_Rect* area);
+
+  // Whether the frame drawn stays in place until drawn over (a software renderer's own surface,
+  // not a GL back buffer that is undefined after presenting): a drawer may then redraw only what
+  // changed since the frame before.
+  virtual bool KeepsFrame() { return false; }
+  // Bumped whenever the pixels kept may be gone or were not all shown (a resize, an expose, full
+  // screen, a restore): the next frame is redrawn whole.
+  uint32_t FrameLosses() const { return frameLosses_; }
+  // A drawer that clears and redraws the areas that changed holds the frame: BeginFrame clears
+  // nothing then and Present shows what it reports with Redrew. One drawer at a time; true if
+  // `drawer` holds it (now or already).
+  bool HoldFrame(const void* drawer);
+  void LetGoOfFrame(const void* drawer);
+  // What the drawer holding the frame redrew: `count` rects, or all of it when `rects` is null.
+  void Redrew(const SDL_Rect* rects, int count);
   // Writes the frame drawn so far (call before Present) as PNG. False with `error` filled otherwise.
   virtual bool SaveScreenshot(const std::string& path, std::string& error);
   // Starts or stops SDL text input (on-screen keyboard, IME) for an input field.
@@ -74,12 +95,22 @@ class Display {
   void SetViewport(const Viewport& view);
   // Runs the release callbacks once; every subclass calls it before destroying its renderer.
   void ReleaseResources();
+  void LoseFrame() { ++frameLosses_; }
+  bool FrameHeld() const { return holder_ != nullptr; }
+  // Redrawn since the last Present: all of it, or the rects in `redrawn` (none: nothing).
+  bool RedrewAll() const { return redrewAll_; }
+  const std::vector<int>& RedrawnRects() const { return redrawn_; }  // x, y, w, h, x, y, ...
+  void Presented();
 
  private:
   Viewport view_;
   uint32_t scaleGeneration_ = 1;
   std::vector<std::pair<int, std::function<void()>>> releaseCallbacks_;
   int nextCallback_ = 1;
+  uint32_t frameLosses_ = 0;
+  const void* holder_ = nullptr;
+  bool redrewAll_ = true;
+  std::vector<int> redrawn_;
 };
 
 }  // namespace eng

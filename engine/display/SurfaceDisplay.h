@@ -17,6 +17,7 @@ class SurfaceDisplay final : public Display {
 
   SDL_Renderer* Renderer() override { return renderer_; }
   bool PumpEvents(PlatformEvents* listener) override;
+  bool KeepsFrame() override { return true; }
   bool SaveScreenshot(const std::string& path, std::string& error) override;
   // The frame's pixels (ARGB8888), readable by tests after drawing.
   SDL_Surface* Surface() { return surface_; }

@@ -139,6 +139,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const WindowOptions& asked, s
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+  d->software_ = d->RendererName() == "software";
   // Text input starts on by default in SDL; only input fields want it.
   SDL_StopTextInput();
   d->NoteWindowedPlacement();
@@ -175,6 +176,7 @@ void WindowDisplay::NoteWindowedPlacement() {
 }
 
 void WindowDisplay::RefreshViewport() {
+  LoseFrame();  // a new size gets a new surface
   int pw = 0, ph = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(renderer_, &pw, &ph);
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -208,16 +210,31 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
         keepRunning = false;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-          NoteWindowedPlacement();
-          RefreshViewport();
-          if (listener) listener->OnResize();
-        } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
-          NoteWindowedPlacement();
-        } else if (listener && (e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
-          listener->OnPause(true);
-        } else if (listener && (e.window.event == SDL_WINDOWEVENT_RESTORED)) {
-          listener->OnPause(false);
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            NoteWindowedPlacement();
+            RefreshViewport();
+            if (listener) listener->OnResize();
+            break;
+          case SDL_WINDOWEVENT_MOVED:
+            NoteWindowedPlacement();
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (listener) listener->OnPause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            LoseFrame();
+            if (listener) listener->OnPause(false);
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            LoseFrame();  // what the desktop shows must be sent again, all of it
+            break;
+          default:
+            break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -287,7 +304,20 @@ bool WindowDisplay::PumpEvents(PlatformEvents* listener) {
   return keepRunning;
 }
 
-void WindowDisplay::Present() { SDL_RenderPresent(renderer_); }
+void WindowDisplay::Present() {
+  if (!FrameHeld() || RedrewAll()) {
+    SDL_RenderPresent(renderer_);
+  } else if (!RedrawnRects().empty()) {
+    // The window's surface holds the whole frame: only the areas drawn again are sent.
+    const std::vector<int>& v = RedrawnRects();
+    std::vector<SDL_Rect> rects;
+    rects.reserve(v.size() / 4);
+    for (size_t i = 0; i + 3 < v.size(); i += 4) rects.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  Presented();
+}
 
 void WindowDisplay::SetTextInput(bool on) {
   if (on == textInput_) return;

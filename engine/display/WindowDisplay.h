@@ -22,6 +22,7 @@ class WindowDisplay final : public Display {
   SDL_Window* Window() { return window_; }
   bool PumpEvents(PlatformEvents* listener) override;
   void Present() override;
+  bool KeepsFrame() override { return software_; }
   void SetTextInput(bool on) override;
 
   // Re-reads the drawable size (after a resize, or when a test resizes the window).
@@ -47,6 +48,7 @@ class WindowDisplay final : public Display {
   SDL_Renderer* renderer_ = nullptr;
   void NoteWindowedPlacement();
 
+  bool software_ = false;  // SDL's software renderer: the window's surface keeps the frame
   bool textInput_ = false;
   bool fullscreen_ = false;
   Placement windowed_;

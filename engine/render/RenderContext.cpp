@@ -74,13 +74,20 @@ RenderContext::RenderContext(Display& display)
     opaque_.Clear(true);
     rotated_.Clear(true);
     tinted_.Clear(true);
+    now_.Start(0, 0);
+    last_.Start(0, 0);
+    lastKept_ = false;
+    if (display_) display_->LetGoOfFrame(this);
     renderer_ = nullptr;
     display_ = nullptr;
   });
 }
 
 RenderContext::~RenderContext() {
-  if (display_) display_->RemoveReleaseCallback(releaseId_);
+  if (display_) {
+    display_->LetGoOfFrame(this);
+    display_->RemoveReleaseCallback(releaseId_);
+  }
   worker_.reset();
   texts_.Clear();
   sprites_.Clear();
@@ -93,6 +100,7 @@ void RenderContext::BeginFrame() {
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   if (!display_) return;
   view_ = display_->View();
+  now_.Start(view_.PixelWidth(), view_.PixelHeight());
   if (display_->ScaleGeneration() != generation_) {
     // Art is rasterised for one scale; a new scale renews it as widgets ask again.
     generation_ = display_->ScaleGeneration();
@@ -364,11 +372,9 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
     // pixels by rows (SDL would blend a texture without alpha in its slowest code).
     if (mod.a == 255 && (WithoutAlpha(from) || (from == texture && !src && oneToOne && opaque_.Opaque(texture)))) {
       if (from != texture) SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
-      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-      SDL_GetTextureBlendMode(from, &blend);
-      SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, from, part, &dst);
-      SDL_SetTextureBlendMode(from, blend);
+      TextureDrawState state = TextureDrawState::Of(from);
+      state.blend = SDL_BLENDMODE_NONE;
+      now_.Copy(from, part, dst, state);
       return;
     }
     if (oneToOne) {
@@ -382,12 +388,11 @@ void RenderContext::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const
       SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
       SDL_SetTextureAlphaMod(from, mod.a);
     }
-    SDL_RenderCopy(renderer_, from, part, &dst);
+    now_.Copy(from, part, dst, TextureDrawState::Of(from));
   } else {
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    if (!rotated_.Draw(texture, src, dst, -degrees, flip, stats_.frames))
-      SDL_RenderCopyExF(renderer_, texture, src, &dst, -degrees, nullptr, flip);
+    now_.Turned(texture, src, dst, -degrees, flip, TextureDrawState::Of(texture));
   }
 }
 
@@ -405,10 +410,7 @@ void RenderContext::FillRect(const Affine2& m, const Rect& local, Color color) {
     const float y1 = std::round(PixelY(std::min(corners[0].y, corners[2].y)));
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    now_.Fill(r, c, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return;
   }
   std::vector<SDL_Vertex> v(6);
@@ -425,7 +427,13 @@ void RenderContext::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>&
     v.position.y = PixelY(v.position.y);
   }
   ++stats_.drawCalls;
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  TextureDrawState state;
+  if (texture) {
+    state = TextureDrawState::Of(texture);
+  } else {
+    SDL_GetRenderDrawBlendMode(renderer_, &state.blend);
+  }
+  now_.Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), state);
 }
 
 void RenderContext::PushClip(const Rect& r) {
@@ -450,8 +458,10 @@ void RenderContext::PopClip() {
 
 void RenderContext::ApplyClip() {
   if (!renderer_) return;
+  // Set on the renderer too while recording: the kept copies look at it (see StretchCache).
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    now_.SetClip(nullptr);
     return;
   }
   const PixelClip& c = clips_.back();
@@ -459,6 +469,126 @@ void RenderContext::ApplyClip() {
   const SDL_Rect r{x0, y0, std::max(0, static_cast<int>(std::lround(c.x1)) - x0),
                    std::max(0, static_cast<int>(std::lround(c.y1)) - y0)};
   SDL_RenderSetClipRect(renderer_, &r);
+  now_.SetClip(&r);
+}
+
+void RenderContext::EndFrame() {
+  if (!renderer_ || !display_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!display_->KeepsFrame() || !display_->HoldFrame(this)) {
+    // The display cleared the frame: everything is drawn again.
+    Replay(nullptr);
+    damage_ = Damage{};
+    lastKept_ = false;
+    return;
+  }
+  const bool whole = wholeFrames_ || !lastKept_ || display_->FrameLosses() != lastLosses_ || !(view_ == lastView_) ||
+                     generation_ != lastGeneration_;
+  if (whole) {
+    damage_.whole = true;
+    damage_.rects.clear();
+  } else {
+    damageFinder_.Find(last_, now_, damage_);
+  }
+  if (damage_.whole) {
+    display_->Clear(nullptr);
+    Replay(nullptr);
+    display_->Redrew(nullptr, 0);
+  } else {
+    for (const SDL_Rect& r : damage_.rects) {
+      display_->Clear(&r);
+      Replay(&r);
+    }
+    display_->Redrew(damage_.rects.data(), static_cast<int>(damage_.rects.size()));
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  last_.Swap(now_);
+  now_.Start(0, 0);
+  lastKept_ = true;
+  lastLosses_ = display_->FrameLosses();
+  lastView_ = view_;
+  lastGeneration_ = generation_;
+}
+
+namespace {
+
+// Puts a texture's blending and tint as an operation wants them; true when the blend mode was
+// changed (it is put back after the copy: the kept copies read it).
+bool SetDrawState(SDL_Texture* texture, const TextureDrawState& want, SDL_BlendMode& was) {
+  const TextureDrawState now = TextureDrawState::Of(texture);
+  if (now.r != want.r || now.g != want.g || now.b != want.b) SDL_SetTextureColorMod(texture, want.r, want.g, want.b);
+  if (now.a != want.a) SDL_SetTextureAlphaMod(texture, want.a);
+  was = now.blend;
+  if (now.blend == want.blend) return false;
+  SDL_SetTextureBlendMode(texture, want.blend);
+  return true;
+}
+
+SDL_Rect CutToArea(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+void RenderContext::Replay(const SDL_Rect* area) {
+  bool clipOn = false;
+  SDL_Rect clipNow{};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const DrawOp& op : now_.Ops()) {
+    if (op.bounds.w <= 0 || op.bounds.h <= 0) continue;  // nothing of it shows
+    SDL_Rect clip{};
+    bool clipped = op.clipped;
+    if (clipped) clip = op.clip;
+    if (area) {
+      if (CutToArea(op.bounds, *area).w <= 0 || CutToArea(op.bounds, *area).h <= 0) continue;
+      clip = clipped ? CutToArea(clip, *area) : *area;
+      clipped = true;
+    }
+    if (clipped != clipOn || (clipped && (clip.x != clipNow.x || clip.y != clipNow.y || clip.w != clipNow.w ||
+                                          clip.h != clipNow.h))) {
+      SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+      clipOn = clipped;
+      clipNow = clip;
+    }
+    const SDL_Rect* src = op.hasSrc ? &op.src : nullptr;
+    SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+    switch (op.kind) {
+      case DrawOp::Kind::Copy: {
+        const bool put = SetDrawState(op.texture, op.state, was);
+        SDL_RenderCopy(renderer_, op.texture, src, &op.dst);
+        if (put) SDL_SetTextureBlendMode(op.texture, was);
+        break;
+      }
+      case DrawOp::Kind::Turned: {
+        const bool put = SetDrawState(op.texture, op.state, was);
+        if (!rotated_.Draw(op.texture, src, op.fdst, op.angle, op.flip, stats_.frames))
+          SDL_RenderCopyExF(renderer_, op.texture, src, &op.fdst, op.angle, nullptr, op.flip);
+        if (put) SDL_SetTextureBlendMode(op.texture, was);
+        break;
+      }
+      case DrawOp::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer_, op.state.blend);
+        SDL_SetRenderDrawColor(renderer_, op.state.r, op.state.g, op.state.b, op.state.a);
+        SDL_RenderFillRect(renderer_, &op.dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        break;
+      case DrawOp::Kind::Geometry: {
+        bool put = false;
+        if (op.texture) {
+          put = SetDrawState(op.texture, op.state, was);
+        } else {
+          SDL_SetRenderDrawBlendMode(renderer_, op.state.blend);
+        }
+        SDL_RenderGeometry(renderer_, op.texture, now_.Vertices(op), static_cast<int>(op.vertexCount), nullptr, 0);
+        if (put) SDL_SetTextureBlendMode(op.texture, was);
+        if (!op.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        break;
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "engine/core/Rect.h"
 #include "engine/display/Viewport.h"
 #include "engine/render/CachedTexture.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/OpaqueTextures.h"
 #include "engine/render/RotatedCopies.h"
@@ -57,8 +58,18 @@ class RenderContext {
   const RenderStats& Stats() const { return stats_; }
 
   // Picks up a new viewport (a resize drops every cached texture of the old scale) and frees
-  // textures nobody used for a while.
+  // textures nobody used for a while. What is drawn from here on is written down (DrawRecord)
+  // and drawn by EndFrame.
   void BeginFrame();
+  // Draws the frame written down since BeginFrame. On a display that keeps its frame (the
+  // software renderer) only where it differs from the frame before: those areas are cleared
+  // and drawn again, and only they are shown. Whole on the first frame, after the display lost
+  // its pixels (resize, expose), on a new viewport, and on any other renderer.
+  void EndFrame();
+  // Draws every frame whole (benchmarks of the cost of a frame, comparisons).
+  void SetWholeFrames(bool on) { wholeFrames_ = on; }
+  // What the last EndFrame redrew.
+  const Damage& LastRedraw() const { return damage_; }
   // Whether a widget's entry is still usable here (same context, same scale, texture alive).
   bool IsCurrent(const TextureRef& t) const {
     return t && t->owner == id_ && t->generation == generation_ && t->texture;
@@ -122,6 +133,8 @@ class RenderContext {
   // The picture of an entry in making, needed now.
   void FinishNow(const std::string& key, const TextureRef& entry);
   void ApplyClip();
+  // Draws the recorded operations that touch `area` (null: all), cut to it.
+  void Replay(const SDL_Rect* area);
   bool Culled(float cx, float cy, float radius) const;
 
   Display* display_;  // null once the display released its renderer
@@ -141,6 +154,14 @@ class RenderContext {
     float x0, y0, x1, y1;
   };
   std::vector<PixelClip> clips_;
+  DrawRecord now_, last_;  // this frame's drawing, and the last one drawn
+  DamageFinder damageFinder_;
+  Damage damage_;
+  bool wholeFrames_ = false;
+  bool lastKept_ = false;  // last_ is what the display's frame holds
+  uint32_t lastLosses_ = 0;
+  Viewport lastView_;
+  uint32_t lastGeneration_ = 0;
   RenderStats stats_;
   bool ahead_ = false;
   const SpriteDiskCache* artCache_ = nullptr;

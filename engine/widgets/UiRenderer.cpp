@@ -46,8 +46,10 @@ void UiRenderer::DrawFrame() {
   if (!ctx) return;
   ctx->BeginFrame();
   ctx->SetArtCache(artCache_);
+  ctx->SetWholeFrames(wholeFrames_);
   list_.Build(engine_.GetScene());
   unprepared_ = list_.Draw(*ctx, prepareBudget_);
+  ctx->EndFrame();
 }
 
 }  // namespace eng

@@ -38,6 +38,9 @@ class UiRenderer final : public EngineService {
   double PrepareBudget() const { return prepareBudget_; }
   // Where the sprites drawn now are looked for and kept (see RenderContext::SetArtCache); null: nowhere.
   void SetArtCache(const SpriteDiskCache* cache) { artCache_ = cache; }
+  // Every frame drawn whole instead of only where it changed (see RenderContext::EndFrame):
+  // benchmarks that compare the cost of drawing a frame, and a check of the partial redraw.
+  void SetWholeFrames(bool on) { wholeFrames_ = on; }
   // Such widgets the last frame left unprepared.
   int Unprepared() const { return unprepared_; }
 
@@ -50,6 +53,7 @@ class UiRenderer final : public EngineService {
   double prepareBudget_ = 0.004;
   const SpriteDiskCache* artCache_ = nullptr;
   int unprepared_ = 0;
+  bool wholeFrames_ = false;
   std::weak_ptr<bool> screenAlive_;
 };
 

@@ -1,6 +1,7 @@
 #include "progress/achievement/AchievementComponents.h"
 
 #include "data/models/DataManager.h"
+#include "data/models/Restaurant.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateProps.h"
 #include "engine/widgets/Text.h"
@@ -29,9 +30,11 @@ void InstallAchievements() {
   DataManager::SetFactory<D_Achievement>();
   DataManager::SetFactory<D_Selection>();
   ActorHooks::Inst().updateProgress = [](AchievementType type) { D_Achievement::UpdateProgress(type); };
+  // No dot on the entry before it opens: the tap only says when it will.
   RedPointMgr::SetCondition(RedPointMgr::RedPoint::Achievement, [] {
     D_Achievement* goals = D_Achievement::Get();
-    return goals && goals->IsShowRed();
+    return goals && goals->IsShowRed() && DataManager::HasModle<Restaurant>() &&
+           DataManager::GetModle<Restaurant>().IsChallengeOpen();
   });
   D_Achievement::RedPointHook() = [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Achievement); };
   PanelHome::Hooks().opened.push_back(AttachMarquee);

@@ -70,6 +70,7 @@ void PanelPrivilege::ShowRunning() {
   SetPrivilegeText(timeLabel.Get(), LanguageManager::GetText("ui_vip_timeleft"));
   ShowPrivilegeNode(timeImage.Get(), true);
   ShowPrivilegeNode(adsBtn.Get(), false);
+  ShowCard(true);
   StopCounting();
   step_ = InvokeRepeating([this] { Step(); }, kStep, kStep);
   Step();
@@ -81,6 +82,13 @@ void PanelPrivilege::ShowOff(const char* tipKey) {
   SetPrivilegeText(timeLabel.Get(), LanguageManager::GetText("ui_vip_lasts"));
   SetPrivilegeText(adsTime.Get(), LanguageManager::GetText("m_vipdes_5"));
   ShowPrivilegeNode(adsBtn.Get(), true);
+  ShowCard(false);
+}
+
+void PanelPrivilege::ShowCard(bool running) {
+  // Without the "watch" button the running privilege has a shorter card of its own.
+  ShowPrivilegeNode(GetObject("Panel"), !running);
+  ShowPrivilegeNode(GetObject("PanelRun"), running);
 }
 
 void PanelPrivilege::StopCounting() {

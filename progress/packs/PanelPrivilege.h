@@ -5,7 +5,8 @@
 // ends it. Opened from the home screen's "Vip" badge (and a running boost badge).
 //
 // Before it is bought the time row offers its length ("Lasts 30 min"); while it runs it
-// reads "Time left mm:ss".
+// reads "Time left mm:ss", on a shorter card ("PanelRun" instead of "Panel") without the
+// "watch" button.
 //
 // Template component "PanelPrivilege": the window properties, plus "adsTime", "tipLabel",
 // "timeLabel" (Texts), "timeImage", "adsBtn" (nodes); buttons by name "Gain" and "close".
@@ -45,6 +46,7 @@ class PanelPrivilege : public UIWindowBase {
  private:
   void ShowRunning();
   void ShowOff(const char* tipKey);
+  void ShowCard(bool running);
   void StopCounting();
   eng::RoutineHandle step_{};
   bool adPending_ = false;

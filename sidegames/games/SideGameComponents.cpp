@@ -67,7 +67,6 @@ void RegisterSideGameComponents() {
   r.Register<MazeBuilder>("MazeBuilder", [](MazeBuilder& m, eng::TemplateProps& p) {
     NodeProp(p, "content", m.content);
     ComponentProp(p, "ball", m.ball);
-    p.Get("viewHalfWidth", m.viewHalfWidth);
   });
   RegisterWindow<PanelMaze>([](PanelMaze& w, eng::TemplateProps& p) { ComponentProp(p, "ball", w.ball); });
 }

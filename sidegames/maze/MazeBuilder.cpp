@@ -56,6 +56,6 @@ void MazeBuilder::Awake() {
     ball->mazeWidth = m.Width();
     ball->mazeHeight = m.Height();
     const eng::Vec2 start = m.Center(m.start);
-    ball->ballInitPos = {start.x - viewHalfWidth, start.y};
+    ball->ballInitPos = {start.x - GetNode()->Size().x * 0.5f, start.y};
   }
 }

@@ -14,7 +14,6 @@ class MazeBuilder : public eng::Component {
  public:
   eng::Node* content = nullptr;
   Ball* ball = nullptr;
-  float viewHalfWidth = 540.0f;
 
  protected:
   void Awake() override;

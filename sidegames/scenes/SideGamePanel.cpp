@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "framework/language/LanguageCompoment.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/tips/Tips.h"
 #include "platform/analytics/SDK_GA_Manager.h"
@@ -127,10 +128,22 @@ void SideGamePanel::FillGauge(float target, double seconds) {
 
 void SideGamePanel::ShowReward(int level) {
   const Reward r = RewardOf(level);
-  if (eng::Node* icon = GetObject("rewardIcon")) icon->SetActive(r.amount > 0);
+  const bool pays = r.amount > 0;
+  if (eng::Node* icon = GetObject("rewardIcon")) icon->SetActive(pays);
   if (eng::Image* icon = GetImage("rewardIcon"))
     icon->SetSprite(r.currency == Currency::Coin ? "coin" : "money1");
-  if (eng::Text* t = GetText("rewardText")) t->SetText(r.amount > 0 ? "x" + std::to_string(r.amount) : "");
+  if (eng::Text* t = GetText("rewardText")) t->SetText(pays ? "x" + std::to_string(r.amount) : "");
+  if (eng::Node* none = GetObject("NoReward")) none->SetActive(!pays);
+  // Nothing to collect: the button ends the game instead.
+  if (eng::Node* result = GetObject("Result"))
+    if (eng::Node* label = result->Find("Label"))
+      if (auto* key = label->GetComponent<LanguageCompoment>()) {
+        const char* want = pays ? "ui_game_result" : "ui_game_end";
+        if (key->languageKey != want) {
+          key->languageKey = want;
+          key->Init();
+        }
+      }
 }
 
 void SideGamePanel::Btn_Result() {

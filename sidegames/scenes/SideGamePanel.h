@@ -8,7 +8,8 @@
 // and answers the hooks below (the price, starting a round, the reward of a level, the step
 // the "Upgrade" video pays for). Children by name (objsList): "panelBuy", "paneladBuy",
 // "panelResult", "btns", "numText", "costText", "scoreText" (the offer's), "resultText",
-// "slider" (a filled Image), "rewardIcon", "rewardText", and the buttons "Buy", "AdBuy",
+// "slider" (a filled Image), "rewardIcon", "rewardText", "NoReward" (shown instead of the two when
+// the score pays nothing; "Result" then reads "End game"), and the buttons "Buy", "AdBuy",
 // "EndGame", "Result", "Upgrade", "Close", "Minus", "Plus" and "Leave" (the cross over the
 // game while playing).
 #include <cstdint>

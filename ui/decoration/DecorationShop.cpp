@@ -49,8 +49,14 @@ std::string DecorationShop::SlotName(const DecorationPartHindle& slot) {
 }
 
 std::string DecorationShop::PriceText(int64_t price) {
-  if (price > 1000000) return std::to_string(price / 1000) + "k";
-  return std::to_string(price);
+  // Digits in groups of three, so a long price reads at a glance ("12,000", "2,500k").
+  auto grouped = [](int64_t v) {
+    std::string digits = std::to_string(v < 0 ? -v : v);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    return (v < 0 ? "-" : "") + digits;
+  };
+  if (price > 1000000) return grouped(price / 1000) + "k";
+  return grouped(price);
 }
 
 DecorationPartHindle* DecorationShop::SlotOf(const DecorationHindle& deco) {

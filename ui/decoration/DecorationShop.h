@@ -31,7 +31,8 @@ class DecorationShop {
   static int CandidateIndex(const DecorationPartHindle& slot, const std::string& id);
   // The number of candidates the slot names (up to the first empty entry).
   static int CandidateCount(const DecorationPartHindle& slot);
-  // A price as the strip shows it: thousands with "k" above 1,000,000 ("2500k"), else in full.
+  // A price as the strip and the decoration window show it: thousands with "k" above
+  // 1,000,000 ("2,500k"), else in full ("12,000"), the digits in groups of three.
   static std::string PriceText(int64_t price);
   // The name a player reads for a slot: the text of "deco_part_" + its slot id in the player's
   // language; the slot id itself when the text table has none.

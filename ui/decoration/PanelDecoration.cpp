@@ -1,10 +1,13 @@
 #include "ui/decoration/PanelDecoration.h"
 
+#include <algorithm>
+
 #include "data/models/DataManager.h"
 #include "data/models/Decoration.h"
 #include "data/models/DecorationPartHindle.h"
 #include "data/models/Restaurant.h"
 #include "data/profile/PlayerInfo.h"
+#include "engine/render/TextLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
@@ -55,6 +58,20 @@ void PanelDecoration::Present(DecorationHindle* decoration, DecorationPartHindle
   StateUpdate(isUsing || (slot && slot->Decoration() == row.id));
 }
 
+void PanelDecoration::CentrePriceRow() {
+  // The coin and the digits as one group in the middle of their row, the coin just before the
+  // first digit whatever the price's length.
+  if (!price || !priceIcon) return;
+  eng::Node* text = price->GetNode();
+  eng::Node* coin = priceIcon->GetNode();
+  const float box = text->Size().x;
+  const float digits = std::min(box, eng::TextLayout::PreferredWidth(price->GetText(), price->Style()));
+  const float gap = 12;
+  const float group = coin->Size().x + gap + digits;
+  coin->SetAnchoredPositionX(-group / 2 + coin->Size().x / 2);
+  text->SetAnchoredPositionX(group / 2 - digits / 2);
+}
+
 void PanelDecoration::StateUpdate(bool isUsing) {
   if (!data) return;
   const DecorationData& row = data->data;
@@ -66,6 +83,7 @@ void PanelDecoration::StateUpdate(bool isUsing) {
     if (price) {
       price->SetText(DecorationShop::PriceText(row.price));
       price->SetColor(CanPay(*data) ? eng::Color{0.58f, 0.34f, 0.19f, 1} : eng::Color{1, 0, 0, 1});
+      CentrePriceRow();
     }
     ShowState(State::Price);
     return;

@@ -53,6 +53,7 @@ class PanelDecoration : public UIWindowBase {
   void Present(DecorationHindle* decoration, DecorationPartHindle* slot, DecorationItem* from, bool isUsing);
   void StateUpdate(bool isUsing);
   void ShowState(State s);
+  void CentrePriceRow();
   void BuySuccess();
   void OpenShortfall();
 };

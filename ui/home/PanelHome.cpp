@@ -245,8 +245,7 @@ void PanelHome::WireButtons() {
     });
   AddOnClickListener("Quota", [this] { OpenPanel("PanelQuota"); });
   AddOnClickListener("Achievement", [this] {
-    // The entry opens from the restaurant's level number 2 (index 1) on.
-    if (LevelIndex() + 1 < 2)
+    if (!DataManager::HasModle<Restaurant>() || !DataManager::GetModle<Restaurant>().IsChallengeOpen())
       ShowTip("dpdjts1");
     else
       OpenPanel("PanelAchievement");
@@ -337,7 +336,7 @@ void PanelHome::ShowGain(int64_t amount, Currency currency) {
   const bool coin = currency == Currency::Coin;
   eng::Node* node = GetObject(coin ? "coinGain" : "moneyGain");
   if (eng::Text* t = GetText(coin ? "coinGain" : "moneyGain")) {
-    t->SetText("+" + std::to_string(amount));
+    t->SetText("+" + DataTool::FormatCurrency(amount, 2));
     t->SetColor(PlayerInfo::Inst().GainCoinTime() > 0 ? kGainBoosted : kGainPlain);
   }
   node->SetActive(true);

@@ -36,7 +36,7 @@ void PanelSetting::OnInit() {
     AddOnClickListener(b.button, [this, l] { Btn_Language(l); });
   }
   AddOnClickListener("Confirm", [this] { Btn_Confirm(); });
-  AddOnClickListener("Cancel", [this] { GetObject("panelConfirm")->SetActive(false); });
+  AddOnClickListener("Cancel", [this] { ShowConfirm(false); });
   AddOnClickListener("ExportSave", [] { SettingsSave::Export(); });
   AddOnClickListener("ImportSave", [] { SettingsSave::OpenImport(); });
   AddOnClickListener("Statistics", [] { SettingsSave::OpenStatistics(); });
@@ -58,7 +58,7 @@ void PanelSetting::OnOpen() {
   sound_ = AddOnClickListener("ToggleMusic", [this](bool on) { OnSound(on); });
   vibrate_ = AddOnClickListener("ToggleVibrate", [this](bool on) { OnVibrate(on); });
   textSize_ = AddOnClickListener("ToggleTextSize", [this](bool on) { OnTextSize(on); });
-  GetObject("panelConfirm")->SetActive(false);
+  ShowConfirm(false);
   ShowLanguage();
   GetText("version")->SetText(VersionLine());
 }
@@ -113,11 +113,19 @@ void PanelSetting::Btn_Language(Language language) {
   PlaySound::Play(0, "button", false, 1);
   if (language == LanguageManager::ChosenLanguage()) return;
   pending = language;
-  GetObject("panelConfirm")->SetActive(true);
+  ShowConfirm(true);
+}
+
+void PanelSetting::ShowConfirm(bool on) {
+  // The confirmation takes the version line's place on a longer card.
+  GetObject("panelConfirm")->SetActive(on);
+  GetObject("version")->SetActive(!on);
+  GetObject("Card")->SetActive(!on);
+  GetObject("CardConfirm")->SetActive(on);
 }
 
 void PanelSetting::Btn_Confirm() {
-  GetObject("panelConfirm")->SetActive(false);
+  ShowConfirm(false);
   if (pending == LanguageManager::ChosenLanguage()) return;
   LanguageManager::ChooseLanguage(pending);
   ShowLanguage();

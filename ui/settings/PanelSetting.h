@@ -10,7 +10,8 @@
 // "ToggleTextSize"; buttons
 // "Close", "LangEN", "LangVI", "LangZH" (each with a "Selected" mark), "Confirm" and "Cancel",
 // "ExportSave", "ImportSave", "Statistics" (the save files and statistics, SettingsSave.h);
-// "panelConfirm"; text "version".
+// "panelConfirm" (shown with the card "CardConfirm" in the place of the text "version", the
+// card "Card" otherwise).
 #include <string>
 
 #include "framework/language/Language.h"
@@ -39,5 +40,6 @@ class PanelSetting : public UIWindowBase {
 
  private:
   void ShowLanguage();
+  void ShowConfirm(bool on);
   uint64_t music_ = 0, sound_ = 0, vibrate_ = 0, textSize_ = 0;
 };

@@ -125,10 +125,12 @@ class OnlineGame : public DailyGame {
     return UIManager::GetUI<PanelOnLine>();
   }
   void MakeReady() { Gifts().SetTargetAwardTime(eng::DateTime::Now()); }
-  // The ready gift's card, or the shorter one while it ripens, holds what shows.
+  // The ready gift's card, or the shorter one while it ripens, holds what shows, its pieces
+  // no further apart than 100 units (50 pixels on a phone).
   static void ExpectTheCardFitsWhatShows(PanelOnLine* w) {
     test::ExpectTheCardFitsWhatShows(
-        w, {"Panel", "PanelWait"}, {"Title", "Tip", "AmountBlock", "Time", "WaitArt", "tiger", "hindle", "Get", "Double"});
+        w, {"Panel", "PanelWait"}, {"Title", "Tip", "AmountBlock", "Time", "WaitArt", "tiger", "hindle", "Get", "Double"},
+        100);
   }
   int64_t Balance(Currency c) const { return c == Currency::Money ? Money() : Coins(); }
 };

@@ -10,6 +10,7 @@
 #include "framework/language/LanguageManager.h"
 #include "progress/packs/PanelPrivilege.h"
 #include "progress/rewards/RewardCalls.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/progress/packs/PackFixture.h"
 #include "ui/home/GainItem.h"
 
@@ -26,6 +27,10 @@ class Privilege : public PackGame {
   static std::string TimeRowLabel(PanelPrivilege* w) {
     eng::Text* t = w->GetText("TimeLabel");
     return t ? t->GetText() : std::string("<no TimeLabel>");
+  }
+  // The offer's card, or the shorter one while it runs, holds what shows with no wide band.
+  static void ExpectTheCardFitsWhatShows(PanelPrivilege* w) {
+    test::ExpectTheCardFitsWhatShows(w, {"Panel", "PanelRun"}, {"Title", "Art", "TipLabel", "TimeRow", "Gain"}, 100);
   }
   // Gains the privilege from the home screen's badge with a watched video.
   void GainByTaps() {
@@ -46,6 +51,7 @@ TEST_F(Privilege, AVideoGivesThirtyMinutesWithBothBoostsAndTheHomeCountdownOverT
   // Not bought yet: the row offers the length, it does not read as a running countdown.
   EXPECT_EQ(TimeRowLabel(w), LanguageManager::GetText("ui_vip_lasts"));
   EXPECT_NE(TimeRowLabel(w), LanguageManager::GetText("ui_vip_timeleft"));
+  ExpectTheCardFitsWhatShows(w);
   EXPECT_EQ(RunScript("tap PanelPrivilege/Gain\nwait 0.6\n"), "");
 
   PlayerInfo& player = PlayerInfo::Inst();
@@ -62,6 +68,7 @@ TEST_F(Privilege, AVideoGivesThirtyMinutesWithBothBoostsAndTheHomeCountdownOverT
   EXPECT_EQ(w->tipLabel.Get()->GetText(), LanguageManager::GetText("m_vipdes_1"));
   EXPECT_EQ(w->adsTime.Get()->GetText(), "29:59");
   EXPECT_EQ(TimeRowLabel(w), LanguageManager::GetText("ui_vip_timeleft"));
+  ExpectTheCardFitsWhatShows(w);
   Seconds(60);
   EXPECT_EQ(w->adsTime.Get()->GetText(), "28:59");
   EXPECT_EQ(VipLabel(), "28:59");
@@ -115,6 +122,7 @@ TEST_F(Privilege, TheWindowOpenAtTheEndShowsTheEndNoticeAndOffersItAgain) {
   EXPECT_EQ(TimeRowLabel(w), LanguageManager::GetText("ui_vip_lasts"));
   EXPECT_TRUE(w->adsBtn.Get()->ActiveSelf());
   EXPECT_FALSE(w->Counting());
+  ExpectTheCardFitsWhatShows(w);
 }
 
 TEST_F(Privilege, AClockSetBackEndsIt) {

@@ -11,6 +11,7 @@
 #include "sim/guests/Mover.h"
 #include "sim/staff/BaseStaff.h"
 #include "sim/staff/StaffMgr.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/progress/rewards/RewardFixture.h"
 #include "ui/home/GainItem.h"
 
@@ -51,6 +52,8 @@ TEST_F(Boost, AVideoFromAnIdleBadgeStartsItsBoostAndTheSpeedBoostReallySpeedsThe
     EXPECT_EQ(w->m_IsCoinGain, c.coin);
     EXPECT_EQ(w->GetObject("CoinView")->ActiveSelf(), c.coin);
     EXPECT_EQ(w->GetObject("SpeedView")->ActiveSelf(), !c.coin);
+    // Both views are laid out alike; the coin view's pieces are the first of their names.
+    if (c.coin) ExpectTheCardFitsWhatShows(w, {"Panel"}, {"Title", "Art", "Text", "Ad"});
     EXPECT_EQ(RunScript("tap PanelGain/Ad\nwait 0.5\n"), "");
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_TRUE(item->IsGaining());

@@ -74,6 +74,33 @@ TEST_F(AchievementScreen, AReachedRowIsClaimedOnceAndTheDoubleClaimPaysTwiceAfte
   EXPECT_EQ(PlayerInfo::Inst().AchievementScore(), score + 2 * first->data.score);
 }
 
+// Before level number 2 the entry only says when it opens, and a reached row lights no dot on
+// it; from level 2 the dot shows and the entry opens the window.
+TEST_F(AchievementScreen, TheEntryOpensAtLevelTwoAndShowsNoDotBefore) {
+  StartWith(DesktopAdMode::Watch);
+  for (int i = 0; i < 30; ++i) ActorHooks::Inst().CompleteService();
+  ASSERT_TRUE(DataManager::GetModle<D_Achievement>().IsShowRed()) << "a row is reached";
+  eng::Node* entry = home->GetObject("Achievement");
+  ASSERT_NE(entry, nullptr);
+  RedPointMgr* dot = entry->GetComponentInChildren<RedPointMgr>(true);
+  ASSERT_NE(dot, nullptr);
+  struct Case {
+    int level;
+    bool lit, opens;
+  };
+  for (const Case c : {Case{0, false, false}, Case{1, true, true}}) {
+    SCOPED_TRACE(c.level);
+    DataManager::GetModle<Restaurant>().SetLevel(c.level);
+    RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Achievement);
+    EXPECT_EQ(dot->IsShown(), c.lit);
+    EXPECT_EQ(RunScript("tap PanelHome/Achievement\nwait 0.2\n"), "");
+    EXPECT_EQ(UIManager::GetUI<PanelAchievement>() != nullptr, c.opens);
+    if (!c.opens) {
+      EXPECT_EQ(LastTip(), LanguageManager::GetText("dpdjts1"));
+    }
+  }
+}
+
 // A row counted past its target reads as reached ("30/30", not "45/30"), and its amounts are
 // short as everywhere else on the screens ("x25K", not "x25000").
 TEST_F(AchievementScreen, ARowShowsItsProgressUpToItsTargetAndShortAmounts) {

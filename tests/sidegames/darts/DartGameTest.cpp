@@ -203,6 +203,24 @@ TEST_F(Darts, TheReviveComesOnceAndTheResultPaysItsTierOrTheNextAfterAVideo) {
   }
 }
 
+// The result of a low score offers the next tier for a video beside "Collect"; from 50 up there
+// is no higher tier and "Collect" stands alone in the middle.
+TEST_F(Darts, TheResultShowsItsRewardWithItsButtonsInTheMiddle) {
+  struct Case {
+    int score;
+    bool upgrade;
+  };
+  for (const Case c : {Case{5, true}, Case{49, true}, Case{55, false}}) {
+    PlaySideGames();
+    ASSERT_NE(Open(), nullptr);
+    Window()->OpenPanelResult(c.score);
+    Seconds(1.2);
+    SCOPED_TRACE(c.score);
+    ExpectTheResultShowsWhatItPays(Window(), true, c.upgrade);
+    StopSideGames();
+  }
+}
+
 // The cross over the board leaves a round at any throw: the score so far wins nothing, the
 // darts not yet thrown are paid back, and darts that came with the video pay nothing back.
 TEST_F(Darts, TheCrossLeavesARoundPayingBackTheDartsNotThrownAndWinningNothing) {

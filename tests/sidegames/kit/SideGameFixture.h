@@ -1,6 +1,9 @@
 #pragma once
 // The whole game with its side games, over a fresh store at restaurant level index 2 (where
 // they open), with the rewarded videos answering as asked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "engine/store/Prefs.h"
 #include "framework/ui/UILayerManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/language/LanguageManager.h"
+#include "sidegames/scenes/SideGamePanel.h"
 #include "sidegames/games/SideGameComponents.h"
 #include "sidegames/scenes/SideGameScene.h"
 #include "tests/progress/rewards/RewardFixture.h"
@@ -55,6 +60,34 @@ class SideGame : public RewardGame {
     ASSERT_NE(root, nullptr) << name;
     Seconds(0.1);
     CaptureAndCheckLook(*engine, *root, "screens/sidegames/" + name + ".png", name);
+  }
+  // The result panel once its gauge has filled: the reward (its icon and amount) or, for a
+  // score that pays nothing, the notice in its place and "End game" for "Collect"; the video
+  // only when offered; the buttons shown side by side about the card's middle.
+  static void ExpectTheResultShowsWhatItPays(SideGamePanel* w, bool pays, bool upgrade) {
+    auto shown = [w](const char* name) {
+      eng::Node* n = w->GetObject(name);
+      return n && n->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(shown("panelResult"));
+    ASSERT_TRUE(shown("btns"));
+    EXPECT_EQ(shown("rewardIcon"), pays);
+    EXPECT_EQ(shown("NoReward"), !pays);
+    EXPECT_EQ(w->GetText("rewardText")->GetText().empty(), !pays);
+    EXPECT_EQ(shown("Upgrade"), upgrade);
+    eng::Node* label = w->GetObject("Result")->Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->GetText(),
+              LanguageManager::GetText(pays ? "ui_game_result" : "ui_game_end"));
+    const eng::Rect card = w->GetObject("panelResult")->Find("Card")->WorldRect();
+    float left = 1e9f, right = -1e9f;
+    for (const char* name : {"Result", "Upgrade"}) {
+      if (!shown(name)) continue;
+      const eng::Rect r = w->GetObject(name)->WorldRect();
+      left = std::min(left, r.x);
+      right = std::max(right, r.x + r.width);
+    }
+    EXPECT_NEAR((left + right) * 0.5f, card.Center().x, 1.0f) << "the buttons sit in the middle";
   }
   eng::EventSystem& Input() { return eng::EventSystem::Of(*engine); }
   // A press, a move and a release at canvas points, one frame each.

@@ -206,6 +206,25 @@ TEST_F(Maze, TheReviveComesOnceTheLastBallEndsTheRunAndBandsPayOrNothingAtZero) 
   }
 }
 
+// The result: a score of 0 pays nothing, said in the reward's place, with "End game" alone; a
+// score below the top band offers the next band for a video; the top band stands alone.
+TEST_F(Maze, TheResultShowsWhatItPaysWithItsButtonsInTheMiddle) {
+  struct Case {
+    int score;
+    bool pays, upgrade;
+  };
+  const int top = MazeLayout::Standard().stars.size() * 40;
+  for (const Case c : {Case{0, false, false}, Case{40, true, true}, Case{top, true, false}}) {
+    PlaySideGames();
+    ASSERT_NE(Open(), nullptr);
+    Window()->OpenPanelResult(c.score, false);
+    Seconds(1.2);
+    SCOPED_TRACE(c.score);
+    ExpectTheResultShowsWhatItPays(Window(), c.pays, c.upgrade);
+    StopSideGames();
+  }
+}
+
 // The cross over the maze leaves a run at any point: nothing is won, the balls not yet
 // rolled are paid back (the one on the maze once it has moved is not), and the ball that
 // came with the video pays nothing back.

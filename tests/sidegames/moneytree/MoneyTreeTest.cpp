@@ -3,12 +3,18 @@
 // gamble, which breeds them up a level three times in ten and back to level 1 otherwise.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/profile/PlayerInfo.h"
 #include "engine/automation/TargetFinder.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
@@ -44,6 +50,34 @@ class MoneyTree : public FarmGame {
   std::string Text(UIWindowBase* w, const char* name) { return w->GetText(name)->GetText(); }
   bool On(UIWindowBase* w, const char* name) { return w->GetObject(name)->ActiveSelf(); }
   int64_t Tickets() { return PlayerInfo::Inst().Money(); }
+  // "29 / 30" drawn as the game draws it, on the phone's canvas and the full one: the red
+  // count, the slash and the 30 each stand apart, with clear columns between them (the
+  // outline must not close the spaces around the slash).
+  static void ExpectTheCountReadsAsThreeParts(const eng::Text& label) {
+    const eng::TextStyle& style = label.Style();
+    for (const float scale : {0.5f, 1.0f}) {
+      const eng::TextLines lines = eng::TextLayout::Layout(label.GetText(), style, scale, 0, 0);
+      const int pad = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * scale))) : 0;
+      SDL_Surface* s = eng::TextRasterizer::Render(lines, style, false, pad);
+      ASSERT_NE(s, nullptr);
+      std::vector<int> gaps;  // widths of the clear column runs between inked ones
+      int clear = -1;         // -1 until the first inked column
+      for (int x = 0; x < s->w; ++x) {
+        bool ink = false;
+        for (int y = 0; y < s->h && !ink; ++y)
+          ink = (static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) > 64;
+        if (ink) {
+          if (clear > 0) gaps.push_back(clear);
+          clear = 0;
+        } else if (clear >= 0) {
+          ++clear;
+        }
+      }
+      SDL_FreeSurface(s);
+      ASSERT_EQ(gaps.size(), 2u) << "at " << scale << ": the count, the slash and the 30 run together";
+      for (const int g : gaps) EXPECT_GE(g, 2) << "at " << scale;
+    }
+  }
   // Plot 2 ripens into gold beans (the ninth ripening).
   Land& GoldPlot() {
     eng::Prefs::SetInt(Land::kSeedSixTime, 8);
@@ -71,6 +105,7 @@ TEST_F(MoneyTree, At29CropsTheCountShowsInRedAndAt30TheShakeIsOffered) {
     EXPECT_EQ(On(w, "SliderLabel"), !c.full);
     if (!c.full) {
       EXPECT_EQ(Text(w, "SliderLabel"), "<color=#FF0000>29</color> / 30");
+      ExpectTheCountReadsAsThreeParts(*w->GetText("SliderLabel"));
     }
     EXPECT_EQ(Text(w, "Title1"), LanguageManager::GetText(c.title1));
     EXPECT_EQ(Text(w, "Title2"), LanguageManager::GetText(c.title2));

@@ -28,8 +28,9 @@ TEST(DecorationPriceText, ThousandsWithKAboveAMillion) {
     int64_t price;
     const char* text;
   };
-  for (const Case& c : std::vector<Case>{{2500000, "2500k"}, {1000000, "1000000"}, {1000999, "1000k"},
-                                         {39000, "39000"}, {0, "0"}})
+  for (const Case& c : std::vector<Case>{{2500000, "2,500k"}, {1000000, "1,000,000"}, {1000999, "1,000k"},
+                                         {32000000, "32,000k"}, {1234567890, "1,234,567k"}, {39000, "39,000"},
+                                         {7800, "7,800"}, {999, "999"}, {100, "100"}, {0, "0"}})
     EXPECT_EQ(DecorationShop::PriceText(c.price), c.text) << c.price;
 }
 

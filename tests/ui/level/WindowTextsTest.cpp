@@ -108,6 +108,19 @@ class WindowTexts : public test::HomeGame {
     eng::TextLayout::SetTextScale(1.0f);
     return found;
   }
+  // Every one of `texts` that best fit would set in the box of `widget` below `least` units
+  // (a name shrunk until a phone shows it too small to read), at the normal text size.
+  static std::vector<std::string> Shrunk(const eng::Text* widget, const std::vector<std::string>& texts, int least,
+                                         const std::string& where) {
+    if (!widget) return {where + ": no text widget"};
+    std::vector<std::string> found;
+    const eng::Vec2 box = widget->GetNode()->Size();
+    for (const std::string& text : texts) {
+      const int size = eng::TextLayout::Layout(text, widget->Style(), 1.0f, box.x, box.y).fontPixels;
+      if (size < least) found.push_back(where + ": \"" + text + "\" set at " + std::to_string(size));
+    }
+    return found;
+  }
   template <class Model, class Field>
   static std::vector<std::string> Column(Field field) {
     std::vector<std::string> out;
@@ -193,6 +206,8 @@ TEST_F(WindowTexts, EveryTableTextFitsTheRowsAndWindowsThatShowItInEachLanguage)
     DecorationItem* item = FirstShown<DecorationItem>();
     ASSERT_NE(item, nullptr);
     add(Misfits(item->nameText, decoNames, "decoration cell name"));
+    // A long name wraps in its cell rather than shrinking: at least 5/6 of its own size.
+    add(Shrunk(item->nameText, decoNames, item->nameText->Style().fontSize * 5 / 6, "decoration cell name"));
     item->Btn_Click();  // what a tap on the cell does
     ASSERT_EQ(RunScript("wait 0.6\n"), "");
     PanelDecoration* deco = FirstShown<PanelDecoration>();

@@ -23,6 +23,7 @@
 #include "ui/settings/PanelSetting.h"
 #include "ui/settings/QuotaHooks.h"
 #include "ui/settings/SettingsComponents.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/ui/home/HomeFixture.h"
 
 namespace {
@@ -63,6 +64,14 @@ class SettingsGame : public test::HomeGame {
     return UIManager::GetUI<PanelSetting>();
   }
   bool On(PanelSetting* w, const char* toggle) { return w->GetToogle(toggle)->IsOn(); }
+  // The card holds the rows and the version line, or the confirmation in the version's
+  // place, with no empty band (the confirmation's room is not kept while it is hidden).
+  static void ExpectTheCardFitsWhatShows(PanelSetting* w) {
+    test::ExpectTheCardFitsWhatShows(w, {"Card", "CardConfirm"},
+                                     {"Title", "RowMusic", "RowSound", "RowVibrate", "RowTextSize", "RowData",
+                                      "RowLanguage", "version", "panelConfirm"},
+                                     100);
+  }
 };
 
 TEST_F(SettingsGame, OpeningShowsTheStoredSwitchesAndStoresNothing) {
@@ -172,7 +181,15 @@ TEST_F(SettingsGame, AChosenLanguageIsStoredAndTheNextStartSpeaksIt) {
     ASSERT_NE(OpenSettings(), nullptr);
     // Cancel first: nothing is stored.
     const Language before = LanguageManager::ChosenLanguage();
-    EXPECT_EQ(Script(std::string("tap PanelSetting/") + c.button + "\nwait 0.1\ntap PanelSetting/Cancel\n"), "");
+    PanelSetting* open = UIManager::GetUI<PanelSetting>();
+    ExpectTheCardFitsWhatShows(open);
+    EXPECT_EQ(Script(std::string("tap PanelSetting/") + c.button + "\nwait 0.1\n"), "");
+    EXPECT_TRUE(open->GetObject("panelConfirm")->ActiveInHierarchy());
+    ExpectTheCardFitsWhatShows(open);
+    EXPECT_EQ(Script("tap PanelSetting/Cancel\n"), "");
+    EXPECT_FALSE(open->GetObject("panelConfirm")->ActiveInHierarchy());
+    EXPECT_TRUE(open->GetObject("version")->ActiveInHierarchy());
+    ExpectTheCardFitsWhatShows(open);
     EXPECT_EQ(LanguageManager::ChosenLanguage(), before);
     EXPECT_EQ(Script(std::string("tap PanelSetting/") + c.button + "\nwait 0.1\ntap PanelSetting/Confirm\n"), "");
     EXPECT_EQ(LanguageManager::ChosenLanguage(), c.language);
@@ -227,6 +244,8 @@ TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
   EXPECT_FLOAT_EQ(scale(w->m_Pay), 1.0f);
   EXPECT_EQ(w->GetText("Coins")->GetText(), "x1K");
   EXPECT_EQ(w->GetText("Tickets")->GetText(), "x100");
+  // Grown in full: the card holds the three parts with no empty band between them.
+  test::ExpectTheCardFitsWhatShows(w, {"Panel"}, {"Label", "Text", "Money", "sure", "Progress"}, 100);
   EXPECT_EQ(Script("tap PanelQuota/sure\nwait 0.5\n"), "");
   EXPECT_EQ(taken, 1);
   EXPECT_TRUE(UIManager::UIIsOpen("PanelQuota")) << "a video counted, the pack not yet granted";

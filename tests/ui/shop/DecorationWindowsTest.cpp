@@ -17,6 +17,8 @@
 #include "sim/rooms/BaseRoom.h"
 #include "sim/tables/Ornament.h"
 #include "sim/tables/Table.h"
+#include "engine/render/TextLayout.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/ui/shop/ShopFixture.h"
 #include "ui/decoration/DecorationItem.h"
 #include "ui/decoration/DecorationPartItem.h"
@@ -86,7 +88,56 @@ TEST_F(DecorationWindows, ASlotNamingFewerCandidatesShowsOnlyThoseAndBigPricesIn
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->items.size(), 3u);
   EXPECT_EQ(row->items[1]->state, DecorationItem::State::Price);
-  EXPECT_EQ(row->items[1]->price->GetText(), "2500k");
+  EXPECT_EQ(row->items[1]->price->GetText(), "2,500k");
+}
+
+// Whatever the state (in use, locked, for sale), the decoration window's card holds what shows
+// with no empty band; for sale, the coin stands just before the price's first digit and the
+// two sit in the middle of their row, for short and long prices.
+TEST_F(DecorationWindows, EachStateOfTheDecorationWindowFillsItsCard) {
+  StartShop();
+  PanelRenovation* w = OpenRenovation();
+  DecorationPartItem* row = Row(w, "Door");
+  ASSERT_NE(row, nullptr);
+  auto fits = [](PanelDecoration* d) {
+    test::ExpectTheCardFitsWhatShows(d, {"Panel"},
+                                     {"IconBg", "Name", "Describe", "ScoreRow", "EffectRow", "Use", "Tag", "PriceRow",
+                                      "Buy", "Title", "Cond0", "Cond1"},
+                                     100);
+  };
+  for (const size_t i : {size_t{0}, size_t{1}}) {
+    row->items[i]->Btn_Click();
+    auto* d = UIManager::GetUI<PanelDecoration>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->state, i == 0 ? PanelDecoration::State::Using : PanelDecoration::State::Lock);
+    fits(d);
+    Tap(d->GetObject("Quit"));
+    Seconds(0.5);
+  }
+  DecorationHindle* pine = Deco(row->items[1]->data->data.id);
+  pine->data.roomLevelUnlock = 0;
+  for (const int64_t price : {int64_t{900}, int64_t{12000}, int64_t{32000000}}) {
+    pine->data.price = price;
+    PlayerInfo::Inst().SetCoin(price);  // enough: no shortfall window over it
+    row->items[1]->Btn_Click();
+    auto* d = UIManager::GetUI<PanelDecoration>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->state, PanelDecoration::State::Price) << price;
+    fits(d);
+    const eng::Node* coin = d->priceIcon->GetNode();
+    const eng::Node* digits = d->price->GetNode();
+    const eng::Vec2 box = digits->Size();
+    const float ink = static_cast<float>(eng::TextLayout::Layout(d->price->GetText(), d->price->Style(), 1.0f, box.x,
+                                                                 box.y).width);
+    const float coinLeft = coin->AnchoredPosition().x - coin->Size().x / 2;
+    const float coinRight = coin->AnchoredPosition().x + coin->Size().x / 2;
+    const float inkLeft = digits->AnchoredPosition().x - ink / 2, inkRight = digits->AnchoredPosition().x + ink / 2;
+    EXPECT_GE(inkLeft - coinRight, 4) << d->price->GetText() << ": the coin touches the digits";
+    EXPECT_LE(inkLeft - coinRight, 20) << d->price->GetText() << ": the coin stands apart from the digits";
+    EXPECT_NEAR((coinLeft + inkRight) / 2, 0, 4) << d->price->GetText() << ": the pair is off the row's middle";
+    Tap(d->GetObject("Quit"));
+    Seconds(0.5);
+  }
 }
 
 TEST_F(DecorationWindows, BuyingTheNextCandidateScoresItsGainPlacesItAndClosesBothWindows) {
