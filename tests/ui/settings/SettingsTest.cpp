@@ -21,6 +21,7 @@
 #include "framework/sound/PlaySound.h"
 #include "ui/settings/PanelQuota.h"
 #include "ui/settings/PanelSetting.h"
+#include "ui/settings/PanelStatistics.h"
 #include "ui/settings/QuotaHooks.h"
 #include "ui/settings/SettingsComponents.h"
 #include "tests/flows/kit/CardFit.h"
@@ -204,6 +205,21 @@ TEST_F(SettingsGame, AChosenLanguageIsStoredAndTheNextStartSpeaksIt) {
     EXPECT_TRUE(w->GetObject(c.button)->FindDeep("Selected")->ActiveSelf());
     EXPECT_EQ(Script("tap PanelSetting/Close\nwait 0.3\n"), "");
   }
+}
+
+// The statistics page from the settings: every figure's row, the "since" line close under them.
+TEST_F(SettingsGame, TheStatisticsPageEndsUnderItsLastLine) {
+  Start();
+  ASSERT_NE(OpenSettings(), nullptr);
+  ASSERT_EQ(Script("tap PanelSetting/Statistics\nwait 0.5\n"), "");
+  auto* w = UIManager::GetUI<PanelStatistics>();
+  ASSERT_NE(w, nullptr);
+  test::ExpectTheCardFitsWhatShows(w, {"Panel"},
+                                   {"Title", "Row_time", "Row_days", "Row_guests", "Row_billsStaff", "Row_billsHand",
+                                    "Row_coins", "Row_tickets", "Row_dishes", "Row_best", "Row_ads", "Since"},
+                                   100);
+  EXPECT_EQ(Script("tap PanelStatistics/Close\nwait 0.3\n"), "");
+  EXPECT_EQ(UIManager::GetUI<PanelStatistics>(), nullptr);
 }
 
 TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
