@@ -68,11 +68,14 @@ def panel_sign_in():
     for i in range(2):
         cells.append({"template": "SignInItem", "name": "SignInItem%d" % (4 + i), "pos": [(i - 1.5) * step, -165]})
     cells.append({"template": "SignInItem7", "name": "SignInItem6", "pos": [step, -165]})
-    card = node("Panel", size=[960, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
+    # The card ends close under the second row of days (and the tag a claimed day hangs below it).
+    bottom = -165 - 125 - 60
+    card = node("Panel", pos=[0, (top + bottom) / 2], size=[960, top - bottom],
+                comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
         # The title starts right of the calendar and ends short of the close button.
-        keyed("Title", "ui_sign_title", (50, top - 80), (600, 84), size=58, color=COCOA, bold=True, bestFit=True,
-              minSize=30),
-        node("Art", pos=[-330, top - 80], size=[120, 120], comps=[image("home/signin")]),
+        keyed("Title", "ui_sign_title", (50, (top - bottom) / 2 - 80), (600, 84), size=58, color=COCOA, bold=True,
+              bestFit=True, minSize=30),
+        node("Art", pos=[-330, (top - bottom) / 2 - 80], size=[120, 120], comps=[image("home/signin")]),
     ])
     return {"_": NOTE, "name": "PanelSignIn", "stretch": True,
             "components": [{"type": "PanelSignIn", "UIType": "Normal", "collectChildren": True},

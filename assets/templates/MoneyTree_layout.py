@@ -22,6 +22,7 @@ def panel_money_tree():
     h = 1060
     top = h / 2
     fill_bottom = -290
+    full_bottom = -450  # 60 under the shake button, which stands close under the gauge
     gauge = node("GaugeBack", pos=[0, -170], size=[720, 70], comps=[image("ui/bar_back", imageType="sliced")],
                  children=[
                      node("MoneyTree", size=[700, 52], comps=[image("ui/bar_fill", imageType="filled",
@@ -32,7 +33,7 @@ def panel_money_tree():
     card = lambda name, bottom, active: node(name, pos=[0, (top + bottom) / 2], size=[940, top - bottom],
                                              active=active, comps=[image("ui/panel", touch=True, imageType="sliced")])
     children = [
-        card("Panel", -top, True),
+        card("Panel", full_bottom, True),
         card("PanelFilling", fill_bottom, False),
         keyed("Title", "ui_tree_title", (0, top - 85), (680, 84), size=58, color=COCOA, bold=True, bestFit=True,
               minSize=30),
@@ -41,7 +42,7 @@ def panel_money_tree():
         value("Title1", (0, 20), (820, 80), size=46, color=COCOA, bold=True, wrap=True, bestFit=True, minSize=24),
         value("Title2", (0, -70), (820, 90), size=36, color=BROWN, wrap=True, bestFit=True, minSize=20),
         gauge,
-        video_button("Get", (0, -top + 130), (560, 140), "ui_tree_get"),
+        video_button("Get", (0, full_bottom + 130), (560, 140), "ui_tree_get"),
     ]
     return {"_": NOTE, "name": "PanelMoneyTree", "stretch": True,
             "components": [{"type": "PanelMoneyTree", "UIType": "PopUp", "collectChildren": True},

@@ -75,22 +75,25 @@ def pay_award_item():
 
 
 def discount():
-    h = 900
+    """The flash deal over the mall: its line, the deal's picture and amounts, the videos counted
+    and the button, each close under the one before."""
+    h = 820
     top = h / 2
     card = node("DiscountCard", size=[860, h], comps=[image("ui/panel", touch=True, imageType="sliced")], children=[
-        keyed("DiscountTitle", "ui_mall_discount", (-30, top - 120), (640, 150), size=44, color="#B83B5E", bold=True,
+        # 40 keeps the Chinese line on one line (at 44 its last character wrapped alone).
+        keyed("DiscountTitle", "ui_mall_discount", (-30, top - 120), (640, 150), size=40, color="#B83B5E", bold=True,
               wrap=True, bestFit=True, minSize=24),
-        node("DiscountArt", pos=[0, 60], size=[220, 220], comps=[image("mall/flash")]),
-        node("DiscountCoinsBack", pos=[-190, -110], size=[330, 80],
+        node("DiscountArt", pos=[0, 90], size=[200, 200], comps=[image("mall/flash")]),
+        node("DiscountCoinsBack", pos=[-190, -80], size=[330, 80],
              comps=[image("home/currency_pill", imageType="sliced")],
              children=[node("Icon", pos=[-130, 0], size=[64, 64], comps=[image("coin")]),
                        value("DiscountCoins", (30, 0), (240, 70), size=40, color=WHITE, bold=True, outline=INK)]),
-        node("DiscountTicketsBack", pos=[190, -110], size=[330, 80],
+        node("DiscountTicketsBack", pos=[190, -80], size=[330, 80],
              comps=[image("home/currency_pill", imageType="sliced")],
              children=[node("Icon", pos=[-130, 0], size=[64, 64], comps=[image("money1")]),
                        value("DiscountTickets", (30, 0), (240, 70), size=40, color=WHITE, bold=True, outline=INK)]),
-        value("DiscountPrice", (0, -200), (300, 60), size=40, color=COCOA, bold=True, richText=True),
-        video_button("Go", (0, -top + 110), (520, 130), "ui_common_watch"),
+        value("DiscountPrice", (0, -170), (300, 60), size=40, color=COCOA, bold=True, richText=True),
+        video_button("Go", (0, -295), (520, 130), "ui_common_watch"),
         close_cross("DiscountClose", pos=(370, top - 50)),
     ])
     return {"_": NOTE, "name": "MallDiscount", "stretch": True, "components": [image(color="#3B2A22B8", touch=True)],

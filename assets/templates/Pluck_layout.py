@@ -28,37 +28,46 @@ HEAD_R = (HEAD_BOX[2] / 2 * SCALE, HEAD_BOX[3] / 2 * SCALE)
 ANGLES = [62, 82, 102, 122, -62, -82, -102, -122, 180]
 
 
+HAIR = (30, 136)  # a hair's box; its pivot is its root
+TIP_SIDE = 70    # how far beside the hair's middle its hint shows
+
+
 def hair(i, angle):
     a = math.radians(angle)
-    inset = 0.95
+    inset = 0.93
     x = HEAD_C[0] + HEAD_R[0] * inset * math.sin(a)
     y = HEAD_C[1] + HEAD_R[1] * inset * math.cos(a)
-    tip = node("Tip", pos=[56, 96], size=[96, 96], active=False, comps=[image("pluck/hint")])
-    return node("Hair%d" % (i + 1), pos=[round(x, 1), round(y, 1)], size=[34, 160], pivot=[0.5, 0.0],
+    # The hint beside the hair's middle, on its upper side (the side hairs lean outwards, so
+    # past the hair's end it would stand off the card); the chin's on its right.
+    side = -TIP_SIDE if 0 < angle < 180 else TIP_SIDE
+    tip = node("Tip", pos=[side, 0], size=[96, 96], active=False, comps=[image("pluck/hint")])
+    return node("Hair%d" % (i + 1), pos=[round(x, 1), round(y, 1)], size=list(HAIR), pivot=[0.5, 0.0],
                 rotation=-angle,
                 comps=[image("pluck/hair", touch=True), {"type": "PluckHair", "outDis": 30, "tip": "Panel/Face/Hair%d/Tip" % (i + 1)}],
                 children=[tip])
 
 
 def panel_pluck():
-    h = 1400
+    h = 1300
     top = h / 2
     hairs = [hair(i, a) for i, a in enumerate(ANGLES)]
-    face = node("Face", pos=[0, 40], size=[FACE, FACE], comps=[image("pluck/face")], children=hairs)
-    gauge = node("Gauge", pos=[0, -top + 210], size=[700, 56],
+    face = node("Face", pos=[0, 20], size=[FACE, FACE], comps=[image("pluck/face")], children=hairs)
+    gauge = node("Gauge", pos=[0, -top + 100], size=[700, 56],
                  comps=[image("ui/bar_back", imageType="sliced")],
                  children=[node("Fill", stretch=True, comps=[image("ui/bar_fill", imageType="filled",
                                                                    fillMethod="horizontal", fillAmount=0)]),
                            value("Rate", (0, 0), (300, 56), size=36, color=WHITE, bold=True, outline=COCOA)])
+    # The reward notice over the whole card: the chef, pleased, above the reward and the words.
     reward = node("PanelSuccess", stretch=True, active=False,
                   comps=[image("ui/panel", touch=True, imageType="sliced", color=CREAM),
                          {"type": "Button", "pressScale": 1}],
                   children=[
-                      node("Glow", pos=[0, 160], size=[420, 420], comps=[image("fx/sparkle")]),
-                      node("RewardIcon", pos=[0, 160], size=[240, 240], comps=[image("coin")]),
-                      value("RewardNum", (0, -40), (600, 110), size=84, color=BROWN, bold=True, outline=WHITE,
+                      node("Chef", pos=[0, top - 270], size=[280, 280], comps=[image("figure/chef", preserveAspect=True)]),
+                      node("Glow", pos=[0, 20], size=[400, 400], comps=[image("fx/sparkle")]),
+                      node("RewardIcon", pos=[0, 20], size=[240, 240], comps=[image("coin")]),
+                      value("RewardNum", (0, -225), (600, 110), size=84, color=BROWN, bold=True, outline=WHITE,
                             width=5),
-                      keyed("SuccessText", "ui_pluck_success", (0, -230), (820, 200), size=44, color=COCOA,
+                      keyed("SuccessText", "ui_pluck_success", (0, -top + 220), (820, 200), size=44, color=COCOA,
                             bold=True, wrap=True, bestFit=True, minSize=26),
                   ])
     children = [

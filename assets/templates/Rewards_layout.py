@@ -71,9 +71,9 @@ def panel_ad_get():
 
 
 def panel_offline():
-    h = 1120
+    h = 1040
     top = h / 2
-    amount = node("AmountBack", pos=[0, -40], size=[640, 120], comps=[image("home/currency_pill", imageType="sliced")],
+    amount = node("AmountBack", pos=[0, -80], size=[640, 120], comps=[image("home/currency_pill", imageType="sliced")],
                   children=[
                       node("CoinIcon", pos=[-270, 0], size=[120, 120], comps=[image("coin")]),
                       value("Amount", (40, 0), (500, 100), size=72, color=WHITE, bold=True, outline=INK, width=4),
@@ -82,9 +82,9 @@ def panel_offline():
         keyed("Title", "ui_offline_title", (0, top - 80), (760, 80), size=56, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         node("Art", pos=[0, top - 270], size=[260, 260], comps=[image("offline/canteen")]),
-        keyed("Text", "ui_offline_text", (0, 95), (820, 110), size=38, wrap=True, bestFit=True, minSize=24),
+        keyed("Text", "ui_offline_text", (0, 55), (820, 110), size=38, wrap=True, bestFit=True, minSize=24),
         amount,
-        value("Away", (0, -170), (820, 100), size=32, color=BROWN, wrap=True, bestFit=True, minSize=20),
+        value("Away", (0, -210), (820, 100), size=32, color=BROWN, wrap=True, bestFit=True, minSize=20),
         button("Get", (-210, -top + 130), (360, 130), "ui_offline_get", sprite="ui/button_yellow", edge=BROWN),
         video_button("Double", (210, -top + 130), (360, 130), "ui_offline_double"),
     ]

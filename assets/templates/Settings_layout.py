@@ -115,22 +115,24 @@ def panel_setting():
 
 
 def panel_quota():
-    h = 1160
+    """The title and its line, the amount close under them, the take button close under that."""
+    h = 860
     top = h / 2
     title = node("Title", pos=[0, top - 140], size=[820, 200], children=[
-        keyed("Label", "ui_quota_title", (0, 40), (760, 100), size=60, color=BROWN, bold=True, bestFit=True,
+        keyed("Label", "ui_quota_title", (0, 45), (760, 100), size=60, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         keyed("Text", "ui_quota_text", (0, -60), (800, 110), size=36, color=COCOA, wrap=True, bestFit=True,
               minSize=22),
     ])
-    money = node("Money", pos=[0, 20], size=[760, 300], comps=[image("ui/panel", imageType="sliced", color=CREAM)],
+    money = node("Money", pos=[0, top - 405], size=[760, 260], comps=[image("ui/panel", imageType="sliced",
+                                                                           color=CREAM)],
                  children=[
-                     node("CoinIcon", pos=[-220, 60], size=[130, 130], comps=[image("coin")]),
-                     value("Coins", (-220, -70), (300, 80), size=52, color=BROWN, bold=True),
-                     node("TicketIcon", pos=[220, 60], size=[130, 130], comps=[image("money1")]),
-                     value("Tickets", (220, -70), (300, 80), size=52, color=BROWN, bold=True),
+                     node("CoinIcon", pos=[-190, 50], size=[130, 130], comps=[image("coin")]),
+                     value("Coins", (-190, -65), (300, 80), size=52, color=BROWN, bold=True),
+                     node("TicketIcon", pos=[190, 50], size=[130, 130], comps=[image("money1")]),
+                     value("Tickets", (190, -65), (300, 80), size=52, color=BROWN, bold=True),
                  ])
-    pay = node("Pay", pos=[0, -top + 230], size=[620, 220], children=[
+    pay = node("Pay", pos=[0, top - 665], size=[620, 220], children=[
         video_button("sure", (0, 20), (560, 140), "ui_quota_sure"),
         value("Progress", (0, -90), (300, 56), size=36, color=COCOA, bold=True),
     ])
@@ -158,7 +160,8 @@ def panel_save_files():
                              value("Info%d" % i, (-ROW_W / 2 + 470, -30), (620, 56), size=32, color=COCOA,
                                    align="middleLeft", bestFit=True, minSize=20),
                          ]))
-    # The confirmation sits below the list, covering none of it, the chosen file marked above.
+    # The confirmation sits below the list, covering none of it, the chosen file marked above
+    # (the window moves it up under the last file shown).
     confirm = node("panelConfirm", pos=[0, -top + 215], size=[ROW_W, 340], active=False,
                    comps=[image("ui/panel", touch=True, imageType="sliced", color=CREAM)], children=[
         value("Question", (0, 70), (760, 170), size=34, color=COCOA, wrap=True, bestFit=True, minSize=20),
@@ -166,10 +169,13 @@ def panel_save_files():
         button("Cancel", (180, -95), (320, 110), "ui_common_cancel", sprite="ui/button_yellow", edge=BROWN, font=40),
     ])
     children = [
+        # The card behind, from the top down to what shows (the window fits it to the files
+        # listed, the confirmation or the empty folder's words, and centres it).
+        node("Card", size=[940, h], comps=[image("ui/panel", touch=True, imageType="sliced")]),
         keyed("Title", "save_import_title", (0, top - 100), (680, 90), size=56, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         value("Folder", (0, top - 220), (820, 120), size=30, color=COCOA, wrap=True, bestFit=True, minSize=20),
-        node("Empty", pos=[0, 120], size=[ROW_W, 400], active=False, children=[
+        node("Empty", pos=[0, top - 500], size=[ROW_W, 400], active=False, children=[
             node("Icon", pos=[0, 110], size=[150, 150], comps=[image("settings/file")]),
             keyed("Text", "save_import_none", (0, -90), (760, 200), size=36, color=COCOA, wrap=True, bestFit=True,
                   minSize=22),
@@ -178,8 +184,10 @@ def panel_save_files():
         close_cross("Close", (400, top - 60)),
         confirm,
     ]
-    return modal("PanelSaveFiles", {"type": "PanelSaveFiles", "UIType": "PopUp", "collectChildren": True}, (940, h),
+    tree = modal("PanelSaveFiles", {"type": "PanelSaveFiles", "UIType": "PopUp", "collectChildren": True}, (940, h),
                  children)
+    tree["children"][0]["components"] = []  # "Card" is the window's face
+    return tree
 
 
 def panel_save_notice():
@@ -210,7 +218,7 @@ STATS = [
 
 def panel_statistics():
     row_h, gap = 104, 14
-    h = 280 + len(STATS) * (row_h + gap) + 110
+    h = 280 + len(STATS) * (row_h + gap) + 10  # the "since" line close under the last row
     top = h / 2
     rows = []
     for i, (name, icon, key) in enumerate(STATS):
@@ -226,7 +234,7 @@ def panel_statistics():
         keyed("Title", "stats_title", (0, top - 100), (680, 90), size=56, color=BROWN, bold=True, bestFit=True,
               minSize=30),
         node("Rows", children=rows),
-        value("Since", (0, -top + 80), (820, 56), size=32, color=COCOA),
+        value("Since", (0, -top + 75), (820, 56), size=32, color=COCOA),
         close_cross("Close", (400, top - 60)),
     ]
     return modal("PanelStatistics", {"type": "PanelStatistics", "UIType": "PopUp", "collectChildren": True},

@@ -110,7 +110,7 @@ def staff_item():
     comp = {"type": "StaffItem", "nameText": "Name", "dutyText": "Duty", "levelText": "LevelObj/Level",
             "lockObj": "Photo/Lock", "levelObj": "LevelObj", "scoreText": "Score/Value", "icon": "Photo/Icon",
             "typeIcon": "Photo/TypeIcon", "outLine": "OutLine", "bg": "Photo/Bg", "border": "Photo/Border",
-            "recruit": "Recruit", "way": "Way", "wayIcon": "Way/Icon", "wayText": "Way/Value"}
+            "recruit": "Recruit", "way": "Way", "wayIcon": "Way/Icon", "wayText": "Way/Value", "maxObj": "Max"}
     del p
     return {
         "_": "A cell of the staff list. Written by ShopScreens_layout.py.",
@@ -137,6 +137,11 @@ def staff_item():
                 node("Star", pos=[-70, 0], size=[46, 46], comps=[image("ui/star")]),
                 value("Value", [20, 0], [120, 44], font=30, bold=True, align="middleLeft"),
             ]),
+            # At the top level the price's place says so.
+            node("Max", pos=[330, -40], size=[230, 70], active=False,
+                 comps=[image("shop/tag_honey", imageType="sliced")],
+                 children=[label("Text", "ui_common_max", [0, 0], [210, 56], font=30, color=WHITE, bold=True,
+                                 outline=BROWN)]),
             node("Way", pos=[330, -40], size=[230, 70], comps=[image("shop/tag_cream", imageType="sliced")], children=[
                 node("Icon", pos=[-78, 0], size=[56, 56], comps=[image("coin", preserveAspect=True)]),
                 value("Value", [22, 0], [150, 56], font=30, bold=True),

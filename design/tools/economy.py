@@ -52,13 +52,17 @@ def nice(x):
 # ---------------------------------------------------------------- levels
 # The level's income rate lifts every bill; it climbs fastest through the middle levels, where
 # the dishes on the menu are still the early ones.
-ACCOUNT = [5, 30, 60, 95, 130, 165, 195, 225, 250, 270, 280, 285, 290, 295, 300, 305, 310, 315, 320, 330]
+ACCOUNT = [5, 30, 70, 110, 140, 180, 220, 245, 262, 275, 282, 287, 291, 295, 300, 305, 310, 315, 320, 330]
 # Eight hours from the start: a night away is paid in full at every level.
 OFFLINE_H = [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 12, 12]
 RUBBISH_RATE = [10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 30]
 # Planned active minutes spent at level n before the next one is reachable (n = 1..19).
-# The bot measures about one and a half times these from level 12 on; none may pass four hours.
-PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 95, 85]
+# None may pass four hours for the bots. A player who buys the cheapest thing first waits on food
+# from level 11 on, and its food stands still at level 19 (about 4,050) while it buys every
+# decoration under five million before the dish upgrades at five million: the last level asks for
+# little more than the one before, inside that step (at 40-85 minutes it asked for 4,210-4,445 and
+# the idle player took four hours and more).
+PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 95, 5]
 
 # ---------------------------------------------------------------- crops
 # needLevel, ripe seconds, seed price, harvest coins
@@ -190,12 +194,18 @@ def deco_id(room, part, i):
 # the restaurant: it opens at the top level and raises the offline reward OFFLINE_CROWN_VALUE
 # times the slot's top value. The income keeps growing for days after the top level (dish
 # upgrades, the last recipes); the welcome-back, whose formula stops at the top level, grows
-# with the crowns instead, so their prices (times a last grade's) are staggered to come one
-# after another as the income grows; the ticket ones come last for a player without videos.
+# with the crowns instead, so their prices are staggered to come one after another as the
+# income grows. All six cost coins: food tickets come with videos whatever the restaurant earns,
+# so a crown for tickets let a player who watched them buy three crowns the minute the top level
+# opened and a night then paid twice the hours of play it was meant to.
 OFFLINE_FUNC = 1
-OFFLINE_CROWN_VALUE = 4.5
-OFFLINE_CROWN_PRICE = {"KitchenWall": 1.0, "Facade": 1.5, "HallWall": 2.2}
-OFFLINE_CROWN_TICKETS = 4
+# The offline slots' grades 1-9 climb slowly at first (a grade's share of the top value to this
+# power): at the middle levels a restaurant earns least against the welcome-back's formula, and
+# their first grades come cheap.
+OFFLINE_GRADE_POWER = 1.5
+OFFLINE_CROWN_VALUE = 5.0
+OFFLINE_CROWN_PRICE = {"KitchenWall": 8_000_000, "Facade": 12_000_000, "HallWall": 18_000_000,
+                       "Scroll1": 27_000_000, "Scroll2": 40_000_000, "Cabinet": 60_000_000}
 
 
 def build_decorations():
@@ -208,14 +218,21 @@ def build_decorations():
             lvl = LEVELS if crown else tier_level(start, i)
             if i == 0 and free:
                 cur, price = COIN, 0
+            elif crown:
+                cur, price = COIN, OFFLINE_CROWN_PRICE[part]
             elif i == 9 and ticket:
-                cur, price = MONEY, (200 + 20 * start) * (OFFLINE_CROWN_TICKETS if crown else 1)
+                cur, price = MONEY, 200 + 20 * start
             else:
                 factor = 0.6 if i == 0 else 1.0 + 0.3 * i
-                cur, price = COIN, nice(ref_income(lvl) * weight * factor * (OFFLINE_CROWN_PRICE[part] if crown else 1))
+                cur, price = COIN, nice(ref_income(lvl) * weight * factor)
             adj = T.TIERS[fam][i]
             name = tuple(deco_name(adj[L], (noun + (T.SLOT_ZH[part],))[L], L) for L in range(len(T.LANGS)))
-            value = round(top * OFFLINE_CROWN_VALUE, 2) if crown else round(top * (i + 1) / 10.0, 2)
+            if crown:
+                value = round(top * OFFLINE_CROWN_VALUE, 2)
+            elif func == OFFLINE_FUNC:
+                value = round(top * ((i + 1) / 10.0) ** OFFLINE_GRADE_POWER, 2)
+            else:
+                value = round(top * (i + 1) / 10.0, 2)
             decos.append(dict(id=ids[i], name=name, unlock="0" if i == 0 else ids[i - 1],
                               prev_name=None if i == 0 else decos[-1]["name"], currency=cur, price=price,
                               room=room, part=part, score=score * TIER_SCORE[i], desc=T.TIER_DESC[fam][i],

@@ -176,6 +176,7 @@ int Farm::FreeCropIndex(float u) {
 }
 
 Farm::QuickSow Farm::SowWithCharge() {
+  if (!IsUnlock()) return QuickSow::Locked;
   if (!FirstFreeLand()) return QuickSow::NoPlot;
   PlayerInfo& player = PlayerInfo::Inst();
   if (player.ResidueSeedTime() <= 0) return QuickSow::NoCharge;

@@ -54,8 +54,9 @@ class Farm : public eng::Component {
   void RefreshSeedItems();
   void OnTipUpdate();
 
-  // The quick-sow button: a charge plants a random crop on the first empty plot.
-  enum class QuickSow { Planted, NoPlot, NoCharge };
+  // The quick-sow button: a charge plants a random crop on the first empty plot (not before
+  // the farm opens, as a plot's own tap).
+  enum class QuickSow { Planted, NoPlot, NoCharge, Locked };
   QuickSow SowWithCharge();
   // The crop row a charge plants for a uniform draw u: 0 (30 %), 1 (25 %), 2 (20 %),
   // 3 (15 %), 4 (10 %).

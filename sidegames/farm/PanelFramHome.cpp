@@ -58,7 +58,8 @@ void PanelFramHome::StopListening() {
 
 void PanelFramHome::ShowCharges(int charges) {
   if (eng::Text* t = GetText("Count")) t->SetText(std::to_string(charges) + "/" + std::to_string(Farm::kChargeCap));
-  ShowFarmNode(GetObject("TimeRed"), charges >= Farm::kChargeCap);
+  // Full charges call the player to sow, once the farm is open.
+  ShowFarmNode(GetObject("TimeRed"), charges >= Farm::kChargeCap && (!Farm::Inst || Farm::Inst->IsUnlock()));
 }
 
 void PanelFramHome::ShowTree(int ripened) {
@@ -85,6 +86,9 @@ void PanelFramHome::Btn_Time() {
       break;
     case Farm::QuickSow::NoCharge:
       UIManager::OpenUIWindow<PanelSeedTime>();
+      break;
+    case Farm::QuickSow::Locked:
+      Tips::ShowTips(LanguageManager::GetText("ui_farm_locked"));
       break;
     case Farm::QuickSow::Planted:
       break;

@@ -37,7 +37,21 @@ void BaseRoom::EnsureSetUp() {
     if (auto* r = GetComponent<eng::Raycaster>()) raycasters.push_back(r);
   for (eng::Raycaster* r : raycasters) r->SetEnabled(false);
   if (staffs.empty() && content) RoomActors::StaffUnder(content, staffs);
+  std::vector<eng::CanvasGroup*> groups;
+  node->GetComponentsInChildren(groups, true);
+  for (eng::CanvasGroup* g : groups)
+    if (g != canvasGroup && g->IgnoreParentGroups()) apart_.emplace_back(g);
+  ShowApart(false);
   Bind();
+}
+
+void BaseRoom::ShowApart(bool on) {
+  for (const eng::Weak<eng::CanvasGroup>& w : apart_)
+    if (eng::CanvasGroup* g = w.Get()) {
+      g->SetAlpha(on ? 1.0f : 0.0f);
+      g->SetInteractable(on);
+      g->SetBlocksRaycasts(on);
+    }
 }
 
 void BaseRoom::EnterRoom(Room target) {
@@ -70,8 +84,12 @@ void BaseRoom::OnOpen(float time) {
     fade.Kill();
     fade = eng::WidgetTweens::Fade(canvasGroup, 1.0f, time).SetEase(eng::Ease::Linear).OnComplete([this] {
       fade = {};
+      ShowApart(true);
     });
-    if (time <= 0.0) canvasGroup->SetAlpha(1.0f);
+    if (time <= 0.0) {
+      canvasGroup->SetAlpha(1.0f);
+      ShowApart(true);
+    }
     canvasGroup->SetPrepareWhileHidden(false);  // shown from now on
     canvasGroup->SetInteractable(true);
     canvasGroup->SetBlocksRaycasts(true);
@@ -91,6 +109,7 @@ void BaseRoom::OnClose() {
     canvasGroup->SetInteractable(false);
     canvasGroup->SetBlocksRaycasts(false);
   }
+  ShowApart(false);
   for (eng::Raycaster* r : raycasters) r->SetEnabled(false);
 }
 

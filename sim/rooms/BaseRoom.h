@@ -13,6 +13,7 @@
 
 #include "data/common/GameEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {
@@ -76,6 +77,10 @@ class BaseRoom : public eng::Component {
   std::vector<Ornament*> FindOrnaments(const std::string& stem);
 
  private:
+  // Pieces drawn apart from the room's group (the furniture badges, over their slot's own
+  // fade): the room shows and hides them with itself.
+  void ShowApart(bool on);
+  std::vector<eng::Weak<eng::CanvasGroup>> apart_;
   bool setUp_ = false;
   bool open_ = false;
   float arrowsAtX_ = 0.0f;  // the strip's position when the arrows were last set

@@ -79,6 +79,8 @@ namespace {
 
 constexpr double kBotFrame = 0.04;  // as the headless launcher steps
 constexpr double kActEvery = 0.5;   // the bot looks at the screen twice a game second
+// The welcome-back is weighed against at least this much play at its level besides videos.
+constexpr double kLeastPlayedMinutes = 5;
 constexpr int kTopStaffLevel = 9;   // StaffHindle::IsMaxLevel
 constexpr int kTopDishLevel = 4;    // DishHindle::IsMax
 
@@ -143,7 +145,9 @@ class Bot {
     if (!ScriptMain::StartFailure().empty()) throw std::runtime_error(ScriptMain::StartFailure());
 
     periodStart_ = play_;
-    const int64_t periodEarned = Earned();
+    firstStretch_ = true;
+    pendingBack_ = -1;
+    StartStretch();
     // The welcome-back reward pays the whole minutes away, up to the level's offline hours.
     awayMinutes_ = leftAt_ ? static_cast<int>((eng::DateTime::Now() - *leftAt_).TotalSeconds() / 60) : 0;
     signInLooked_ = false;
@@ -161,13 +165,18 @@ class Bot {
       runner_->RunSeconds(perStep * kBotFrame);
       play_ += kActEvery;
       Act();
+      if (Level() != stretchLevel_) {
+        EndStretch();
+        StartStretch();
+      }
       if (play_ + 1e-9 >= nextSample_) {
         Sample();
         while (nextSample_ <= play_ + 1e-9) nextSample_ += options_.sampleSeconds;
       }
     }
-    lastPeriodIncome_ = (Earned() - periodEarned) / ((play_ - periodStart_) / 60.0);
-    lastPeriodLevel_ = Level();
+    // The period's last stretch: the night's welcome-back is weighed against it.
+    EndStretch();
+    lastStretch_ = {stretchLevel_, stretchMinutes_, stretchCoins_};
     // The player leaves as a phone app goes to the background.
     if (ScriptMain::Inst) ScriptMain::Inst->OnApplicationPause(true);
     eng::Prefs::Checkpoint();
@@ -210,8 +219,9 @@ class Bot {
       WelcomeBack back;
       back.playSeconds = play_;
       back.level = Level();
-      back.coins = got;
-      back.activeIncome = lastPeriodLevel_ == back.level ? lastPeriodIncome_ : 0;
+      back.coins = award;
+      back.doubled = options_.ads;
+      pendingBack_ = static_cast<int>(result_.welcomeBacks.size());  // weighed when its stretch ends
       back.capMinutes = DataManager::GetModle<Restaurant>().curLevel().offline * 60;
       back.paidMinutes = std::min(awayMinutes_, back.capMinutes);
       result_.welcomeBacks.push_back(back);
@@ -244,12 +254,48 @@ class Bot {
   void Video(const std::function<bool()>& done) {
     const double from = play_;
     const double length = options_.videoSeconds;
+    const SimStats& stats = SimStats::Inst();
+    const int64_t earnedBefore = stats.billCoins + stats.sweepCoins;
     while (play_ - from < length + 20) {
       if (done() && play_ - from + 1e-9 >= length) break;
       runner_->RunSeconds(kBotFrame);
       play_ += kBotFrame;
     }
     ++result_.videos;
+    videoSeconds_ += play_ - from;
+    videoEarned_ += stats.billCoins + stats.sweepCoins - earnedBefore;
+  }
+
+  // A stretch of play at one level within a period: from the period's start or a level-up to
+  // the next level-up or the period's end. A welcome-back is weighed against the income of the
+  // stretches on either side of the time away (both at its level): the end of the period before
+  // and the start of the period it opens.
+  void StartStretch() {
+    stretchLevel_ = Level();
+    stretchStart_ = play_;
+    stretchEarned_ = Earned();
+    videoSeconds_ = 0;
+    videoEarned_ = 0;
+  }
+
+  // What the stretch earned and its minutes of play, the minutes of videos and what the
+  // restaurant earned meanwhile left out: a player watching plays nothing (the first period of
+  // a day with every video is almost all videos).
+  void EndStretch() {
+    stretchMinutes_ = (play_ - stretchStart_ - videoSeconds_) / 60.0;
+    stretchCoins_ = Earned() - stretchEarned_ - videoEarned_;
+    if (!firstStretch_) return;
+    firstStretch_ = false;
+    if (pendingBack_ < 0) return;
+    WelcomeBack& back = result_.welcomeBacks[static_cast<size_t>(pendingBack_)];
+    pendingBack_ = -1;
+    double minutes = stretchMinutes_;
+    double coins = static_cast<double>(stretchCoins_);
+    if (lastStretch_.level == back.level) {
+      minutes += lastStretch_.minutes;
+      coins += static_cast<double>(lastStretch_.coins);
+    }
+    if (minutes >= kLeastPlayedMinutes) back.activeIncome = coins / minutes;
   }
 
   // A reward taken (not earned by the restaurant), counted by where it came from.
@@ -512,6 +558,9 @@ class Bot {
     const double minutes = (play_ - lastSamplePlay_) / 60.0;
     row.incomePerMinute = minutes > 0 ? static_cast<double>(earned - lastEarned_) / minutes : 0;
     row.purchases = static_cast<int>(result_.purchases.size());
+    if (DataManager::HasModle<DecorationPart>()) row.facility = DataManager::GetModle<DecorationPart>().totalScore;
+    if (DataManager::HasModle<Staff>()) row.serve = DataManager::GetModle<Staff>().totalScore;
+    if (DataManager::HasModle<Dish>()) row.food = DataManager::GetModle<Dish>().totalScore;
     result_.samples.push_back(row);
     lastEarned_ = earned;
     lastSamplePlay_ = play_;
@@ -531,8 +580,21 @@ class Bot {
   int64_t lastEarned_ = 0;
   int64_t spent_ = 0;
   double periodStart_ = 0;
-  double lastPeriodIncome_ = 0;  // coins a minute the restaurant earned over the last period
-  int lastPeriodLevel_ = 0;      // the level it ended at
+  struct Stretch {
+    int level = 0;
+    double minutes = 0;  // of play, videos left out
+    int64_t coins = 0;   // the restaurant earned meanwhile
+  };
+  Stretch lastStretch_;          // the last period's last stretch
+  bool firstStretch_ = false;    // the stretch running is the period's first
+  int pendingBack_ = -1;         // this period's welcome-back (in result_), not yet weighed
+  double stretchMinutes_ = 0;    // of the stretch just ended
+  int64_t stretchCoins_ = 0;
+  int stretchLevel_ = 0;         // this period's play at one level: the level,
+  double stretchStart_ = 0;      // since when,
+  int64_t stretchEarned_ = 0;    // Earned() then
+  double videoSeconds_ = 0;      // of the stretch, spent watching videos
+  int64_t videoEarned_ = 0;      // what the restaurant earned (bills, sweeps) meanwhile
   bool signInLooked_ = false;
   std::optional<eng::DateTime> leftAt_;  // when the player left the last period
   int awayMinutes_ = 0;                  // whole minutes since then, at this period's start
@@ -690,10 +752,11 @@ bool WriteChart(const Result& r, const std::string& path, std::string& error) {
 bool WriteFiles(const Result& r, const Options& o, std::string& error) {
   {
     std::ofstream csv(o.out + "/series.csv");
-    csv << "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases\n";
+    csv << "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases,facility,serve,food\n";
     for (const auto& s : r.samples)
       csv << s.playSeconds << ',' << s.gameSeconds << ',' << s.coins << ',' << s.tickets << ',' << s.level << ','
-          << std::lround(s.incomePerMinute) << ',' << s.purchases << '\n';
+          << std::lround(s.incomePerMinute) << ',' << s.purchases << ',' << s.facility << ',' << s.serve << ','
+          << s.food << '\n';
     std::ofstream buys(o.out + "/purchases.csv");
     buys << "play_seconds,kind,id,price\n";
     for (const auto& p : r.purchases) buys << p.playSeconds << ',' << p.kind << ',' << p.id << ',' << p.price << '\n';
@@ -718,9 +781,10 @@ bool WriteFiles(const Result& r, const Options& o, std::string& error) {
   sum << ")\n";
   for (const WelcomeBack& b : r.welcomeBacks) {
     sum << "welcome-back at " << Minutes(b.playSeconds) << ", level " << b.level << ": " << b.coins << " coins";
+    if (b.doubled) sum << " (doubled by a video)";
     if (b.activeIncome > 0) {
       char buf[64];
-      std::snprintf(buf, sizeof buf, " = %.1f min of the last period's %.0f coins/min", b.coins / b.activeIncome,
+      std::snprintf(buf, sizeof buf, " = %.1f min of %.0f coins/min at that level", b.coins / b.activeIncome,
                     b.activeIncome);
       sum << buf;
       std::snprintf(buf, sizeof buf, "; for %d min away (8 hours: %.1f min)", b.paidMinutes, b.EightHourMinutes());

@@ -55,6 +55,8 @@ struct Sample {
   int level = 0;           // restaurant level number (1 = first)
   double incomePerMinute = 0;  // coins earned over the last sample, per minute
   int purchases = 0;       // purchases made so far
+  // The three scores a level asks for: decorations, staff, dishes.
+  int facility = 0, serve = 0, food = 0;
 };
 
 struct Purchase {
@@ -64,13 +66,16 @@ struct Purchase {
   int64_t price = 0;
 };
 
-// One welcome-back reward taken, against the income of the period before it.
+// One welcome-back reward taken, against the income at its level around it.
 struct WelcomeBack {
   double playSeconds = 0;
   int level = 0;
-  int64_t coins = 0;
-  // Coins a minute the restaurant earned over the period before, when that period ended at the
-  // same level; 0 otherwise.
+  int64_t coins = 0;     // the reward (what "Get" pays)
+  bool doubled = false;  // taken twice over by a video
+  // Coins a minute of play the restaurant earned at this level on either side of the time away:
+  // the end of the period before (from its start or its last level-up) and the start of the
+  // period the reward opens (to its first level-up or its end), minutes watching videos left
+  // out; 0 when that is less than five minutes of play.
   double activeIncome = 0;
   int paidMinutes = 0;      // minutes away it pays for: the time away, capped by the level's offline hours
   int capMinutes = 0;       // the level's offline hours, in minutes

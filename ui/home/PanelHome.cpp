@@ -336,7 +336,7 @@ void PanelHome::ShowGain(int64_t amount, Currency currency) {
   const bool coin = currency == Currency::Coin;
   eng::Node* node = GetObject(coin ? "coinGain" : "moneyGain");
   if (eng::Text* t = GetText(coin ? "coinGain" : "moneyGain")) {
-    t->SetText("+" + std::to_string(amount));
+    t->SetText("+" + DataTool::FormatCurrency(amount, 2));
     t->SetColor(PlayerInfo::Inst().GainCoinTime() > 0 ? kGainBoosted : kGainPlain);
   }
   node->SetActive(true);

@@ -1,5 +1,7 @@
 #include "ui/settings/PanelSaveFiles.h"
 
+#include <algorithm>
+
 #include "data/format/DataTool.h"
 #include "engine/widgets/Text.h"
 #include "framework/app/AppRestart.h"
@@ -48,6 +50,7 @@ void PanelSaveFiles::Refresh() {
                                              {std::to_string(f.level), DataTool::FormatCurrency(f.coins, 2)})
                          : LanguageManager::GetText("save_import_damaged"));
   }
+  FitCard();
 }
 
 void PanelSaveFiles::Btn_File(int index) {
@@ -68,6 +71,33 @@ void PanelSaveFiles::Choose(int index) {
   chosen = index;
   for (int i = 0; i < kRows; ++i) GetObject(RowName("Chosen", i))->SetActive(i == index);
   GetObject("panelConfirm")->SetActive(index >= 0);
+  FitCard();
+}
+
+void PanelSaveFiles::FitCard() {
+  eng::Node* panel = GetObject("Panel");
+  eng::Node* card = GetObject("Card");
+  // Where a node's bottom edge lies in the panel's own units.
+  auto bottom = [panel](const eng::Node* n) {
+    float y = n->LocalRect().y;
+    for (const eng::Node* at = n; at && at != panel; at = at->Parent()) y += at->AnchoredPosition().y;
+    return y;
+  };
+  float lowest = bottom(GetObject("Folder"));
+  if (GetObject("Empty")->ActiveSelf()) lowest = std::min(lowest, bottom(GetObject("Empty")));
+  for (int i = 0; i < kRows; ++i)
+    if (eng::Node* row = GetObject(RowName("File", i)); row->ActiveSelf()) lowest = std::min(lowest, bottom(row));
+  if (eng::Node* confirm = GetObject("panelConfirm"); confirm->ActiveSelf()) {
+    // Close under the last file shown.
+    const float h = confirm->Size().y;
+    confirm->SetAnchoredPositionY(lowest - kGap - h / 2);
+    lowest -= kGap + h;
+  }
+  const float top = panel->Size().y / 2;
+  const float low = lowest - kMargin;
+  card->SetAnchoredPositionY((top + low) / 2);
+  card->SetSize({card->Size().x, top - low});
+  panel->SetAnchoredPositionY(-(top + low) / 2);  // the card in the middle of the screen
 }
 
 void PanelSaveFiles::Btn_Load() {

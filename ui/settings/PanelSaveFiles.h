@@ -8,7 +8,8 @@
 //
 // Template "PanelSaveFiles": text "Folder"; node "Empty"; buttons "File0".."File4" with texts
 // "When0".."When4", "Info0".."Info4" and marks "Chosen0".."Chosen4"; "panelConfirm" (below
-// the list) with text "Question" and buttons "Load", "Cancel"; button "Close".
+// the list) with text "Question" and buttons "Load", "Cancel"; button "Close"; "Card", the
+// card behind them, under "Panel".
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class PanelSaveFiles : public UIWindowBase {
  public:
   static constexpr const char* ClassName = "PanelSaveFiles";
   static constexpr int kRows = 5;
+  static constexpr float kGap = 15;     // between the last file shown and the confirmation
+  static constexpr float kMargin = 60;  // under the lowest piece shown, to the card's edge
 
   // The files shown, newest first (at most kRows), and the one waiting for confirmation.
   std::vector<SaveFiles::Found> files;
@@ -35,4 +38,9 @@ class PanelSaveFiles : public UIWindowBase {
 
   // "2026-12-25 03:10" as the list shows a file's time.
   static std::string When(const SaveFiles::Found& file);
+
+ private:
+  // The card ends under what shows (the files, the confirmation moved under the last of them,
+  // or the empty folder's words) and stands in the middle of the screen.
+  void FitCard();
 };

@@ -38,6 +38,7 @@ void RegisterStaffComponents() {
     One(p, "border", s.border);
     Node(p, "recruit", s.recruit);
     Node(p, "way", s.way);
+    Node(p, "maxObj", s.maxObj);
     One(p, "wayIcon", s.wayIcon);
     One(p, "wayText", s.wayText);
   });

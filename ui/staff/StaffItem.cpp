@@ -45,6 +45,7 @@ void StaffItem::ShowUpdate() {
   if (recruit) recruit->SetActive(!hired);
   const StaffLook::Way w = StaffLook::WayOf(*data);
   if (way) way->SetActive(w.shown);
+  if (maxObj) maxObj->SetActive(hired && data->IsMaxLevel());
   if (w.shown) {
     if (wayIcon) wayIcon->SetSprite(w.icon);
     if (wayText) {

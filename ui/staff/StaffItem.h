@@ -30,6 +30,7 @@ class StaffItem : public PoolObject {
   eng::Node* recruit = nullptr;
   // How the member joins or rises next: an icon and a text (price, "7/50"), or hidden.
   eng::Node* way = nullptr;
+  eng::Node* maxObj = nullptr;  // "Max level" in the price's place
   eng::Image* wayIcon = nullptr;
   eng::Text* wayText = nullptr;
   StaffHindle* data = nullptr;

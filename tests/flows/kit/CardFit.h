@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -14,13 +15,15 @@
 
 namespace test {
 
-// `cards`: the window's cards, of which exactly one shows; `pieces`: the children that may show.
-inline void ExpectTheCardFitsWhatShows(UIWindowBase* w, std::initializer_list<const char*> cards,
-                                       std::initializer_list<const char*> pieces, float band = 0) {
+// `cards`: the cards, of which exactly one shows; `pieces`: the nodes that may show; `find`
+// looks a name up.
+inline void ExpectTheCardFitsWhatShowsBy(const std::function<eng::Node*(const char*)>& find,
+                                         std::initializer_list<const char*> cards,
+                                         std::initializer_list<const char*> pieces, float band) {
   eng::Node* shown = nullptr;
   int showing = 0;
   for (const char* name : cards)
-    if (eng::Node* c = w->GetObject(name); c && c->ActiveInHierarchy()) {
+    if (eng::Node* c = find(name); c && c->ActiveInHierarchy()) {
       shown = c;
       ++showing;
     }
@@ -28,7 +31,7 @@ inline void ExpectTheCardFitsWhatShows(UIWindowBase* w, std::initializer_list<co
   const eng::Rect card = shown->WorldRect();
   std::vector<std::pair<float, float>> spans;  // bottom, top of each shown piece
   for (const char* name : pieces) {
-    eng::Node* n = w->GetObject(name);
+    eng::Node* n = find(name);
     if (!n || !n->ActiveInHierarchy()) continue;
     const eng::Rect r = n->WorldRect();
     EXPECT_GE(r.y, card.y - 1) << name << " within the card";
@@ -44,6 +47,19 @@ inline void ExpectTheCardFitsWhatShows(UIWindowBase* w, std::initializer_list<co
     reached = std::min(reached, bottom);
   }
   EXPECT_LE(reached - card.y, most) << "an empty band at the bottom of the card";
+}
+
+// A window's cards and pieces, by the names the window collects.
+inline void ExpectTheCardFitsWhatShows(UIWindowBase* w, std::initializer_list<const char*> cards,
+                                       std::initializer_list<const char*> pieces, float band = 0) {
+  ExpectTheCardFitsWhatShowsBy([w](const char* name) { return w->GetObject(name); }, cards, pieces, band);
+}
+
+// The same below `root` (an overlay a window makes of a template of its own), by name anywhere
+// under it.
+inline void ExpectTheCardFitsWhatShows(eng::Node* root, std::initializer_list<const char*> cards,
+                                       std::initializer_list<const char*> pieces, float band = 0) {
+  ExpectTheCardFitsWhatShowsBy([root](const char* name) { return root->FindDeep(name); }, cards, pieces, band);
 }
 
 }  // namespace test

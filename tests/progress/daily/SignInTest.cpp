@@ -18,6 +18,7 @@
 #include "progress/signin/SignInItem.h"
 #include "progress/signin/SignInReward.h"
 #include "sim/controller/GameScene.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/progress/daily/DailyFixture.h"
 
 namespace test {
@@ -101,6 +102,10 @@ TEST_F(SignInGame, SigningAt2359AndAgainAt0001TakesTwoCellsAndPaysEachAtOnce) {
   PanelSignIn* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(ClaimCell(w), 0) << "a first run offers day 1";
+  test::ExpectTheCardFitsWhatShows(w, {"Panel"},
+                                   {"Title", "Art", "SignInItem0", "SignInItem1", "SignInItem2", "SignInItem3",
+                                    "SignInItem4", "SignInItem5", "SignInItem6"},
+                                   100);
   const std::vector<SignInData> week = Days().WeekRows(1);
   const int64_t coins = Coins(), money = Money();
   EXPECT_EQ(Tap(0), "");

@@ -13,6 +13,7 @@
 #include "framework/language/LanguageManager.h"
 #include "progress/redpoint/RedPointMgr.h"
 #include "sim/controller/ScriptMain.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/progress/packs/PackFixture.h"
 
 namespace test {
@@ -137,6 +138,10 @@ TEST_F(Mall, TheFlashDealOffersItsDiscountOnTheFirstPressOfTheDayThenCountsItsVi
             "");
   EXPECT_EQ(flash.PopTimes(), 0);
   EXPECT_EQ(flash.AdTimes(), 0) << "the offer comes instead of the video";
+  test::ExpectTheCardFitsWhatShows(
+      w->GetNode()->FindDeep("Discount"), {"DiscountCard"},
+      {"DiscountTitle", "DiscountArt", "DiscountCoinsBack", "DiscountTicketsBack", "DiscountPrice", "Go"},
+      60);  // a small card: its pieces no more than 30 pixels apart on a phone
   EXPECT_EQ(RunScript("tap PanelGetCoin/Discount/DiscountCard/Go\nwait 0.5\n"), "");
   EXPECT_EQ(flash.AdTimes(), 1);
   EXPECT_FALSE(w->DiscountShown()) << "the cell's refresh hides the offer";

@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIManager.h"
 #include "progress/rewards/PanelOffline.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/progress/rewards/RewardFixture.h"
 
 namespace test {
@@ -53,6 +54,7 @@ TEST_F(Offline, TheWindowShowsTheAmountTheTimeAwayAndWhetherTheLimitWasReached) 
       EXPECT_EQ(w->GetText("Amount")->GetText(), "+" + DataTool::FormatCurrency(w->award, 2));
       EXPECT_EQ(w->GetText("Away")->GetText(), PanelOffline::AwayText(c.minutes, 480));
       EXPECT_EQ(Gained(), 0) << "nothing is paid before the player chooses";
+      ExpectTheCardFitsWhatShows(w, {"Panel"}, {"Title", "Art", "Text", "AmountBack", "Away", "Get", "Double"});
     }
     Stop();
   }

@@ -277,5 +277,23 @@ TEST_F(Darts, AScriptOpensThemFromTheHomeThrowsByDraggingAndCollects) {
   EXPECT_EQ(eng::Prefs::GetInt(SideGameScene::kLevelNumber, 1), 2) << "Rope opens the maze next";
 }
 
+// The balloon stand on the door front, as a player reaches it: the home's area list, the door
+// front scrolled to its left end, the stand tapped; the buy panel's counter and its cross, which
+// leaves with nothing spent.
+TEST_F(Darts, AScriptOpensThemFromTheDoorFrontAndTheBuyPanelsCrossLeaves) {
+  PlaySideGames(100000);
+  ASSERT_EQ(RunScript("tap PanelHome/Select\nwait 0.3\ntap PanelHome/menkou\nwait 1.5\n"
+                      "drag 200,1100 1000,1100 0.5\nwait 1\n"
+                      "tap GameScene/Rooms/OutDoor/Scroll/Content/Ballon\nwait 0.5\n"
+                      "expect-active BallonScene/PanelBallon/panelBuy/Card/Buy\n"
+                      "tap " + std::string(kBuy) + "Plus\ntap " + std::string(kBuy) + "Plus\n"
+                      "expect-text " + std::string(kBuy) + "NumBack/numText 7\n"
+                      "tap " + std::string(kBuy) + "Close\nwait 0.3\nexpect-active PanelHome/Rope\n"),
+            "");
+  EXPECT_EQ(Window(), nullptr) << "the scene is gone";
+  EXPECT_TRUE(RestaurantWindowsShown());
+  EXPECT_EQ(Coins(), 100000) << "nothing bought";
+}
+
 }  // namespace
 }  // namespace test

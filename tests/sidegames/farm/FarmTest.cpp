@@ -271,9 +271,20 @@ TEST_F(Farming, ASeedWithNoneLeftSaysWhereToBuySome) {
 
 TEST_F(Farming, BeforeTheFarmOpensAPlotTapOnlyExplains) {
   ASSERT_NE(PlayFarm(0), nullptr);
+  // Quick sow neither plants: it says the same and keeps its charge.
+  const int charges = PlayerInfo::Inst().ResidueSeedTime();
+  ASSERT_GT(charges, 0);
   EXPECT_EQ(RunScript("tap PanelHome/Select\nwait 0.5\ntap PanelHome/houyuan\nwait 1\n"
-                      "tap " + LandPath(0) + "/Seed\nwait 0.3\n"),
+                      "tap PanelFramHome/Time\nwait 0.3\n"),
             "");
+  EXPECT_EQ(LastTip(), TextOfKey("ui_farm_locked"));
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(land(i).HasCrop()) << "plot " << i;
+  EXPECT_EQ(PlayerInfo::Inst().ResidueSeedTime(), charges);
+  EXPECT_EQ(UIManager::GetUI<PanelSeedTime>(), nullptr);
+  ASSERT_NE(UIManager::GetUI<PanelFramHome>(), nullptr);
+  EXPECT_FALSE(UIManager::GetUI<PanelFramHome>()->GetObject("TimeRed")->ActiveSelf()) << "no dot on a closed farm";
+
+  EXPECT_EQ(RunScript("tap " + LandPath(0) + "/Seed\nwait 0.3\n"), "");
   EXPECT_FALSE(farm().seedPanel->ActiveSelf());
   EXPECT_EQ(land(0).state, State::Seed);
   EXPECT_EQ(LastTip(), TextOfKey("ui_farm_locked"));

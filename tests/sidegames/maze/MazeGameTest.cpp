@@ -263,5 +263,23 @@ TEST_F(Maze, TheCrossLeavesARunPayingBackTheBallsNotRolledAndWinningNothing) {
   }
 }
 
+// The maze stand on the door front, as a player reaches it: the home's area list, the door
+// front scrolled to its right end, the stand tapped; a ball bought and left unrolled by the
+// cross is paid back.
+TEST_F(Maze, AScriptOpensItFromTheDoorFrontBuysAndLeavesByTheCross) {
+  PlaySideGames(100000);
+  ASSERT_EQ(RunScript("tap PanelHome/Select\nwait 0.3\ntap PanelHome/menkou\nwait 1.5\n"
+                      "drag 1000,1100 200,1100 0.5\nwait 1\n"
+                      "tap GameScene/Rooms/OutDoor/Scroll/Content/Maze\nwait 0.5\n"
+                      "expect-active MazeScene/PanelMaze/panelBuy/Card/Buy\n"
+                      "tap MazeScene/PanelMaze/panelBuy/Card/Buy\nwait 0.3\n"
+                      "expect-text MazeScene/PanelMaze/Top/LeftBox/ballNum 1/2\n"
+                      "tap MazeScene/PanelMaze/Top/Leave\nwait 0.3\nexpect-active PanelHome/Rope\n"),
+            "");
+  EXPECT_EQ(Window(), nullptr) << "the scene is gone";
+  EXPECT_TRUE(RestaurantWindowsShown());
+  EXPECT_EQ(Coins(), 100000) << "the ball not rolled is paid back";
+}
+
 }  // namespace
 }  // namespace test

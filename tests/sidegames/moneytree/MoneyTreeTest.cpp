@@ -111,7 +111,7 @@ TEST_F(MoneyTree, At29CropsTheCountShowsInRedAndAt30TheShakeIsOffered) {
     EXPECT_EQ(Text(w, "Title2"), LanguageManager::GetText(c.title2));
     EXPECT_EQ(On(w, "Get"), c.full);
     ExpectTheCardFitsWhatShows(w, {"Panel", "PanelFilling"},
-                               {"Title", "Art", "Title1", "Title2", "GaugeBack", "Get"});
+                               {"Title", "Art", "Title1", "Title2", "GaugeBack", "Get"}, 100);
     Stop();
   }
 }

@@ -18,6 +18,7 @@
 #include "sidegames/pluck/PanelPluck.h"
 #include "sidegames/pluck/PluckComponents.h"
 #include "sidegames/pluck/PluckHair.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/ui/home/HomeFixture.h"
 
 namespace {
@@ -129,6 +130,38 @@ TEST_F(PluckGame, EachHairLeansTheWayItsRotationSays) {
   EXPECT_LT(w->hairs.front()->outDir.x * w->hairs[4]->outDir.x, 0);
 }
 
+// Every hair of the layout, pulled out, and its hint lie on the card, clear of the hint line and
+// the gauge (the side hairs' hints once stood past the card's edge, cut off by the screen's);
+// the title, the hint line, the face and the gauge fill the card with no empty band.
+TEST_F(PluckGame, TheCardHoldsEveryHairAndItsHintWithNoEmptyBand) {
+  StartWithChef();
+  PanelPluck* w = TapChef();
+  ASSERT_NE(w, nullptr);
+  const eng::Rect card = w->GetObject("Panel")->WorldRect();
+  auto inside = [&card](const eng::Rect& r) {
+    return r.x >= card.x && r.y >= card.y && r.x + r.width <= card.x + card.width &&
+           r.y + r.height <= card.y + card.height;
+  };
+  ASSERT_EQ(w->hairs.size(), 9u);
+  for (PluckHair* h : w->hairs) {
+    SCOPED_TRACE(h->GetNode()->Name());
+    ASSERT_NE(h->tip, nullptr);
+    EXPECT_TRUE(inside(h->tip->WorldRect())) << "the hint on the card";
+    const eng::Vec2 root = h->GetNode()->AnchoredPosition();
+    h->GetNode()->SetAnchoredPosition(root + h->outDir * h->outDis);
+    const eng::Rect pulled = h->GetNode()->WorldRect();
+    EXPECT_TRUE(inside(pulled)) << "the hair, pulled out, on the card";
+    for (const char* other : {"Hint", "Gauge"}) {
+      const eng::Rect o = w->GetObject(other)->WorldRect();
+      EXPECT_FALSE(pulled.x < o.x + o.width && o.x < pulled.x + pulled.width && pulled.y < o.y + o.height &&
+                   o.y < pulled.y + pulled.height)
+          << "the hair, pulled out, clear of the " << other;
+    }
+    h->GetNode()->SetAnchoredPosition(root);
+  }
+  test::ExpectTheCardFitsWhatShows(w, {"Panel"}, {"Title", "Hint", "Face", "Gauge"});
+}
+
 TEST_F(PluckGame, TheGaugeCountsWholePercentsAndTheLastHairPays) {
   const struct {
     int pulled, total, percent;
@@ -159,6 +192,7 @@ TEST_F(PluckGame, TheGaugeCountsWholePercentsAndTheLastHairPays) {
   EXPECT_GT(w->reward.amount, 0);
   EXPECT_EQ(w->GetText("RewardNum")->GetText(), "x" + std::to_string(w->reward.amount));
   EXPECT_EQ(w->GetImage("RewardIcon")->Sprite(), w->reward.currency == Currency::Coin ? "coin" : "money1");
+  test::ExpectTheCardFitsWhatShows(w, {"PanelSuccess"}, {"Chef", "Glow", "RewardNum", "SuccessText"});
 }
 
 TEST(PluckReward, HalfCoinsByLevelHalfOneOrTwoTickets) {

@@ -113,6 +113,37 @@ TEST_F(Rooms, OpeningFadesTheRoomInAndClosesTheOneBefore) {
   EXPECT_EQ(mgr->curRoom, Room::kitchen);
 }
 
+// A furniture badge draws apart from its slot's fade; it still goes with its room: a hidden
+// room's badge is neither seen over the room shown nor tapped through it.
+TEST_F(Rooms, AFurnitureBadgeShowsOnlyWithItsRoom) {
+  RoomMgr* mgr = Build();
+  eng::Node* badge = mgr->GetRoom(Room::HouseIn)->GetNode()->Find("Scroll/Content/window1/CouldUpgrade");
+  ASSERT_NE(badge, nullptr);
+  badge->SetActive(true);  // its slot's next decoration can be bought
+  auto* own = badge->GetComponent<eng::CanvasGroup>();
+  ASSERT_TRUE(own && own->IgnoreParentGroups());
+  auto drawn = [&] {  // the alpha it is drawn with, as the draw list folds the groups
+    float a = 1.0f;
+    for (eng::Node* n = badge; n; n = n->Parent())
+      if (auto* g = n->GetComponent<eng::CanvasGroup>()) {
+        a *= g->Alpha();
+        if (g->IgnoreParentGroups()) break;
+      }
+    return a;
+  };
+  struct Step {
+    Room open;
+    float alpha;
+  };
+  for (const Step s : {Step{Room::kitchen, 0.0f}, Step{Room::HouseIn, 1.0f}, Step{Room::Backyard, 0.0f}}) {
+    SCOPED_TRACE(static_cast<int>(s.open));
+    mgr->OpenRoom(s.open);
+    run->RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(drawn(), s.alpha);
+    EXPECT_EQ(own->BlocksRaycasts(), s.alpha > 0) << "tapped only while its room shows";
+  }
+}
+
 TEST_F(Rooms, ClosingAFadeHalfWayLeavesTheRoomHidden) {
   RoomMgr* mgr = Build();
   mgr->OpenRoom(Room::OutDoor);

@@ -37,37 +37,47 @@ TEST(BalanceTargets, APlayersFirstBillWithoutATapComesWithinThreeMinutes) {
   }
 }
 
-// Two days of one twenty-minute period: the second starts after a night away, so its
-// welcome-back reward is paid at the level the first session ended on. Weighed as eight hours'
-// worth (the reward grows with the minutes away; the night is longer than that but the level's
-// offline hours cap it) against what the restaurant earned a minute in that session, it must
-// be worth 10 to 60 minutes of play.
-void ExpectAWelcomeBackOfTenToSixtyMinutes(const BotRun& run) {
+// Each welcome-back of a run, weighed as eight hours' worth (the reward grows with the minutes
+// away; a night is longer than that but the level's offline hours cap it) against what the
+// restaurant earned a minute of play at its level on either side of the time away, must be
+// worth 10 to 60 minutes of play; at least `weighed` of them must have such play to weigh them
+// against.
+void ExpectWelcomeBacksOfTenToSixtyMinutes(const BotRun& run, size_t weighed = 1) {
   const Result r = run.Play();
-  ASSERT_FALSE(r.welcomeBacks.empty());
-  const canteen_sim::WelcomeBack& back = r.welcomeBacks.front();
-  ASSERT_GT(back.activeIncome, 0) << "no income measured at level " << back.level;
-  ASSERT_GT(back.paidMinutes, 0);
-  const double minutes = back.EightHourMinutes();
-  const std::string what = "level " + std::to_string(back.level) + ": " + std::to_string(back.coins) + " coins for " +
-                           std::to_string(back.paidMinutes) + " min away, against " +
-                           std::to_string(std::lround(back.activeIncome)) + " coins a minute";
-  EXPECT_GE(minutes, 10) << what;
-  EXPECT_LE(minutes, 60) << what;
+  size_t n = 0;
+  for (const canteen_sim::WelcomeBack& back : r.welcomeBacks) {
+    EXPECT_EQ(back.doubled, run.ads);
+    if (back.activeIncome <= 0) continue;
+    ++n;
+    ASSERT_GT(back.paidMinutes, 0);
+    const double minutes = back.EightHourMinutes();
+    const std::string what = "level " + std::to_string(back.level) + ": " + std::to_string(back.coins) +
+                             " coins for " + std::to_string(back.paidMinutes) + " min away, against " +
+                             std::to_string(std::lround(back.activeIncome)) + " coins a minute";
+    EXPECT_GE(minutes, 10) << what;
+    EXPECT_LE(minutes, 60) << what;
+  }
+  EXPECT_GE(n, weighed) << "welcome-backs weighed, of " << r.welcomeBacks.size();
 }
 
-// The levels a first session ends on (2 to 4), for the three ways of playing: the idle player
-// earns least (its staff alone), the tapper most.
+// The levels a first session ends on (2 to 4 in twenty minutes), after the first night, for the
+// three ways of playing: the idle player earns least (its staff alone), the tapper most. And a
+// player who watches every video the game offers, over the first two days of three sessions
+// (levels 2 to 9): the reward is weighed without the video's double, against the minutes of play
+// besides the videos (the day's first session is mostly videos).
 TEST(BalanceTargets, TheWelcomeBackRewardAfterANightIsTenToSixtyMinutesOfPlay) {
-  for (Policy policy : {Policy::Tapper, Policy::Greedy, Policy::Idle})
-    for (uint64_t seed : {1u, 2u, 3u}) {
-      BotRun run;
-      run.policy = policy;
-      run.days = 2;
-      run.seed = seed;
-      SCOPED_TRACE(std::string(Name(policy)) + ", seed " + std::to_string(seed));
-      ExpectAWelcomeBackOfTenToSixtyMinutes(run);
-    }
+  for (bool ads : {false, true})
+    for (Policy policy : {Policy::Tapper, Policy::Greedy, Policy::Idle})
+      for (uint64_t seed : {1u, 2u, 3u}) {
+        BotRun run;
+        run.policy = policy;
+        run.days = 2;
+        run.periods = ads ? 3 : 1;
+        run.ads = ads;
+        run.seed = seed;
+        SCOPED_TRACE(std::string(Name(policy)) + (ads ? " with videos" : "") + ", seed " + std::to_string(seed));
+        ExpectWelcomeBacksOfTenToSixtyMinutes(run, ads ? 2 : 1);
+      }
 }
 
 // The top level with everything bought that coins and tickets buy: the restaurant earns the
@@ -81,7 +91,7 @@ TEST(BalanceTargets, AtTheTopWithEverythingBoughtTheWelcomeBackIsTenToSixtyMinut
     run.days = 2;
     run.profile = top;
     SCOPED_TRACE(Name(policy));
-    ExpectAWelcomeBackOfTenToSixtyMinutes(run);
+    ExpectWelcomeBacksOfTenToSixtyMinutes(run);
   }
 }
 

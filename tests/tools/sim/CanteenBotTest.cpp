@@ -110,7 +110,7 @@ TEST(CanteenBotTest, WritesTheSeriesTheSummaryAndTheChart) {
   std::ifstream csv(dir + "/series.csv");
   std::string header, line;
   std::getline(csv, header);
-  EXPECT_EQ(header, "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases");
+  EXPECT_EQ(header, "play_seconds,game_seconds,coins,food_tickets,level,income_per_minute,purchases,facility,serve,food");
   int rows = 0;
   while (std::getline(csv, line)) ++rows;
   EXPECT_EQ(rows, static_cast<int>(r.samples.size()));

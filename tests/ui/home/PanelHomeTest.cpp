@@ -108,15 +108,15 @@ TEST_F(HomeGame, SelectorOpensOnTheOtherAreasAndClosesOnEveryRoomChange) {
   EXPECT_EQ(home->m_SelectStr, "houyuan");
 }
 
-TEST_F(HomeGame, AGainShowsItsAmountAndHidesThreeSecondsAfterTheLastOne) {
+TEST_F(HomeGame, AGainShowsItsShortAmountAndHidesThreeSecondsAfterTheLastOne) {
   Start();
   EXPECT_FALSE(Shown("coinGain"));
   PlayerInfo::Inst().CoinDeal(500, Currency::Coin);
   EXPECT_TRUE(Shown("coinGain"));
   EXPECT_EQ(TextOf("coinGain"), "+500");
   Seconds(2);
-  PlayerInfo::Inst().CoinDeal(700, Currency::Coin);
-  EXPECT_EQ(TextOf("coinGain"), "+700");
+  PlayerInfo::Inst().CoinDeal(3224, Currency::Coin);
+  EXPECT_EQ(TextOf("coinGain"), "+3.22K") << "short, as the balance and the reward windows write it";
   Seconds(2.8);
   EXPECT_TRUE(Shown("coinGain")) << "the second gain restarted the 3 s";
   EXPECT_FALSE(Shown("moneyGain")) << "each currency has its own";

@@ -16,6 +16,7 @@
 #include "sim/stats/SaveFiles.h"
 #include "sim/stats/SaveTransfer.h"
 #include "tests/engine/store/TempDir.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/settings/PanelSaveFiles.h"
 #include "ui/settings/PanelSaveNotice.h"
@@ -52,6 +53,21 @@ class SaveFilesWindow : public test::HomeGame {
     if (!run->StepUntil([&] { return script.Finished(); }, 3000)) return "the script did not finish";
     return script.ExitCode() == 0 ? "" : script.Message();
   }
+  // The card ends close under what shows: the files (and the confirmation, which covers none
+  // of them) or the empty folder's words.
+  static void ExpectTheCardFitsWhatShows(PanelSaveFiles* w) {
+    test::ExpectTheCardFitsWhatShows(w, {"Card"},
+                                     {"Title", "Folder", "Empty", "File0", "File1", "File2", "File3", "File4",
+                                      "panelConfirm"},
+                                     100);
+    eng::Node* confirm = w->GetObject("panelConfirm");
+    if (!confirm->ActiveInHierarchy()) return;
+    for (size_t i = 0; i < w->files.size(); ++i) {
+      const eng::Rect row = w->GetObject("File" + std::to_string(i))->WorldRect();
+      const eng::Rect box = confirm->WorldRect();
+      EXPECT_LE(box.y + box.height, row.y + 1) << "the confirmation covers file " << i;
+    }
+  }
   std::string NoticeText() {
     auto* n = UIManager::GetUI<PanelSaveNotice>();
     return n ? n->GetText("Text")->GetText() : "(no message)";
@@ -76,6 +92,7 @@ TEST_F(SaveFilesWindow, ABadFileSaysWhatIsWrongAndAGoodOneWaitsForTheNextStart) 
   const int bad = list->files[0].good ? 1 : 0, good = 1 - bad;
   EXPECT_FALSE(list->GetObject("Empty")->ActiveSelf());
   EXPECT_EQ(list->GetText("Info" + std::to_string(bad))->GetText(), "Cannot be imported");
+  ExpectTheCardFitsWhatShows(list);
 
   ASSERT_EQ(Script("tap PanelSaveFiles/File" + std::to_string(bad) + "\nwait 0.3\n"), "");
   EXPECT_NE(NoticeText().find("This file cannot be imported: the checksum does not match"), std::string::npos)
@@ -90,6 +107,7 @@ TEST_F(SaveFilesWindow, ABadFileSaysWhatIsWrongAndAGoodOneWaitsForTheNextStart) 
   EXPECT_FALSE(SaveFiles::HasPending(save));
   ASSERT_EQ(Script("tap PanelSaveFiles/File" + std::to_string(good) + "\nwait 0.2\n"), "");
   EXPECT_TRUE(list->GetObject("panelConfirm")->ActiveSelf());
+  ExpectTheCardFitsWhatShows(list);
   EXPECT_NE(list->GetText("Question")->GetText().find("Your current save is kept as a backup"), std::string::npos);
   ASSERT_EQ(Script("tap PanelSaveFiles/Load\nwait 0.3\n"), "");
   EXPECT_TRUE(SaveFiles::HasPending(save));
@@ -104,6 +122,7 @@ TEST_F(SaveFilesWindow, AnEmptyFolderSaysHowToGetAFileThere) {
   EXPECT_TRUE(list->GetObject("Empty")->ActiveSelf());
   EXPECT_FALSE(list->GetObject("File0")->ActiveSelf());
   EXPECT_NE(list->GetText("Folder")->GetText().find(docs), std::string::npos);
+  ExpectTheCardFitsWhatShows(list);
 }
 
 }  // namespace save_files_window_test

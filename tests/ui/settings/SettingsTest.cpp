@@ -21,6 +21,7 @@
 #include "framework/sound/PlaySound.h"
 #include "ui/settings/PanelQuota.h"
 #include "ui/settings/PanelSetting.h"
+#include "ui/settings/PanelStatistics.h"
 #include "ui/settings/QuotaHooks.h"
 #include "ui/settings/SettingsComponents.h"
 #include "tests/flows/kit/CardFit.h"
@@ -206,6 +207,21 @@ TEST_F(SettingsGame, AChosenLanguageIsStoredAndTheNextStartSpeaksIt) {
   }
 }
 
+// The statistics page from the settings: every figure's row, the "since" line close under them.
+TEST_F(SettingsGame, TheStatisticsPageEndsUnderItsLastLine) {
+  Start();
+  ASSERT_NE(OpenSettings(), nullptr);
+  ASSERT_EQ(Script("tap PanelSetting/Statistics\nwait 0.5\n"), "");
+  auto* w = UIManager::GetUI<PanelStatistics>();
+  ASSERT_NE(w, nullptr);
+  test::ExpectTheCardFitsWhatShows(w, {"Panel"},
+                                   {"Title", "Row_time", "Row_days", "Row_guests", "Row_billsStaff", "Row_billsHand",
+                                    "Row_coins", "Row_tickets", "Row_dishes", "Row_best", "Row_ads", "Since"},
+                                   100);
+  EXPECT_EQ(Script("tap PanelStatistics/Close\nwait 0.3\n"), "");
+  EXPECT_EQ(UIManager::GetUI<PanelStatistics>(), nullptr);
+}
+
 TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
   Start();
   int taken = 0;
@@ -244,6 +260,8 @@ TEST_F(SettingsGame, TheQuotaOfferPopsInPartByPartAndTakesThePack) {
   EXPECT_FLOAT_EQ(scale(w->m_Pay), 1.0f);
   EXPECT_EQ(w->GetText("Coins")->GetText(), "x1K");
   EXPECT_EQ(w->GetText("Tickets")->GetText(), "x100");
+  // Grown in full: the card holds the three parts with no empty band between them.
+  test::ExpectTheCardFitsWhatShows(w, {"Panel"}, {"Label", "Text", "Money", "sure", "Progress"}, 100);
   EXPECT_EQ(Script("tap PanelQuota/sure\nwait 0.5\n"), "");
   EXPECT_EQ(taken, 1);
   EXPECT_TRUE(UIManager::UIIsOpen("PanelQuota")) << "a video counted, the pack not yet granted";

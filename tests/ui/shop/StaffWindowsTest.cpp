@@ -53,6 +53,7 @@ class StaffWindows : public test::ShopGame {
 TEST_F(StaffWindows, TheListShowsEveryMemberAndTheHeadCountOfEachRole) {
   eng::Prefs::SetInt("Staff_Levelfwy_fw1", 2);
   eng::Prefs::SetInt("Staff_Levelfwy_fw2", 0);
+  eng::Prefs::SetInt("Staff_Levelfwy_cf1", 9);  // the top level
   StartShop();
   PanelStaff* list = OpenList();
   ASSERT_NE(list, nullptr) << "the home screen's Staff opens the list";
@@ -60,13 +61,20 @@ TEST_F(StaffWindows, TheListShowsEveryMemberAndTheHeadCountOfEachRole) {
   EXPECT_EQ(list->loopScroll->totalCount, static_cast<int>(staff.data.size()));
   ASSERT_GE(list->staffNum.size(), 2u);
   EXPECT_EQ(list->staffNum[0]->GetText(), "2/" + std::to_string(staff.staffTypeTotalNum.at(0))) << "waiters";
-  EXPECT_EQ(list->staffNum[1]->GetText(), "0/" + std::to_string(staff.staffTypeTotalNum.at(1))) << "chefs";
+  EXPECT_EQ(list->staffNum[1]->GetText(), "1/" + std::to_string(staff.staffTypeTotalNum.at(1))) << "chefs";
   StaffItem* lily = list->items.at("fwy_fw1");
   EXPECT_EQ(lily->levelText->GetText(), "LV.3");
   EXPECT_FALSE(lily->recruit->ActiveSelf());
+  EXPECT_FALSE(lily->maxObj->ActiveSelf());
+  EXPECT_TRUE(lily->way->ActiveSelf()) << "her next level's price";
   StaffItem* bao = list->items.at("fwy_cf1");
-  EXPECT_TRUE(bao->recruit->ActiveSelf());
-  EXPECT_EQ(bao->wayText->GetText(), DataTool::FormatCurrency(Row("fwy_cf1")->data.price, 2));
+  ASSERT_TRUE(Row("fwy_cf1")->IsMaxLevel());
+  EXPECT_TRUE(bao->maxObj->ActiveSelf()) << "the top level says so where the price was";
+  EXPECT_FALSE(bao->way->ActiveSelf());
+  StaffItem* penny = list->items.at("fwy_sy1");
+  EXPECT_TRUE(penny->recruit->ActiveSelf());
+  EXPECT_FALSE(penny->maxObj->ActiveSelf());
+  EXPECT_EQ(penny->wayText->GetText(), DataTool::FormatCurrency(Row("fwy_sy1")->data.price, 2));
 
   // A layout naming fewer roles than the table has drops the extra counts, reading nothing past it.
   list->staffNum.resize(2);
