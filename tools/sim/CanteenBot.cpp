@@ -81,6 +81,7 @@ constexpr double kBotFrame = 0.04;  // as the headless launcher steps
 constexpr double kActEvery = 0.5;   // the bot looks at the screen twice a game second
 // The welcome-back is weighed against at least this much play at its level besides videos.
 constexpr double kLeastPlayedMinutes = 5;
+constexpr double kSettleSeconds = 60;  // after a video, before play counts again
 constexpr int kTopStaffLevel = 9;   // StaffHindle::IsMaxLevel
 constexpr int kTopDishLevel = 4;    // DishHindle::IsMax
 
@@ -147,6 +148,7 @@ class Bot {
     periodStart_ = play_;
     firstStretch_ = true;
     pendingBack_ = -1;
+    settleAt_ = -1;
     StartStretch();
     // The welcome-back reward pays the whole minutes away, up to the level's offline hours.
     awayMinutes_ = leftAt_ ? static_cast<int>((eng::DateTime::Now() - *leftAt_).TotalSeconds() / 60) : 0;
@@ -168,6 +170,11 @@ class Bot {
       if (Level() != stretchLevel_) {
         EndStretch();
         StartStretch();
+      }
+      if (settleAt_ >= 0 && play_ + 1e-9 >= settleAt_) {  // a minute after a video: play counts again
+        settleAt_ = -1;
+        stretchStart_ = play_;
+        stretchEarned_ = Earned();
       }
       if (play_ + 1e-9 >= nextSample_) {
         Sample();
@@ -252,38 +259,44 @@ class Bot {
   // player does nothing else, until `done` and the video's length have passed (at most 20 s
   // more when the answer does not come).
   void Video(const std::function<bool()>& done) {
+    PauseStretch();
     const double from = play_;
     const double length = options_.videoSeconds;
-    const SimStats& stats = SimStats::Inst();
-    const int64_t earnedBefore = stats.billCoins + stats.sweepCoins;
     while (play_ - from < length + 20) {
       if (done() && play_ - from + 1e-9 >= length) break;
       runner_->RunSeconds(kBotFrame);
       play_ += kBotFrame;
     }
     ++result_.videos;
-    videoSeconds_ += play_ - from;
-    videoEarned_ += stats.billCoins + stats.sweepCoins - earnedBefore;
+    settleAt_ = play_ + kSettleSeconds;
   }
 
   // A stretch of play at one level within a period: from the period's start or a level-up to
-  // the next level-up or the period's end. A welcome-back is weighed against the income of the
-  // stretches on either side of the time away (both at its level): the end of the period before
-  // and the start of the period it opens.
+  // the next level-up or the period's end, and never over a video: a player watching plays
+  // nothing (the first period of a day with every video is almost all videos), and the work the
+  // staff leave meanwhile is collected when the video ends, so the clock starts again a minute
+  // after it. A welcome-back is weighed against the income of the stretches on either side of
+  // the time away (both at its level): the end of the period before and the start of the period
+  // it opens.
   void StartStretch() {
     stretchLevel_ = Level();
     stretchStart_ = play_;
     stretchEarned_ = Earned();
-    videoSeconds_ = 0;
-    videoEarned_ = 0;
+    stretchMinutes_ = 0;
+    stretchCoins_ = 0;
   }
 
-  // What the stretch earned and its minutes of play, the minutes of videos and what the
-  // restaurant earned meanwhile left out: a player watching plays nothing (the first period of
-  // a day with every video is almost all videos).
+  // Adds the play since the stretch's clock last started (nothing while the minute after a
+  // video runs).
+  void PauseStretch() {
+    if (settleAt_ >= 0) return;
+    stretchMinutes_ += (play_ - stretchStart_) / 60.0;
+    stretchCoins_ += Earned() - stretchEarned_;
+  }
+
+  // What the stretch earned and its minutes of play.
   void EndStretch() {
-    stretchMinutes_ = (play_ - stretchStart_ - videoSeconds_) / 60.0;
-    stretchCoins_ = Earned() - stretchEarned_ - videoEarned_;
+    PauseStretch();
     if (!firstStretch_) return;
     firstStretch_ = false;
     if (pendingBack_ < 0) return;
@@ -588,13 +601,12 @@ class Bot {
   Stretch lastStretch_;          // the last period's last stretch
   bool firstStretch_ = false;    // the stretch running is the period's first
   int pendingBack_ = -1;         // this period's welcome-back (in result_), not yet weighed
-  double stretchMinutes_ = 0;    // of the stretch just ended
-  int64_t stretchCoins_ = 0;
+  double stretchMinutes_ = 0;    // of the stretch, of play counted so far (all of it once it ended)
+  int64_t stretchCoins_ = 0;     // what the restaurant earned in them
   int stretchLevel_ = 0;         // this period's play at one level: the level,
   double stretchStart_ = 0;      // since when,
   int64_t stretchEarned_ = 0;    // Earned() then
-  double videoSeconds_ = 0;      // of the stretch, spent watching videos
-  int64_t videoEarned_ = 0;      // what the restaurant earned (bills, sweeps) meanwhile
+  double settleAt_ = -1;         // the minute after a video ends then (play seconds); -1 none
   bool signInLooked_ = false;
   std::optional<eng::DateTime> leftAt_;  // when the player left the last period
   int awayMinutes_ = 0;                  // whole minutes since then, at this period's start
@@ -652,6 +664,49 @@ std::string TopRestaurantProfile() {
     if (s->data.getType == 0) p[s->LevelIndex] = kTopStaffLevel;
   for (const DishHindle* d : DataManager::GetModle<Dish>().data) p[d->levelIndex] = kTopDishLevel;
   p["Restaurant"] = static_cast<int>(DataManager::GetModle<Restaurant>().data.size()) - 1;
+  ResetProcess();
+  eng::Prefs::ResetForTests();
+  return p.dump();
+}
+
+std::string CheapestFirstProfile(int levelNumber, int64_t below, int64_t tickets) {
+  eng::Prefs::ResetForTests();
+  ResetProcess();
+  DataManager::Init();
+  nlohmann::json p = nlohmann::json::object();
+  p["Guide_PassRubbish"] = 1;
+  p["Guide_PassLevel"] = 1;
+  // Each slot's grades in their order while each costs coins under `below` and the level allows it.
+  std::map<std::string, bool> slotStopped;
+  for (const DecorationHindle* d : DataManager::GetModle<Decoration>().data) {
+    const std::string slot = std::string("Decoration") + RoomName(d->data.room) + d->data.part;
+    if (slotStopped[slot]) continue;
+    const bool free = d->data.price == 0;
+    if (!free && (d->data.currency != Currency::Coin || d->data.price >= below ||
+                  d->data.roomLevelUnlock > levelNumber)) {
+      slotStopped[slot] = true;
+      continue;
+    }
+    p[slot] = d->data.id;
+    p["DecorationIsOwn" + d->data.id] = 1;
+  }
+  for (StaffHindle* s : DataManager::GetModle<Staff>().data) {
+    if (s->data.getType != 0) continue;
+    int level = -1;
+    while (level < kTopStaffLevel && (level < 0 ? s->data.price : s->data.upgradePrice + level * s->data.upgradeLevel) < below)
+      ++level;
+    if (level >= 0) p[s->LevelIndex] = level;
+  }
+  for (const DishHindle* d : DataManager::GetModle<Dish>().data) {
+    const bool coins = d->data.unlockCurrency == Currency::Coin;
+    int level = -1;
+    while (level < kTopDishLevel &&
+           (level < 0 ? coins && d->data.unlockPrice < below : d->data.upgradePrice[level + 1] < below))
+      ++level;
+    if (level >= 0) p[d->levelIndex] = level;
+  }
+  p["Restaurant"] = levelNumber - 1;
+  p["G_Money_Index"] = tickets;
   ResetProcess();
   eng::Prefs::ResetForTests();
   return p.dump();

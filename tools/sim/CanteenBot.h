@@ -43,6 +43,12 @@ struct Options {
 // from the shipped tables (reads them itself).
 std::string TopRestaurantProfile();
 
+// The restaurant of a player who buys the cheapest thing first, at level number `levelNumber`:
+// everything coins buy there for less than `below` each (every slot's grades in their order,
+// every coin-hired worker's and every coin dish's levels in theirs), holding `tickets` food
+// tickets. The bot at a level holds about this: it buys everything cheaper first.
+std::string CheapestFirstProfile(int levelNumber, int64_t below, int64_t tickets);
+
 // Parses "3x20m" (also "2x90s", "1x1h"); false when it is not that form.
 bool ParsePlay(const std::string& text, int& periods, double& seconds);
 bool ParsePolicy(const std::string& text, Policy& policy);
@@ -74,8 +80,8 @@ struct WelcomeBack {
   bool doubled = false;  // taken twice over by a video
   // Coins a minute of play the restaurant earned at this level on either side of the time away:
   // the end of the period before (from its start or its last level-up) and the start of the
-  // period the reward opens (to its first level-up or its end), minutes watching videos left
-  // out; 0 when that is less than five minutes of play.
+  // period the reward opens (to its first level-up or its end), videos and the minute after
+  // each left out; 0 when that is less than five minutes of play.
   double activeIncome = 0;
   int paidMinutes = 0;      // minutes away it pays for: the time away, capped by the level's offline hours
   int capMinutes = 0;       // the level's offline hours, in minutes

@@ -95,6 +95,25 @@ TEST(BalanceTargets, AtTheTopWithEverythingBoughtTheWelcomeBackIsTenToSixtyMinut
   }
 }
 
+// The top level just reached, by a player who watches every video and so holds a few thousand
+// food tickets: the nights of its first two days stay within the hour. (No offline decoration
+// may be bought with tickets: those come with the videos whatever the restaurant earns, and
+// three crowns for tickets the minute the top level opened made a night worth up to 104
+// minutes of play.)
+TEST(BalanceTargets, AtTheTopLevelJustReachedTheTicketsOfVideosBuyNoNightOverAnHourOfPlay) {
+  const std::string reached = canteen_sim::CheapestFirstProfile(20, 5'000'000, 4'000);
+  for (Policy policy : {Policy::Tapper, Policy::Idle}) {
+    BotRun run;
+    run.policy = policy;
+    run.days = 2;
+    run.periods = 3;
+    run.ads = true;
+    run.profile = reached;
+    SCOPED_TRACE(Name(policy));
+    ExpectWelcomeBacksOfTenToSixtyMinutes(run, 2);
+  }
+}
+
 TEST(BalanceTargets, ATappingPlayerReachesLevelFiveWithinTheFirstHour) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     BotRun run;
