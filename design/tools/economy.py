@@ -99,6 +99,10 @@ UNLOCK = {g: v * SCALE for g, v in {1: 150, 2: 700, 3: 8000, 4: 40000, 5: 200000
 UPGRADE_FACTOR = [0.4, 1.2, 2.5, 5.0]
 MAKE = {1: 3, 2: 4, 3: 5, 4: 6, 5: 7, 6: 8}
 TICKET_DISHES = {"h_hzj": 5000, "l_fdkb": 5000, "my_fts": 3000}
+# Grade 1 is the starting menu's: every recipe the player buys is grade 2 or more, so a recipe
+# bought never earns less than the starting menu's best dishes at their first star (a grade-1
+# recipe lowered what the restaurant earned once the starting dishes had an upgrade or two:
+# orders draw from the whole menu).
 START_MENU = ["my_yscx", "x_zjd", "zs_mf", "zs_mt", "js_kl", "js_tgy", "jz_xhcy", "my_se", "c_myss", "jz_njky"]
 
 
@@ -137,24 +141,24 @@ SLOTS = [
     (0, 4, "Bench1", ("Left Bench", "Ghế chờ trái"), "wood", 4, True, 1, 4, 8, 1.50, False),
     (0, 5, "Bench2", ("Right Bench", "Ghế chờ phải"), "wood", 4, False, 2, 4, 8, 1.50, False),
     (1, 0, "HallWall", ("Hall Wall", "Tường sảnh"), "surface", 1, True, 1, 6, 12, 0.45, False),
-    (1, 1, "HallFloor", ("Hall Floor", "Sàn sảnh"), "surface", 8, True, 1, 6, 12, 0.30, False),
+    (1, 1, "HallFloor", ("Hall Floor", "Sàn sảnh"), "surface", 4, True, 1, 6, 12, 0.30, False),
     (1, 2, "HallWindow", ("Hall Windows", "Cửa sổ sảnh"), "fixture", 4, True, 1, 4, 8, 0.60, False),
-    (1, 3, "Counter", ("Bar Counter", "Quầy thu ngân"), "wood", 2, True, 1, 5, 10, 0.30, False),
-    (1, 4, "Pass", ("Serving Hatch", "Quầy nhận món"), "wood", 7, True, 1, 5, 10, 0.30, False),
+    (1, 3, "Counter", ("Bar Counter", "Quầy thu ngân"), "wood", 4, True, 1, 5, 10, 0.30, False),
+    (1, 4, "Pass", ("Serving Hatch", "Quầy nhận món"), "wood", 5, True, 1, 5, 10, 0.06, False),
     (1, 5, "A1", ("Table A1", "Bàn A1"), "wood", 0, True, 1, 5, 10, 0.40, False),
     (1, 6, "A2", ("Table A2", "Bàn A2"), "wood", 0, True, 1, 5, 10, 0.40, False),
     (1, 7, "A3", ("Table A3", "Bàn A3"), "wood", 0, False, 1, 5, 10, 0.40, False),
     (1, 8, "A4", ("Table A4", "Bàn A4"), "wood", 0, False, 2, 5, 10, 0.40, False),
     (1, 9, "A5", ("Table A5", "Bàn A5"), "wood", 0, False, 3, 5, 10, 0.40, False),
     (1, 10, "A6", ("Table A6", "Bàn A6"), "wood", 0, False, 4, 5, 10, 0.40, False),
-    (1, 11, "DoorMat", ("Door Mat", "Thảm cửa"), "cloth", 7, False, 2, 2, 5, 0.20, False),
+    (1, 11, "DoorMat", ("Door Mat", "Thảm cửa"), "cloth", 4, False, 2, 2, 5, 0.20, False),
     (1, 12, "Scroll1", ("Left Scroll", "Câu đối trái"), "cloth", 1, False, 2, 3, 6, 0.30, True),
     (1, 13, "Scroll2", ("Right Scroll", "Câu đối phải"), "cloth", 1, False, 3, 3, 6, 0.30, True),
     (1, 14, "Poster1", ("Menu Poster", "Tranh thực đơn"), "cloth", 4, False, 4, 3, 6, 0.40, True),
     (1, 15, "Poster2", ("Wall Painting", "Tranh treo tường"), "cloth", 4, False, 5, 3, 6, 0.40, True),
     (1, 16, "Banner", ("Banner", "Băng rôn"), "cloth", 3, False, 6, 3, 6, 0.06, True),
     (1, 17, "Cabinet", ("Wine Cabinet", "Tủ rượu"), "wood", 1, False, 7, 4, 8, 0.45, True),
-    (1, 18, "Fans", ("Ceiling Fans", "Quạt trần"), "fixture", 0, False, 8, 3, 6, 0.20, False),
+    (1, 18, "Fans", ("Ceiling Fans", "Quạt trần"), "fixture", 4, False, 8, 3, 6, 0.20, False),
     (1, 19, "B1", ("Table B1", "Bàn B1"), "wood", 0, False, 5, 5, 10, 0.40, False),
     (1, 20, "B2", ("Table B2", "Bàn B2"), "wood", 0, False, 6, 5, 10, 0.40, False),
     (1, 21, "B3", ("Table B3", "Bàn B3"), "wood", 0, False, 7, 5, 10, 0.40, False),
@@ -163,15 +167,21 @@ SLOTS = [
     (1, 24, "B6", ("Table B6", "Bàn B6"), "wood", 0, False, 10, 5, 10, 0.40, False),
     (1, 25, "B7", ("Table B7", "Bàn B7"), "wood", 0, False, 11, 5, 10, 0.40, False),
     (1, 26, "B8", ("Table B8", "Bàn B8"), "wood", 0, False, 12, 5, 10, 0.40, False),
-    (1, 27, "Screens", ("Folding Screens", "Bình phong"), "wood", 8, False, 9, 3, 6, 0.30, True),
-    (2, 0, "KitchenFloor", ("Kitchen Floor", "Sàn bếp"), "surface", 8, True, 1, 5, 10, 0.30, False),
+    (1, 27, "Screens", ("Folding Screens", "Bình phong"), "wood", 4, False, 9, 3, 6, 0.30, True),
+    (2, 0, "KitchenFloor", ("Kitchen Floor", "Sàn bếp"), "surface", 4, True, 1, 5, 10, 0.30, False),
     (2, 1, "KitchenWall", ("Kitchen Wall", "Tường bếp"), "surface", 1, True, 1, 5, 10, 0.45, False),
-    (2, 2, "Stove", ("Stove", "Bếp lò"), "fixture", 5, True, 1, 6, 12, 0.08, False),
-    (2, 3, "Chopping", ("Chopping Block", "Bàn thớt"), "wood", 5, True, 1, 5, 10, 0.08, False),
-    (2, 4, "Sink", ("Sink", "Bồn rửa bát"), "fixture", 6, True, 1, 4, 8, 0.40, False),
-    (2, 5, "PrepTable", ("Prep Table", "Bàn sơ chế"), "wood", 5, True, 1, 5, 10, 0.08, False),
-    (2, 6, "Freezer", ("Cold Store", "Tủ đông"), "fixture", 5, True, 1, 5, 10, 0.08, False),
+    (2, 2, "Stove", ("Stove", "Bếp lò"), "fixture", 5, True, 1, 6, 12, 0.06, False),
+    (2, 3, "Chopping", ("Chopping Block", "Bàn thớt"), "wood", 5, True, 1, 5, 10, 0.06, False),
+    (2, 4, "Sink", ("Sink", "Bồn rửa bát"), "fixture", 5, True, 1, 4, 8, 0.05, False),
+    (2, 5, "PrepTable", ("Prep Table", "Bàn sơ chế"), "wood", 5, True, 1, 5, 10, 0.06, False),
+    (2, 6, "Freezer", ("Cold Store", "Tủ đông"), "fixture", 5, True, 1, 5, 10, 0.06, False),
 ]
+# Every slot's effect is one the restaurant feels: the game's clocks read the visitor rate, the
+# waiting time, the cooking time, a table's own meal time and the offline reward, and nothing
+# else, so the hall's floor, counter, door mat, fans and screens lengthen the guests' patience
+# and the serving hatch and the sink shorten the cooking (they sold a checkout, service,
+# cleaning or washing speed, or a meal time off the tables, that no clock read). The cooking
+# cuts, kitchen and chefs together, stay below 80 % (0.35 + 0.44).
 TIER_SCORE = [1, 2, 3, 5, 7, 10, 13, 17, 22, 28]
 ROOM_CODE = {0: "od", 1: "hi", 2: "kt"}
 
@@ -246,7 +256,7 @@ def build_decorations():
 # second outfit bonus (0 = no second outfit)
 STAFF = [
     ("fwy_fw1", "Waiter", 0, 1, 0, 1, 0, 7, 10, 5, 10, 4, 2, 90, 6),
-    ("fwy_cf1", "Chef", 1, 2, 0, 1, 6, 5, 3, 1, 12, 5, 6, 100, 6),
+    ("fwy_cf1", "Chef", 1, 2, 0, 1, 6, 5, 8, 1, 12, 5, 6, 100, 6),
     ("fwy_sy1", "Cashier", 2, 1, 0, 1, 0, 2, 10, 5, 12, 5, 3, 100, 6),
     ("fwy_xw1", "Washer", 4, 2, 0, 2, 6, 6, 10, 5, 10, 4, 10, 110, 0),
     ("fwy_qj1", "Cleaner", 3, 1, 0, 3, 8, 8, 10, 5, 14, 6, 5, 110, 8),
@@ -465,7 +475,10 @@ def plan_demands(dishes, slots, decos, staff):
             start = Model(dishes, slots, decos, staff).scores()
             sc = (min(sc[0], start[0]), sc[1], min(sc[2], start[2]))
         eased = tuple(v if v <= 50 else int(v * 0.97) // 5 * 5 for v in sc)
-        demands.append(tuple(max(v, before) for v, before in zip(eased, demands[-1])))  # never fall
+        row = tuple(max(v, before) for v, before in zip(eased, demands[-1]))  # never fall
+        if row == demands[-1]:  # and always rise somewhere: a level with nothing more to buy is no level
+            row = (row[0] + 5,) + row[1:]
+        demands.append(row)
         m.level = n
     return demands
 

@@ -32,7 +32,7 @@ DISHES = [
     ("c_hgpt", "c", 6, ("Grand Red Hotpot", "Lẩu đỏ thượng hạng", "麻辣火锅"),
      ("A bubbling feast that keeps the whole table talking.", "Nồi lẩu sôi sùng sục khiến cả bàn rôm rả không ngớt.", "红汤翻滚，一桌人边吃边聊停不下来。")),
     # Anhui
-    ("h_dfg", "h", 1, ("Clay Pot Tofu", "Đậu phụ om niêu đất", "砂锅豆腐"),
+    ("h_dfg", "h", 2, ("Clay Pot Tofu", "Đậu phụ om niêu đất", "砂锅豆腐"),
      ("Golden tofu simmered slowly in a little clay pot.", "Đậu phụ vàng ươm om liu riu trong niêu đất nhỏ.", "金黄的豆腐在小砂锅里慢慢炖煮。")),
     ("h_ccs", "h", 2, ("Bamboo Shoots with Ham", "Măng xào giăm bông", "火腿春笋"),
      ("Crunchy spring shoots with a whisper of cured ham.", "Măng xuân giòn sần sật thơm thoang thoảng giăm bông.", "春笋脆嫩，带着淡淡的火腿香。")),
@@ -71,7 +71,7 @@ DISHES = [
     ("js_mtj", "js", 6, ("Aged Sorghum Spirit", "Rượu cao lương lâu năm", "陈年高粱酒"),
      ("Kept ten years in the cellar for special guests.", "Ủ mười năm trong hầm, chỉ mời khách quý.", "窖藏十年，专待贵客。")),
     # Shandong
-    ("l_cd", "l", 1, ("Braised Napa Cabbage", "Cải thảo om", "扒白菜心"),
+    ("l_cd", "l", 2, ("Braised Napa Cabbage", "Cải thảo om", "扒白菜心"),
      ("Sweet cabbage hearts in a light savoury sauce.", "Lõi cải thảo ngọt mềm trong nước sốt thanh nhẹ.", "清甜的白菜心，浇上清淡鲜美的芡汁。")),
     ("l_tcly", "l", 2, ("Sweet and Sour Carp", "Cá chép sốt chua ngọt", "糖醋鲤鱼"),
      ("Fried crisp and curled like a leaping fish.", "Chiên giòn, uốn cong như cá chép vượt vũ môn.", "炸得酥脆，鱼身翘起，好似鲤鱼跃龙门。")),

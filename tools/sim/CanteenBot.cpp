@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -197,6 +198,7 @@ class Bot {
 
  private:
   std::map<Table*, std::pair<int, double>> bubbleSeen_;  // bubble shown and since when
+  std::string before_;  // the restaurant before the purchase under way (Options::states)
   double nextTap_ = 0;
 
   void Act() {
@@ -354,6 +356,7 @@ class Bot {
       Table* table;
       int bubble;
       double since;  // play seconds it has been up
+      bool claimed;  // a worker is on its way to it
     };
     std::vector<Shown> shown;
     for (Table* t : OrderMgr::Inst->tables) {
@@ -385,12 +388,15 @@ class Bot {
         continue;
       }
       if (seen == bubbleSeen_.end() || seen->second.first != bubble) seen = bubbleSeen_.insert_or_assign(t, std::make_pair(bubble, play_)).first;
-      shown.push_back({t, bubble, seen->second.second});
+      shown.push_back({t, bubble, seen->second.second, claimed});
     }
     size_t taps = shown.size();
     if (options_.tapSeconds > 0) {
-      // A player taps one bubble at a time, the longest-waiting first.
-      std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.since < b.since; });
+      // A player taps one bubble at a time: first what no worker is on its way to (a player sees
+      // the waiter heading there), the longest-waiting first.
+      std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+        return a.claimed != b.claimed ? !a.claimed : a.since < b.since;
+      });
       taps = 0;
       while (nextTap_ <= play_ + 1e-9 && taps < shown.size()) {
         ++taps;
@@ -522,6 +528,7 @@ class Bot {
   // before decorations at one price), one purchase per look.
   void Buy() {
     if (options_.maxPurchases >= 0 && static_cast<int>(result_.purchases.size()) >= options_.maxPurchases) return;
+    before_ = options_.states ? canteen_sim::RestaurantProfile() : std::string();
     if (DataManager::HasModle<Restaurant>() && DataManager::GetModle<Restaurant>().IsCouldUpgrade()) {
       const int before = DataManager::GetModle<Restaurant>().Level();
       if (auto* w = UIManager::OpenUIWindow<PanelRestaurant>()) {
@@ -556,6 +563,15 @@ class Bot {
 
   void Record(const std::string& kind, const std::string& id, int64_t price) {
     result_.purchases.push_back({play_, kind, id, price});
+    if (options_.states && !options_.out.empty()) {
+      const std::filesystem::path dir = std::filesystem::path(options_.out) / "states";
+      std::error_code ec;
+      std::filesystem::create_directories(dir, ec);
+      char name[32];
+      std::snprintf(name, sizeof name, "%03zu", result_.purchases.size());
+      std::ofstream(dir / (std::string(name) + "-before.json")) << before_ << "\n";
+      std::ofstream(dir / (std::string(name) + "-after.json")) << canteen_sim::RestaurantProfile() << "\n";
+    }
   }
 
   void Sample() {
@@ -646,6 +662,20 @@ bool ParsePolicy(const std::string& text, Policy& policy) {
   else if (text == "tapper") policy = Policy::Tapper;
   else return false;
   return true;
+}
+
+std::string RestaurantProfile() {
+  nlohmann::json p = nlohmann::json::object();
+  p["Guide_PassRubbish"] = 1;
+  p["Guide_PassLevel"] = 1;
+  for (const DecorationHindle* d : DataManager::GetModle<Decoration>().data)
+    if (d->IsOwn()) p[d->OwnIndex] = 1;
+  for (const DecorationPart::Slots* slots : DataManager::GetModle<DecorationPart>().data)
+    for (const DecorationPartHindle* slot : *slots) p[slot->DecorationIndex] = slot->Decoration();
+  for (const StaffHindle* s : DataManager::GetModle<Staff>().data) p[s->LevelIndex] = s->Level();
+  for (const DishHindle* d : DataManager::GetModle<Dish>().data) p[d->levelIndex] = d->Level();
+  p["Restaurant"] = DataManager::GetModle<Restaurant>().Level();
+  return p.dump();
 }
 
 std::string TopRestaurantProfile() {

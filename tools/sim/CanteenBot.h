@@ -35,7 +35,16 @@ struct Options {
   // A starting state: a JSON object of store keys written into the fresh save before the first
   // start (as the launcher's --profile); empty: a new restaurant.
   std::string profile;
+  // Writes, for every purchase, the restaurant as it stood just before and just after it (the
+  // level, every slot's decoration and the decorations owned, staff and dish levels: a profile
+  // as above) into the folder "states" of `out`: NNN-before.json, NNN-after.json (NNN from 001).
+  // Started from one of them with no purchases, two runs show what that purchase alone does
+  // under any guests (tools/sim/purchase_effects.py).
+  bool states = false;
 };
+
+// The restaurant of the running game as a profile (see Options::states); the models must be up.
+std::string RestaurantProfile();
 
 // The restaurant of a player who has bought everything coins and food tickets buy, at the top
 // level: every coin-hired worker at the top level, every decoration slot holding the last

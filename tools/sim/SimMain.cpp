@@ -16,7 +16,8 @@ int Usage(const char* why) {
   std::fputs(
       "usage: canteen-sim --days N --policy greedy|idle|tapper [--play 3x20m] [--ads yes|no]\n"
       "                   [--gifts yes|no] [--seed S] [--sample SECONDS] [--max-purchases N]\n"
-      "                   [--tap-every SECONDS] [--video-seconds S] [--profile FILE|top] --out DIR\n",
+      "                   [--tap-every SECONDS] [--video-seconds S] [--profile FILE|top] [--states yes|no]\n"
+      "                   --out DIR\n",
       why ? stderr : stdout);
   return why ? 2 : 0;
 }
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
           if (!in) return Usage(("cannot read " + v).c_str());
           o.profile = text.str();
         }
+      } else if (a == "--states") {
+        if (v != "yes" && v != "no") return Usage("--states is yes or no");
+        o.states = v == "yes";
       } else if (a == "--out") {
         o.out = v;
       } else {

@@ -406,10 +406,14 @@ void CheckStartingMenu(Run& run, const Folder& f) {
   // A guest may order any dish the player does not own, paid at its first-star price (the bill
   // halved): no first star may earn more than the best starting dish at its top star, or a few
   // lucky orders outweigh every other table of the first levels.
-  int bestStart = 0;
+  // And a recipe bought never earns less at its first star than the best starting dish at its
+  // own: orders draw from the whole menu, so a poorer recipe lowers what every table earns.
+  int bestStart = 0, bestStartFirst = 0;
   for (const std::string_view menuId : Dish::exitMenu) {
     auto it = byId.find(std::string(menuId));
-    if (it != byId.end()) bestStart = std::max(bestStart, it->second->soldPrice[4] - it->second->buyPrice);
+    if (it == byId.end()) continue;
+    bestStart = std::max(bestStart, it->second->soldPrice[4] - it->second->buyPrice);
+    bestStartFirst = std::max(bestStartFirst, it->second->soldPrice[0] - it->second->buyPrice);
   }
   for (size_t i = 0; i < f.dishes->size(); ++i) {
     const DishData& d = (*f.dishes)[i];
@@ -418,6 +422,11 @@ void CheckStartingMenu(Run& run, const Folder& f) {
       run.Report("unowned dish", file, int(i),
                  "first-star profit " + std::to_string(firstStar) + " is above the best starting dish's top star (" +
                      std::to_string(bestStart) + ")");
+    const bool starter = std::find(Dish::exitMenu.begin(), Dish::exitMenu.end(), d.id) != Dish::exitMenu.end();
+    if (!starter && firstStar < bestStartFirst)
+      run.Report("recipe", file, int(i),
+                 "first-star profit " + std::to_string(firstStar) + " is below the best starting dish's first star (" +
+                     std::to_string(bestStartFirst) + ")");
   }
 }
 

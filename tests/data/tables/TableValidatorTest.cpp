@@ -108,6 +108,12 @@ TEST(TableValidator, EachBrokenRuleIsNamedWithItsTableAndRow) {
          t.dishes[10].soldPrice[0] = 61;  // my_dzxlp: not a starting dish
        },
        "unowned dish", "Dish", 10, "first-star profit 61 is above the best starting dish's top star (60)"},
+      {"recipe earning less than the start",
+       [](ValidTables& t) {
+         for (auto& d : t.dishes) d.soldPrice = {20, 30, 40, 50, 60};
+         t.dishes[10].soldPrice[0] = 19;  // my_dzxlp: a recipe, below the starting menu's 20
+       },
+       "recipe", "Dish", 10, "first-star profit 19 is below the best starting dish's first star (20)"},
       {"unusable table", [](ValidTables& t) { t.dishes[3].id = t.dishes[1].id; }, "table", "Dish", 3,
        "duplicate id"},
   };

@@ -337,6 +337,7 @@ TEST_F(TableTest, CookingCutToNothingIsReadyOnTheNextFrame) {
   Decoration& decorations = DataManager::GetModle<Decoration>();
   for (const char* id : {"kt_stove_01", "kt_chopping_01", "kt_preptable_01", "kt_freezer_01"})
     decorations.GetDecoration(id)->data.funcValue = 0.25f;
+  for (const char* id : {"kt_sink_01", "hi_pass_01"}) decorations.GetDecoration(id)->data.funcValue = 0.0f;
   ASSERT_FLOAT_EQ(OrderMgr::GetFuncData(DecorationFunc::DownCookTime), 1.0f);
   first()->order = TwoPortions(false);
   first()->Order(true);

@@ -171,19 +171,21 @@ TEST(BalanceTargets, GiftsAndVideoPacksSpeedTheFirstDayUpByAtMostHalf) {
 
 // One order in seven asks for a dish the player does not own, at its first-star price with the
 // bill halved. Were that price far above the menu's, a few lucky orders would decide what an
-// early session earns; in scale with it, twenty minutes earn about the same whatever the seed.
+// early session earns; in scale with it, the new restaurant (nothing bought, so only the
+// guests' draws differ) earns about the same in twenty minutes whatever the seed.
 TEST(BalanceTargets, TheFirstTwentyMinutesEarnAboutTheSameWhateverTheGuests) {
   int64_t least = INT64_MAX, most = 0;
   for (uint64_t seed : {1u, 2u, 3u, 4u}) {
     BotRun run;
     run.seconds = 20 * 60;
     run.seed = seed;
+    run.maxPurchases = 0;
     const Result r = run.Play();
     ASSERT_GT(r.earned, 0) << "seed " << seed;
     least = std::min<int64_t>(least, r.earned);
     most = std::max<int64_t>(most, r.earned);
   }
-  EXPECT_LE(static_cast<double>(most), 1.5 * static_cast<double>(least)) << least << " to " << most << " coins";
+  EXPECT_LE(static_cast<double>(most), 1.3 * static_cast<double>(least)) << least << " to " << most << " coins";
 }
 
 // Every purchase of a tapping player's first five minutes, in the order the bot makes them,

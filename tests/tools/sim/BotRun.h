@@ -21,6 +21,7 @@ struct BotRun {
   bool ads = false;
   std::string profile;  // a starting state (store keys as JSON); empty: a new restaurant
   std::string out;
+  bool states = false;
 
   canteen_sim::Result Play() const {
     canteen_sim::Options o;
@@ -35,6 +36,7 @@ struct BotRun {
     o.ads = ads;
     o.profile = profile;
     o.out = out;
+    o.states = states;
     std::string error;
     canteen_sim::Result r = canteen_sim::Play(o, error);
     EXPECT_EQ(error, "");

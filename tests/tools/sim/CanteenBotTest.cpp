@@ -1,13 +1,15 @@
 // The economy simulator's bot on short runs of the game's own scene: one play period makes
 // a new restaurant hire and level up through the purchase calls, the policies tap as they
-// say, the time away between periods brings the welcome-back reward, and the files come
-// out readable.
+// say, the time away between periods brings the welcome-back reward, the files come out
+// readable, and the restaurant around each purchase can be played again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/tools/sim/BotRun.h"
@@ -123,6 +125,58 @@ TEST(CanteenBotTest, WritesTheSeriesTheSummaryAndTheChart) {
   char magic[4] = {};
   png.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// The states written around each purchase differ by that purchase alone, and a run started
+// from one buys nothing and plays that restaurant.
+TEST(CanteenBotTest, TheRestaurantJustBeforeAndAfterEachPurchaseIsWritten) {
+  const std::string dir = ::testing::TempDir() + "canteen-sim-states-" + std::to_string(::getpid());
+  std::filesystem::remove_all(dir);
+  BotRun run;
+  run.seconds = 3 * 60;
+  run.out = dir;
+  run.states = true;
+  const Result r = run.Play();
+  ASSERT_GE(r.purchases.size(), 4u);
+  auto load = [&](size_t n, const char* when) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/states/%03zu-%s.json", n, when);
+    std::ifstream in(dir + name);
+    EXPECT_TRUE(in.good()) << name;
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  for (size_t n = 1; n <= 4; ++n) {
+    const canteen_sim::Purchase& p = r.purchases[n - 1];
+    SCOPED_TRACE(std::to_string(n) + ": " + p.kind + " " + p.id);
+    const nlohmann::json before = load(n, "before"), after = load(n, "after");
+    ASSERT_TRUE(before.is_object() && after.is_object());
+    std::vector<std::string> changed;
+    for (auto it = after.begin(); it != after.end(); ++it)
+      if (!before.contains(it.key()) || before[it.key()] != it.value()) changed.push_back(it.key());
+    if (p.kind == "level") {
+      ASSERT_EQ(changed, std::vector<std::string>{"Restaurant"});
+      EXPECT_EQ(after["Restaurant"].get<int>(), before["Restaurant"].get<int>() + 1);
+    } else if (p.kind == "staff" || p.kind == "staff-up" || p.kind == "dish" || p.kind == "dish-up") {
+      const std::string key = (p.kind[0] == 's' ? "Staff_Level" : "Dish_Level") + p.id;
+      ASSERT_EQ(changed, std::vector<std::string>{key});
+      EXPECT_EQ(after[key].get<int>(), before[key].get<int>() + 1);
+    } else {
+      ASSERT_EQ(p.kind, "decoration");
+      EXPECT_EQ(changed.size(), 2u);
+      EXPECT_EQ(after["DecorationIsOwn" + p.id], 1);
+    }
+  }
+  const std::ifstream last(dir + "/states/004-after.json");
+  std::stringstream text;
+  text << last.rdbuf();
+  BotRun again;
+  again.seconds = 60;
+  again.profile = text.str();
+  again.maxPurchases = 0;
+  const Result from = again.Play();
+  EXPECT_TRUE(from.purchases.empty());
+  EXPECT_GT(from.earned, 0);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(CanteenBotTest, PlayPeriodsParse) {
