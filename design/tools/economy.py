@@ -58,11 +58,12 @@ OFFLINE_H = [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 12, 12]
 RUBBISH_RATE = [10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 30]
 # Planned active minutes spent at level n before the next one is reachable (n = 1..19).
 # None may pass four hours for the bots. A player who buys the cheapest thing first waits on food
-# from level 11 on; at level 18 its food climbs from about 3,600 to 4,050 in half an hour, then
-# stands still while it buys every decoration under five million before the dish upgrades at five
-# million. Levels 19 and 20 ask for food inside that climb (3,825 and 4,040): with 95 and 85
-# minutes they asked for 4,040 and 4,210-4,445 and the idle player took four hours and more at 19.
-PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 50, 40]
+# from level 11 on; at level 17 its food climbs from 3,688 to 4,136 in half an hour, then stands
+# still while it buys every decoration under five million before the dish upgrades at five
+# million. Levels 18-20 ask for food inside that climb (3,790, 3,900, 4,010): with 95 and 85
+# minutes at levels 18 and 19 level 20 asked for 4,180-4,445 and the idle player took four hours
+# and more at 19. A dish or decoration table change moves the steps (series.csv's food column).
+PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 30, 30]
 
 # ---------------------------------------------------------------- crops
 # needLevel, ripe seconds, seed price, harvest coins
