@@ -20,6 +20,10 @@ button = functools.partial(layout_kit.button, **LABEL)
 video_button = functools.partial(layout_kit.video_button, **LABEL)
 
 
+# An icon and its number side by side in the middle of their row.
+ROW = {"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "middleCenter"}
+
+
 def close_cross(pos):
     return layout_kit.close_cross("Close", pos)
 
@@ -71,9 +75,10 @@ def buy_panel(title_key, rules_key, icon):
              children=[value("numText", (0, 0), (220, 110), size=72, bold=True, color=WHITE, outline=INK,
                              width=4)]),
         round_button("Plus", (230, -60), "game/plus"),
-        node("Cost", pos=[0, -200], size=[420, 90], children=[
-            node("CoinIcon", pos=[-150, 0], size=[86, 86], comps=[image("coin")]),
-            value("costText", (40, 0), (300, 80), size=50, bold=True, color=COCOA, align="middleLeft"),
+        # The coin and the price side by side in the middle (the window fits the price's width).
+        node("Cost", pos=[0, -200], size=[420, 90], comps=[ROW], children=[
+            node("CoinIcon", size=[86, 86], comps=[image("coin")]),
+            value("costText", (0, 0), (300, 80), size=50, bold=True, color=COCOA, align="middleLeft"),
         ]),
         button("Buy", (0, -370), (440, 140), "ui_game_buy", sprite="ui/button_yellow", edge=BROWN),
     ], active=False)
@@ -103,9 +108,9 @@ def result_panel(extra=None):
               minSize=30),
         value("resultText", (0, 210), (500, 150), size=120, bold=True, color=WHITE, outline=COCOA, width=6),
         gauge,
-        node("Reward", pos=[0, -90], size=[420, 110], children=[
-            node("rewardIcon", pos=[-90, 0], size=[100, 100], comps=[image("coin", preserveAspect=True)]),
-            value("rewardText", (60, 0), (200, 90), size=60, bold=True, color=COCOA, align="middleLeft"),
+        node("Reward", pos=[0, -90], size=[420, 110], comps=[ROW], children=[
+            node("rewardIcon", size=[100, 100], comps=[image("coin", preserveAspect=True)]),
+            value("rewardText", (0, 0), (200, 90), size=60, bold=True, color=COCOA, align="middleLeft"),
         ]),
         # In the reward's place when the score pays nothing.
         hidden(keyed("NoReward", "ui_game_noreward", (0, -90), (760, 100), size=46, color=BROWN, bold=True,

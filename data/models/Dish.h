@@ -34,6 +34,8 @@ class Dish : public Modle {
   void Init() override;
   void CountScore();
   int OwnDishNum() const;
+  // Every recipe bought: the recipe shop has nothing new to offer.
+  bool AllOwned() const { return !data.empty() && OwnDishNum() == static_cast<int>(data.size()); }
   // Nullptr for an unknown id.
   DishHindle* Find(const std::string& id) const { return data.Find(id); }
 

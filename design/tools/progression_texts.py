@@ -518,6 +518,8 @@ TEXTS = [
     ("ui_shop_update", "recipe shop: paid refresh", "刷新", "Refresh", "Làm mới"),
     ("ui_shop_adupdate", "recipe shop: refresh for a video", "免费刷新", "Free refresh", "Làm mới miễn phí"),
     ("ui_shop_owned", "recipe shop: owned mark", "已拥有", "Owned", "Đã có"),
+    ("ui_shop_allowned", "recipe shop: every recipe bought, in place of the countdown", "所有菜谱都已拥有",
+     "You own every recipe.", "Bạn đã có tất cả công thức."),
     ("ui_shop_buy", "recipe shop: buy caption", "购买", "Buy", "Mua"),
     ("ui_shop_type", "recipe shop: cuisine label", "菜系", "Cuisine", "Loại món"),
     ("ui_shop_upgrade_cost", "recipe shop: first upgrade cost label", "升级费用", "Upgrade cost", "Phí nâng cấp"),

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/models/DataManager.h"
+#include "data/models/Dish.h"
 #include "data/models/Restaurant.h"
 #include "data/profile/PlayerInfo.h"
 #include "data/records/CSignInInfo.h"
@@ -48,8 +49,10 @@ bool SignInOpen() {
 void BuiltInRules(RedPointState& s) {
   s.rules = {};
   s.taskBarRefresh = nullptr;
+  // New recipes on offer; none once every recipe is bought.
   s.rules[Slot(RedPointMgr::RedPoint::Shop)] = [] {
-    return PlayerInfo::Inst().IsShowRed() && ScriptMain::Inst && ScriptMain::Inst->IsGuideComplete();
+    return PlayerInfo::Inst().IsShowRed() && ScriptMain::Inst && ScriptMain::Inst->IsGuideComplete() &&
+           !(DataManager::HasModle<Dish>() && DataManager::GetModle<Dish>().AllOwned());
   };
   s.rules[Slot(RedPointMgr::RedPoint::Level)] = [] {
     return DataManager::HasModle<Restaurant>() && DataManager::GetModle<Restaurant>().IsCouldUpgrade();

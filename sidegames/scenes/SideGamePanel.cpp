@@ -1,5 +1,6 @@
 #include "sidegames/scenes/SideGamePanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/format/DataTool.h"
@@ -15,6 +16,16 @@
 #include "platform/analytics/SDK_GA_Manager.h"
 #include "sidegames/scenes/SideGameScene.h"
 #include "sim/controller/ScriptMain.h"
+
+namespace {
+
+// A number beside its icon in a row laid out about its middle: the number's box as wide as it.
+void FitWidth(eng::Text* t) {
+  eng::Node* n = t->GetNode();
+  n->SetSize({std::max(t->PreferredWidth(), 1.0f), n->Size().y});
+}
+
+}  // namespace
 
 void SideGamePanel::OnInit() {
   AddOnClickListener("Minus", [this] { Btn_NumChange(false); });
@@ -53,7 +64,10 @@ void SideGamePanel::ShowPanel(const char* name) {
 void SideGamePanel::SetNum(int value) {
   num_ = ClampNum(value);
   if (eng::Text* t = GetText("numText")) t->SetText(std::to_string(num_));
-  if (eng::Text* t = GetText("costText")) t->SetText(DataTool::FormatCurrency(Cost(num_), 2));
+  if (eng::Text* t = GetText("costText")) {
+    t->SetText(DataTool::FormatCurrency(Cost(num_), 2));
+    FitWidth(t);
+  }
 }
 
 void SideGamePanel::Btn_NumChange(bool isAdd) { SetNum(num_ + (isAdd ? 1 : -1)); }
@@ -132,7 +146,10 @@ void SideGamePanel::ShowReward(int level) {
   if (eng::Node* icon = GetObject("rewardIcon")) icon->SetActive(pays);
   if (eng::Image* icon = GetImage("rewardIcon"))
     icon->SetSprite(r.currency == Currency::Coin ? "coin" : "money1");
-  if (eng::Text* t = GetText("rewardText")) t->SetText(pays ? "x" + std::to_string(r.amount) : "");
+  if (eng::Text* t = GetText("rewardText")) {
+    t->SetText(pays ? "x" + std::to_string(r.amount) : "");
+    FitWidth(t);
+  }
   if (eng::Node* none = GetObject("NoReward")) none->SetActive(!pays);
   // Nothing to collect: the button ends the game instead.
   if (eng::Node* result = GetObject("Result"))

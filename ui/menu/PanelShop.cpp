@@ -24,6 +24,9 @@ void PanelShop::OnInit() {
   AddOnClickListener("Update", [this] { Btn_Update(); });
   AddOnClickListener("AdUpdate", [this] { Btn_AdUpdate(); });
   DishLook::SetText(priceText.Get(), std::to_string(DishPurchase::kRefreshPrice));
+  if (eng::Node* frame = GetObject("Frame")) frameHeight_ = frame->SizeDelta().y;
+  if (eng::Text* t = countDown.Get()) countdownY_ = t->GetNode()->AnchoredPosition().y;
+  if (eng::Node* b = GetObject("Update")) buttonsY_ = b->AnchoredPosition().y;
 }
 
 void PanelShop::OnOpen() {
@@ -69,6 +72,18 @@ void PanelShop::LoadOffer() {
     if (!item) continue;
     item->OnShow(dishes && i < ids.size() ? dishes->Find(ids[i]) : nullptr);
   }
+  // With every recipe bought a refresh would only reshuffle them: the note replaces the
+  // countdown and the refresh buttons.
+  allOwned_ = dishes && dishes->AllOwned();
+  for (const char* name : {"Update", "AdUpdate"})
+    if (eng::Node* b = GetObject(name)) b->SetActive(!allOwned_);
+  if (allOwned_) {
+    shownCountdown_.clear();
+    DishLook::SetText(countDown.Get(), LanguageManager::GetText("ui_shop_allowned"));
+  }
+  if (eng::Text* t = countDown.Get()) t->GetNode()->SetAnchoredPositionY(allOwned_ ? buttonsY_ : countdownY_);
+  if (eng::Node* frame = GetObject("Frame"))
+    frame->SetSizeDelta({frame->SizeDelta().x, frameHeight_ - (allOwned_ ? countdownY_ - buttonsY_ : 0.0f)});
 }
 
 std::string PanelShop::CountdownText(double secondsLeft) {
@@ -79,6 +94,7 @@ std::string PanelShop::CountdownText(double secondsLeft) {
 }
 
 void PanelShop::Update() {
+  if (allOwned_) return;
   const double left =
       (PlayerInfo::Inst().ShopUpdateTime() - eng::DateTime::Now()).TotalSeconds() + kOfferMinutes * 60.0;
   const std::string shown = CountdownText(left);

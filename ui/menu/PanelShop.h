@@ -55,4 +55,8 @@ class PanelShop : public UIWindowBase {
   int coinAction_ = 0;
   bool subscribed_ = false;
   std::string shownCountdown_;
+  bool allOwned_ = false;  // every recipe bought: no countdown, no refresh
+  // The template's frame height and the countdown's and the buttons' heights in it: with the
+  // buttons gone the note takes their row and the frame ends as far under it.
+  float frameHeight_ = 0, countdownY_ = 0, buttonsY_ = 0;
 };

@@ -71,8 +71,12 @@ TEST_F(Darts, TheDoorFrontOpensThemFromLevelIndexTwoAndTheBuyPanelKeepsFiveToTwe
   EXPECT_EQ(RunScript(script), "");
   EXPECT_EQ(Window()->Num(), 25);
   EXPECT_EQ(Window()->GetText("costText")->GetText(), "12.5K");
+  const eng::Rect card = Window()->GetObject("panelBuy")->Find("Card")->WorldRect();
+  ExpectTheRowSitsInTheMiddle(Window(), "CoinIcon", "costText", card);
   for (int i = 0; i < 30; ++i) Window()->Btn_NumChange(false);
   EXPECT_EQ(Window()->Num(), 5);
+  Seconds(0.05);
+  ExpectTheRowSitsInTheMiddle(Window(), "CoinIcon", "costText", card);
 }
 
 TEST_F(Darts, BuyingTakesFiveHundredADartAndTooFewCoinsKeepTheBuyPanel) {

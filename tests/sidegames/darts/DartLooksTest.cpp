@@ -40,6 +40,9 @@ TEST_F(DartLooks, BuyAimReviveAndResult) {
     w->OpenPanelResult(37);
     Seconds(1.2);
     Shoot(scene, "darts_result" + lang);
+    w->OpenPanelResult(55);  // the top tier: no video to raise it
+    Seconds(1.2);
+    Shoot(scene, "darts_result_top" + lang);
     StopSideGames();
   }
 }

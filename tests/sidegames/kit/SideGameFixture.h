@@ -61,9 +61,23 @@ class SideGame : public RewardGame {
     Seconds(0.1);
     CaptureAndCheckLook(*engine, *root, "screens/sidegames/" + name + ".png", name);
   }
+  // An icon and its number (a text box wider than its text is measured by the text itself)
+  // sit together about the middle of `card`.
+  static void ExpectTheRowSitsInTheMiddle(SideGamePanel* w, const char* icon, const char* number,
+                                          const eng::Rect& card) {
+    const eng::Rect i = w->GetObject(icon)->WorldRect();
+    eng::Text* t = w->GetText(number);
+    const eng::Rect box = t->GetNode()->WorldRect();
+    const float width = std::min(t->PreferredWidth(), box.width);
+    const int column = static_cast<int>(t->Alignment()) % 3;  // left, centre, right
+    const float left = box.x + (box.width - width) * 0.5f * static_cast<float>(column);
+    const float from = std::min(i.x, left), to = std::max(i.x + i.width, left + width);
+    EXPECT_NEAR((from + to) * 0.5f, card.Center().x, 2.0f)
+        << icon << " and " << number << " \"" << t->GetText() << "\" in the middle";
+  }
   // The result panel once its gauge has filled: the reward (its icon and amount) or, for a
   // score that pays nothing, the notice in its place and "End game" for "Collect"; the video
-  // only when offered; the buttons shown side by side about the card's middle.
+  // only when offered; the buttons, and the reward's icon and amount, about the card's middle.
   static void ExpectTheResultShowsWhatItPays(SideGamePanel* w, bool pays, bool upgrade) {
     auto shown = [w](const char* name) {
       eng::Node* n = w->GetObject(name);
@@ -88,6 +102,7 @@ class SideGame : public RewardGame {
       right = std::max(right, r.x + r.width);
     }
     EXPECT_NEAR((left + right) * 0.5f, card.Center().x, 1.0f) << "the buttons sit in the middle";
+    if (pays) ExpectTheRowSitsInTheMiddle(w, "rewardIcon", "rewardText", card);
   }
   eng::EventSystem& Input() { return eng::EventSystem::Of(*engine); }
   // A press, a move and a release at canvas points, one frame each.

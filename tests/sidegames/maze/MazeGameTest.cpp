@@ -76,6 +76,10 @@ TEST_F(Maze, BuyingTakesTenThousandABallAndTooFewCoinsKeepTheBuyPanel) {
                         "tap MazeScene/PanelMaze/panelBuy/Card/Buy\nwait 0.2\n"),
               "");
     EXPECT_EQ(Window()->Num(), 2) << "at most two balls";
+    if (!c.bought) {
+      ExpectTheRowSitsInTheMiddle(Window(), "CoinIcon", "costText",
+                                  Window()->GetObject("panelBuy")->Find("Card")->WorldRect());
+    }
     EXPECT_EQ(Coins(), c.bought ? 0 : c.coins) << c.coins;
     EXPECT_EQ(Shown("panelBuy"), !c.bought);
     EXPECT_EQ(ball().BallNum(), c.bought ? 2 : 0);

@@ -15,6 +15,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
+#include "progress/redpoint/RedPointMgr.h"
 #include "sim/guests/OrderMgr.h"
 #include "sim/tables/Table.h"
 #include "tests/flows/kit/CardFit.h"
@@ -284,6 +285,41 @@ TEST_F(MenuScreens, TheShopRefreshCostsTenTicketsIsRedBelowAndRollsEveryFiveMinu
   EXPECT_NE(OfferShown(shop), offer) << "rolled at 00:00 without a button";
   EXPECT_EQ(OfferShown(shop), PlayerInfo::Inst().GetShop());
   EXPECT_EQ(shop->countDown->GetText(), countdown("05:00"));
+}
+
+// With every recipe bought the shop says so where the countdown was, offers no refresh (it
+// would only reshuffle owned recipes) and its entry lights no dot every five minutes; one
+// recipe left and it is as before.
+TEST_F(MenuScreens, WithEveryRecipeBoughtTheShopSaysSoAndOffersNoRefresh) {
+  for (const bool all : {true, false}) {
+    SCOPED_TRACE(all ? "every recipe bought" : "one left");
+    StartGame();
+    bool skipped = all;
+    for (DishHindle* d : Dishes().data)
+      if (!d->IsUnlock()) {
+        if (!skipped) {
+          skipped = true;  // the one left to buy
+          continue;
+        }
+        d->SetLevel(0);
+      }
+    ASSERT_EQ(Dishes().AllOwned(), all);
+    Tap("PanelHome/Shop");
+    PanelShop* shop = UIManager::GetUI<PanelShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Active("PanelShop/Update"), !all);
+    EXPECT_EQ(Active("PanelShop/AdUpdate"), !all);
+    Seconds(1);
+    EXPECT_EQ(shop->countDown->GetText() == LanguageManager::GetText("ui_shop_allowned"), all);
+    test::ExpectTheCardFitsWhatShows(shop, {"Frame"}, {"Item0", "Item3", "CountDown", "Update", "AdUpdate"});
+    Tap("PanelShop/Quit");
+    Seconds(5 * 60 + 2);  // a new offer's time
+    EXPECT_EQ(RedPointMgr::ConditionHolds(RedPointMgr::RedPoint::Shop), !all);
+    bot.reset();
+    run.reset();
+    engine.reset();
+    test::ResetMenuGame();
+  }
 }
 
 TEST_F(MenuScreens, AnAdvertisementRefreshesTheOfferOnlyWhenWatched) {
