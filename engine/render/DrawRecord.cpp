@@ -136,10 +136,13 @@ void DrawRecord::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect&
 
 void DrawRecord::Turned(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,
                         SDL_RendererFlip flip, const TextureDrawState& state) {
-  // Turned about its middle: it stays within the circle through the destination's corners.
+  // Turned about its middle: the box of the turned destination, and a little more for the
+  // whole pixels SDL and RotatedCopies cut it to.
   const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
-  const double radius = std::hypot(static_cast<double>(dst.w), static_cast<double>(dst.h)) / 2.0;
-  DrawOp& op = Add(DrawOp::Kind::Turned, PixelsAround(cx - radius, cy - radius, cx + radius, cy + radius, 3));
+  const double radians = angle * 3.14159265358979323846 / 180.0;
+  const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+  const double hx = (c * dst.w + s * dst.h) / 2.0, hy = (s * dst.w + c * dst.h) / 2.0;
+  DrawOp& op = Add(DrawOp::Kind::Turned, PixelsAround(cx - hx, cy - hy, cx + hx, cy + hy, 3));
   op.texture = texture;
   op.tag = TextureTag(texture);
   op.state = state;
@@ -150,7 +153,9 @@ void DrawRecord::Turned(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRe
     op.hasSrc = true;
     op.src = *src;
   }
-  op.exact = false;
+  // The turned picture is made whole off the frame and copied 1:1 (by SDL and RotatedCopies
+  // alike): a clip only cuts that copy.
+  op.exact = true;
   Finish(op);
 }
 
@@ -198,13 +203,13 @@ bool DrawRecord::Same(const DrawOp& a, const DrawRecord& other, const DrawOp& b)
 
 void DamageFinder::Add(SDL_Rect r) {
   if (RectEmpty(r)) return;
-  // Rects that overlap or nearly touch are joined, until every rect stands apart from the rest.
-  constexpr int kNear = 8;
+  // Two rects become one where that redraws hardly more: a rect costs a pass over the
+  // operations besides its pixels. Rects may overlap: each is cleared and drawn whole.
+  constexpr int64_t kPassPixels = 1024;
   for (size_t i = 0; i < rects_.size();) {
-    const SDL_Rect& e = rects_[i];
-    const SDL_Rect grown{e.x - kNear, e.y - kNear, e.w + 2 * kNear, e.h + 2 * kNear};
-    if (!RectEmpty(RectCut(grown, r))) {
-      r = RectJoin(r, e);
+    const SDL_Rect joined = RectJoin(r, rects_[i]);
+    if (RectArea(joined) <= RectArea(r) + RectArea(rects_[i]) + kPassPixels) {
+      r = joined;
       rects_[i] = rects_.back();
       rects_.pop_back();
       i = 0;
@@ -272,18 +277,22 @@ void DamageFinder::Find(const DrawRecord& before, const DrawRecord& now, Damage&
     if (!stableBefore_[i]) Add(was[i].bounds);
   for (size_t i = 0; i < is.size(); ++i)
     if (!stableNow_[i]) Add(is[i].bounds);
-  // An unchanged operation that cannot be drawn cut must be redrawn whole where it is touched.
-  for (bool grew = true; grew && !rects_.empty();) {
+  // An operation that cannot be drawn cut is drawn whole in every rect that touches it: such a
+  // rect grows to hold it.
+  int passes = 0;
+  for (bool grew = true; grew; ++passes) {
+    if (passes > 256) return;  // a tangle of such operations: all of it
     grew = false;
-    for (size_t i = 0; i < is.size(); ++i) {
-      const DrawOp& op = is[i];
-      if (op.exact || !stableNow_[i] || RectEmpty(op.bounds)) continue;
-      for (const SDL_Rect& r : rects_) {
-        if (!RectEmpty(RectCut(r, op.bounds)) && !RectInside(op.bounds, r)) {
-          Add(op.bounds);
-          grew = true;
-          break;
-        }
+    for (const DrawOp& op : is) {
+      if (op.exact || RectEmpty(op.bounds)) continue;
+      for (size_t i = 0; i < rects_.size(); ++i) {
+        if (RectEmpty(RectCut(rects_[i], op.bounds)) || RectInside(op.bounds, rects_[i])) continue;
+        const SDL_Rect grown = RectJoin(rects_[i], op.bounds);
+        rects_[i] = rects_.back();
+        rects_.pop_back();
+        Add(grown);
+        grew = true;
+        break;
       }
     }
   }

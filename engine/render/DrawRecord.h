@@ -25,9 +25,9 @@ struct DrawOp {
   Kind kind = Kind::Copy;
   bool hasSrc = false;
   bool clipped = false;
-  // Draws the same pixels wherever a clip cuts it (1:1 copies, fills). Stretched copies, turned
-  // copies and triangles sample from where the clipped area starts: such an operation is only
-  // ever redrawn in an area that holds all of it.
+  // Draws the same pixels wherever a clip cuts it (1:1 copies, turned copies, fills). Stretched
+  // copies and triangles (which SDL may draw as stretched copies) sample from where the clipped
+  // area starts: such an operation is only ever redrawn in an area that holds all of it.
   bool exact = true;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   TextureDrawState state;  // Copy, Turned, Geometry: the texture's blending and tint; Fill: blend and colour
@@ -89,7 +89,7 @@ class DrawRecord {
 
 struct Damage {
   bool whole = true;           // redraw everything
-  std::vector<SDL_Rect> rects;  // else these (none: nothing changed), apart from one another
+  std::vector<SDL_Rect> rects;  // else these (none: nothing changed); they may overlap
 };
 
 class DamageFinder {
@@ -99,9 +99,9 @@ class DamageFinder {
 
   // Where a frame drawn as `now` differs from one drawn as `before` on the same target: the
   // areas of the operations that are not in both, or not in the same order relative to the rest
-  // (two figures passing each other), merged into a few rects apart from one another, each
-  // holding whole every operation that cannot be drawn cut by a clip. Pixels outside them are
-  // the same in both frames.
+  // (two figures passing each other), gathered into a few rects (joined where that redraws
+  // hardly more), each holding whole every operation it touches that cannot be drawn cut by a
+  // clip. Pixels outside them are the same in both frames.
   void Find(const DrawRecord& before, const DrawRecord& now, Damage& out);
 
  private:

@@ -60,10 +60,15 @@ void DecorationPartItem::Position(const std::string& target) {
   if (!content) return;
   if (auto* layout = content->GetComponent<eng::HorizontalLayoutGroup>()) layout->Layout();
   if (DecorationItem* item = Find(target)) {
-    // The strip's content is pinned at its left edge: bring the element's left edge to 30.
+    // The strip's content is pinned at its left edge: bring the element's left edge to where
+    // the first element stands unscrolled, the one before it wholly out of sight.
     const eng::Node* n = item->GetNode();
     const float left = n->LocalPosition().x - n->Size().x * n->Pivot().x;
-    content->SetAnchoredPosition({30.0f - left, 0});
+    const auto* layout = content->GetComponent<eng::HorizontalLayoutGroup>();
+    content->SetAnchoredPosition({(layout ? layout->padding.left : 0.0f) - left, 0});
+    // While the strip was built over a few frames it was narrower than its view and sprang
+    // back; that motion must not carry it away from the target now.
+    if (scroll) scroll->StopMovement();
   }
   else
     content->SetAnchoredPosition({0, 0});

@@ -18,7 +18,7 @@ void Export() {
   std::string path, error;
   if (SaveFiles::ExportNow(SaveFiles::ExportFolder(), AppVersionName(), path, error))
     PanelSaveNotice::Show(LanguageManager::GetText("save_export_title"),
-                          SaveTexts::Filled("save_export_text", {"\n" + path}));
+                          SaveTexts::Filled("save_export_text", {"\n" + SaveTexts::PathLines(path)}));
   else
     PanelSaveNotice::Show(LanguageManager::GetText("ui_set_export"),
                           SaveTexts::Filled("save_export_failed", {error}));

@@ -122,6 +122,10 @@ const std::vector<Change>& Changes() {
        [](Scene& s, int i) { s.mover->GetNode()->SetAnchoredPosition({300.0f + 31.0f * i, -300.0f - 17.0f * i}); }},
       {"MoveIntoTheMask",
        [](Scene& s, int i) { s.mover->GetNode()->SetAnchoredPosition({-250.0f + 45.0f * i, -500.0f - 25.0f * i}); }},
+      {"MoveOverTheTurned",
+       [](Scene& s, int i) { s.mover->GetNode()->SetAnchoredPosition({-420.0f + 25.0f * i, -250.0f - 10.0f * i}); }},
+      {"MoveOverTheFill",
+       [](Scene& s, int i) { s.mover->GetNode()->SetAnchoredPosition({150.0f + 30.0f * i, 260.0f - 20.0f * i}); }},
       {"Appear", [](Scene& s, int i) { s.hidden->GetNode()->SetActive(i % 2 == 1); }},
       {"Disappear", [](Scene& s, int i) { s.below->GetNode()->SetActive(i % 2 == 0); }},
       {"SwapOrder", [](Scene& s, int i) {

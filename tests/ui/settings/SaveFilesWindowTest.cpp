@@ -11,6 +11,7 @@
 
 #include "engine/automation/AutomationScript.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/render/TextLayout.h"
 #include "engine/widgets/Text.h"
 #include "framework/app/AppRestart.h"
 #include "sim/stats/SaveFiles.h"
@@ -112,6 +113,24 @@ TEST_F(SaveFilesWindow, ABadFileSaysWhatIsWrongAndAGoodOneWaitsForTheNextStart) 
   ASSERT_EQ(Script("tap PanelSaveFiles/Load\nwait 0.3\n"), "");
   EXPECT_TRUE(SaveFiles::HasPending(save));
   EXPECT_EQ(NoticeText(), "The save will be loaded the next time the game starts.");
+}
+
+// The export's notice names the file: its folder on one line, its name on the next, at a size
+// that reads (one long word of a path would shrink the whole message).
+TEST_F(SaveFilesWindow, TheExportNoticeShowsThePathLegibly) {
+  Start();
+  ASSERT_EQ(Script("tap PanelHome/Setting\nwait 0.3\ntap PanelSetting/ExportSave\nwait 0.3\n"), "");
+  auto* notice = UIManager::GetUI<PanelSaveNotice>();
+  ASSERT_NE(notice, nullptr);
+  const eng::Text* text = notice->GetText("Text");
+  const std::string shown = text->GetText();
+  const size_t name = shown.find("\nidle-canteen-save-");
+  ASSERT_NE(name, std::string::npos) << shown;
+  EXPECT_NE(shown.rfind(docs + "/", name), std::string::npos) << "the folder on the line above: " << shown;
+  const eng::Vec2 box = text->GetNode()->Size();
+  const int size = eng::TextLayout::Layout(shown, text->Style(), 1.0f, box.x, box.y).fontPixels;
+  EXPECT_GE(size, text->Style().fontSize * 5 / 6) << shown;
+  EXPECT_EQ(Script("tap PanelSaveNotice/OK\nwait 0.3\n"), "");
 }
 
 TEST_F(SaveFilesWindow, AnEmptyFolderSaysHowToGetAFileThere) {

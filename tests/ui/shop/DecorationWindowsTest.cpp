@@ -91,6 +91,35 @@ TEST_F(DecorationWindows, ASlotNamingFewerCandidatesShowsOnlyThoseAndBigPricesIn
   EXPECT_EQ(row->items[1]->price->GetText(), "2,500k");
 }
 
+// Each strip opens on its highest candidate that can be had, at the strip's left edge where
+// the first one stands unscrolled, nothing of the one before it showing, and stays there
+// (opened again, the strip built anew over a few frames must not spring back to its start).
+TEST_F(DecorationWindows, AStripOpensOnItsHighestUnlockedCandidateWithNothingOfTheOneBefore) {
+  StartShop();
+  for (const size_t open : {size_t{0}, size_t{1}, size_t{2}}) {
+    DecorationPartHindle* door = DataManager::GetModle<DecorationPart>().Area(Room::OutDoor)->Find(0);
+    for (size_t i = 1; i <= open; ++i) Deco(door->data.decorationes[i])->data.roomLevelUnlock = 0;
+    for (size_t i = 1; i < open; ++i) Deco(door->data.decorationes[i])->SetIsOwn(true);
+    PanelRenovation* w = OpenRenovation();
+    ASSERT_NE(w, nullptr);
+    DecorationPartItem* row = Row(w, "Door");
+    ASSERT_NE(row, nullptr);
+    Seconds(0.5);  // the strip built
+    ASSERT_GT(row->items.size(), open);
+    EXPECT_TRUE(row->items[open]->outlineObj->ActiveSelf()) << open;
+    const eng::Rect strip = row->scroll->GetNode()->WorldRect();
+    const eng::Rect first = row->items[open]->GetNode()->WorldRect();
+    EXPECT_GE(first.x, strip.x) << open << ": cut at the strip's edge";
+    EXPECT_LE(first.x, strip.x + 0.05f * strip.width) << open << ": not at the strip's left edge";
+    if (open > 0) {
+      const eng::Rect before = row->items[open - 1]->GetNode()->WorldRect();
+      EXPECT_LE(before.x + before.width, strip.x + 0.5f) << open << ": a sliver of the one before shows";
+    }
+    Tap(w->GetObject("Quit"));
+    Seconds(0.5);
+  }
+}
+
 // Whatever the state (in use, locked, for sale), the decoration window's card holds what shows
 // with no empty band; for sale, the coin stands just before the price's first digit and the
 // two sit in the middle of their row, for short and long prices.
