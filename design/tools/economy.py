@@ -62,7 +62,9 @@ RUBBISH_RATE = [10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 
 # decoration under five million before the dish upgrades at five million: the last level asks for
 # little more than the one before, inside that step (at 40-85 minutes it asked for 4,210-4,445 and
 # the idle player took four hours and more).
-PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 95, 5]
+# (Level 18's 75 keeps level 19's food inside that step too: with the two grade-1 recipes made
+# grade 2 the step stands at about 4,140, and at 95 minutes level 19 asked for 4,180.)
+PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 75, 5]
 
 # ---------------------------------------------------------------- crops
 # needLevel, ripe seconds, seed price, harvest coins

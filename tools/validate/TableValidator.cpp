@@ -44,6 +44,16 @@ namespace {
 
 // Slot types each area's furniture maps (door front, dining hall, kitchen).
 const std::map<Room, int> kSlotTypes = {{Room::OutDoor, 6}, {Room::HouseIn, 28}, {Room::kitchen, 7}};
+
+// The effects a decoration can have that some clock of the game reads: the visitor rate, the
+// guests' patience, the cooking time, the offline reward, and a dining table's own meal time
+// (no clock reads a checkout, service, washing or cleaning speed, nor a meal time off a table).
+bool SomeClockReads(DecorationFunc func, Room room, int type) {
+  const bool diningTable = room == Room::HouseIn && ((type >= 5 && type <= 10) || (type >= 19 && type <= 26));
+  return func == DecorationFunc::UpGuestSpeed || func == DecorationFunc::UpWaitTime ||
+         func == DecorationFunc::DownCookTime || func == DecorationFunc::UpOfflineEarning ||
+         (func == DecorationFunc::DownMealTime && diningTable);
+}
 const char* const kCaishenStaff = "fwy_cs";  // the god of wealth's staff member, given after 50 visits
 constexpr int kSignInRound = 7;
 constexpr size_t kOrdinaryGuests = 8;
@@ -215,6 +225,10 @@ void CheckSlots(Run& run, const Folder& f) {
         run.Report(
             "slot candidates", file, int(i),
             cell + " " + Quote(id) + " is for " + RoomName(it->second->room) + " " + Quote(it->second->part));
+      } else if (!SomeClockReads(it->second->decorationFunc, slot.room, slot.type)) {
+        run.Report("slot effects", file, int(i),
+                   cell + " " + Quote(id) + " has effect " + std::to_string(static_cast<int>(it->second->decorationFunc)) +
+                       ", which nothing in the restaurant reads");
       }
     }
   }

@@ -73,6 +73,9 @@ struct ValidTables {
           d.unlock = k == 0 ? "0" : decorations.back().id;
           d.room = room;
           d.part = "Part" + std::to_string(type);  // parts compare without regard to case
+          // an effect the restaurant reads: a dining table's meal time, else the guests' patience
+          const bool table = room == Room::HouseIn && ((type >= 5 && type <= 10) || (type >= 19 && type <= 26));
+          d.decorationFunc = table ? DecorationFunc::DownMealTime : DecorationFunc::UpWaitTime;
           decorations.push_back(d);
           slot.decorationes[static_cast<size_t>(k)] = d.id;
         }
