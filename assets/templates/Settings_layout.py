@@ -191,15 +191,20 @@ def panel_save_files():
 
 
 def panel_save_notice():
+    """The card as the longest message needs it; the window shortens the text's box to the
+    message shown, moves "OK" up under it, ends the card there and centres it."""
     h = 760
     top = h / 2
     children = [
+        node("Card", size=[900, h], comps=[image("ui/panel", touch=True, imageType="sliced")]),
         value("Title", (0, top - 100), (760, 90), size=52, color=BROWN, bold=True, bestFit=True, minSize=28),
         value("Text", (0, 20), (800, 360), size=36, color=COCOA, wrap=True, bestFit=True, minSize=20),
         button("OK", (0, -top + 110), (340, 120), "ui_common_ok", font=44),
     ]
-    return modal("PanelSaveNotice", {"type": "PanelSaveNotice", "UIType": "PopUp", "collectChildren": True},
+    tree = modal("PanelSaveNotice", {"type": "PanelSaveNotice", "UIType": "PopUp", "collectChildren": True},
                  (900, h), children)
+    tree["children"][0]["components"] = []  # "Card" is the window's face
+    return tree
 
 
 STATS = [

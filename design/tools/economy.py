@@ -58,13 +58,12 @@ OFFLINE_H = [8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 12, 12]
 RUBBISH_RATE = [10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 30]
 # Planned active minutes spent at level n before the next one is reachable (n = 1..19).
 # None may pass four hours for the bots. A player who buys the cheapest thing first waits on food
-# from level 11 on, and its food stands still at level 19 (about 4,050) while it buys every
-# decoration under five million before the dish upgrades at five million: the last level asks for
-# little more than the one before, inside that step (at 40-85 minutes it asked for 4,210-4,445 and
-# the idle player took four hours and more).
-# (Level 18's 75 keeps level 19's food inside that step too: with the two grade-1 recipes made
-# grade 2 the step stands at about 4,140, and at 95 minutes level 19 asked for 4,180.)
-PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 75, 5]
+# from level 11 on; at level 17 its food climbs from 3,688 to 4,136 in half an hour, then stands
+# still while it buys every decoration under five million before the dish upgrades at five
+# million. Levels 18-20 ask for food inside that climb (3,790, 3,900, 4,010): with 95 and 85
+# minutes at levels 18 and 19 level 20 asked for 4,180-4,445 and the idle player took four hours
+# and more at 19. A dish or decoration table change moves the steps (series.csv's food column).
+PLAN_MINUTES = [4, 8, 12, 18, 25, 32, 40, 50, 60, 70, 80, 90, 100, 100, 105, 110, 95, 30, 30]
 
 # ---------------------------------------------------------------- crops
 # needLevel, ripe seconds, seed price, harvest coins

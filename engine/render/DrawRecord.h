@@ -32,7 +32,9 @@ struct DrawOp {
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   TextureDrawState state;  // Copy, Turned, Geometry: the texture's blending and tint; Fill: blend and colour
   SDL_Texture* texture = nullptr;  // what draws it (Geometry: may be null)
-  uintptr_t tag = 0;               // which picture it is (TextureTag): an address can be reused
+  // Which picture it is (TextureTag): an address can be reused. Whatever changes a texture's
+  // pixels in place must drop its tag (SDL_SetTextureUserData(texture, nullptr)).
+  uintptr_t tag = 0;
   SDL_Rect src{};                  // Copy, Turned (when hasSrc)
   SDL_Rect dst{};                  // Copy, Fill
   SDL_FRect fdst{};                // Turned

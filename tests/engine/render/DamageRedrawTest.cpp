@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/WindowDisplay.h"
+#include "engine/render/DrawRecord.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -245,6 +246,42 @@ TEST(DamageRedrawWindow, TheFrameAfterTheDesktopLostTheWindowIsDrawnWhole) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     EXPECT_TRUE(frame().whole) << int{event};
   }
+}
+
+// What is drawn is told apart by the picture's tag, not the texture's address: a texture made
+// at a freed one's address starts without a tag (SDL zeroes a new texture), as does one whose
+// pixels were changed in place and its tag dropped. Either way the place it is drawn at is
+// redrawn, though address, part and place are the same.
+TEST(DamageFinder, ATextureWithANewTagIsAnotherPicture) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+  const SDL_Rect at{10, 12, 16, 16};
+  auto record = [&](eng::DrawRecord& r) {
+    r.Start(64, 64);
+    r.Copy(texture, nullptr, at, eng::TextureDrawState{});
+  };
+  eng::DrawRecord before, same, renewed;
+  record(before);
+  record(same);
+  eng::DamageFinder finder;
+  eng::Damage damage;
+  finder.Find(before, same, damage);
+  EXPECT_FALSE(damage.whole);
+  EXPECT_TRUE(damage.rects.empty()) << "the same picture at the same place";
+  const std::vector<Uint32> red(16 * 16, 0xffff0000u);
+  SDL_UpdateTexture(texture, nullptr, red.data(), 16 * 4);
+  SDL_SetTextureUserData(texture, nullptr);
+  record(renewed);
+  finder.Find(before, renewed, damage);
+  EXPECT_FALSE(damage.whole);
+  ASSERT_EQ(damage.rects.size(), 1u);
+  EXPECT_TRUE(damage.rects[0].x == at.x && damage.rects[0].y == at.y && damage.rects[0].w == at.w &&
+              damage.rects[0].h == at.h);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -281,6 +281,26 @@ TEST_F(Darts, AScriptOpensThemFromTheHomeThrowsByDraggingAndCollects) {
   EXPECT_EQ(eng::Prefs::GetInt(SideGameScene::kLevelNumber, 1), 2) << "Rope opens the maze next";
 }
 
+// The videos by script: out of darts, "5 more darts" plays on with five, and after those the
+// result comes by itself; "Next tier" pays a tier of food tickets (at least the first) and no
+// coins.
+TEST_F(Darts, AScriptTakesTheFiveVideoDartsAndTheVideoTier) {
+  PlaySideGames(100000);
+  const std::string throwOne = "drag 540,1300 560,1200 0.2\nwait 0.5\n";
+  std::string script = "tap PanelHome/Rope\nwait 0.5\ntap " + std::string(kBuy) + "Buy\nwait 0.3\n";
+  for (int i = 0; i < 5; ++i) script += throwOne;
+  script += "wait 0.5\ntap BallonScene/PanelBallon/paneladBuy/Card/AdBuy\nwait 0.5\n"
+            "expect-text BallonScene/PanelBallon/Top/LeftBox/dartNum 5/25\n";
+  for (int i = 0; i < 5; ++i) script += throwOne;
+  script += "wait 1.5\nexpect-active BallonScene/PanelBallon/panelResult/Card/btns/Upgrade\n"
+            "tap BallonScene/PanelBallon/panelResult/Card/btns/Upgrade\nwait 1\nexpect-active PanelHome/Rope\n";
+  const int64_t tickets = PlayerInfo::Inst().Money();
+  ASSERT_EQ(RunScript(script), "");
+  EXPECT_EQ(Coins(), 100000 - 2500) << "a ticket tier, no coins";
+  EXPECT_GE(PlayerInfo::Inst().Money() - tickets, 1);
+  EXPECT_GT(CoinCollect::Inst->Running(), 0) << "the burst shows the reward";
+}
+
 // The balloon stand on the door front, as a player reaches it: the home's area list, the door
 // front scrolled to its left end, the stand tapped; the buy panel's counter and its cross, which
 // leaves with nothing spent.

@@ -267,6 +267,27 @@ TEST_F(Maze, TheCrossLeavesARunPayingBackTheBallsNotRolledAndWinningNothing) {
   }
 }
 
+// The videos by script: the first star (40, the lowest band: 5000 coins), the wall takes the
+// only ball, "One more ball" brings it back at the last safe point, the wall takes it again and
+// the result comes by itself; "Next tier" pays the next band's ticket and no coins.
+TEST_F(Maze, AScriptTakesTheVideoBallAndTheVideoBand) {
+  PlaySideGames(10000);
+  eng::Prefs::SetInt(SideGameScene::kLevelNumber, 2);  // "Rope" opens the maze
+  const size_t star = FirstRouteStar();
+  const Cell safe = star > 8 ? layout().route[8] : layout().start;
+  const std::string script =
+      "tap PanelHome/Rope\nwait 0.5\ntap MazeScene/PanelMaze/panelBuy/Card/Buy\nwait 0.3\n" + RouteDrags(0, star) +
+      "expect-text MazeScene/PanelMaze/Top/ScoreBox/score 40\n" + IntoAWall(layout().route[star]) +
+      "wait 0.6\ntap MazeScene/PanelMaze/paneladBuy/Card/AdBuy\nwait 1\n"
+      "expect-text MazeScene/PanelMaze/Top/LeftBox/ballNum 1/2\n" + IntoAWall(safe) +
+      "wait 1.5\nexpect-active MazeScene/PanelMaze/panelResult/Card/btns/Upgrade\n"
+      "tap MazeScene/PanelMaze/panelResult/Card/btns/Upgrade\nwait 1\nexpect-active PanelHome/Rope\n";
+  const int64_t tickets = PlayerInfo::Inst().Money();
+  ASSERT_EQ(RunScript(script, 300), "");
+  EXPECT_EQ(Coins(), 0) << "the ticket band, no coins";
+  EXPECT_EQ(PlayerInfo::Inst().Money() - tickets, 1);
+}
+
 // The maze stand on the door front, as a player reaches it: the home's area list, the door
 // front scrolled to its right end, the stand tapped; a ball bought and left unrolled by the
 // cross is paid back.

@@ -54,6 +54,16 @@ class SaveFilesWindow : public test::HomeGame {
     if (!run->StepUntil([&] { return script.Finished(); }, 3000)) return "the script did not finish";
     return script.ExitCode() == 0 ? "" : script.Message();
   }
+  // A notice's card holds its title, message and "OK" with no band, the message's box no taller
+  // than the message laid out in it (a short message has no empty room above and below it).
+  static void ExpectTheNoticeFitsItsMessage(PanelSaveNotice* n) {
+    ASSERT_NE(n, nullptr);
+    test::ExpectTheCardFitsWhatShows(n, {"Card"}, {"Title", "Text", "OK"}, 100);
+    const eng::Text* text = n->GetText("Text");
+    const eng::Vec2 box = text->GetNode()->Size();
+    const float laid = static_cast<float>(eng::TextLayout::Layout(text->GetText(), text->Style(), 1.0f, box.x, box.y).height);
+    EXPECT_LE(box.y - laid, 40) << "room around the message: " << text->GetText();
+  }
   // The card ends close under what shows: the files (and the confirmation, which covers none
   // of them) or the empty folder's words.
   static void ExpectTheCardFitsWhatShows(PanelSaveFiles* w) {
@@ -98,6 +108,7 @@ TEST_F(SaveFilesWindow, ABadFileSaysWhatIsWrongAndAGoodOneWaitsForTheNextStart) 
   ASSERT_EQ(Script("tap PanelSaveFiles/File" + std::to_string(bad) + "\nwait 0.3\n"), "");
   EXPECT_NE(NoticeText().find("This file cannot be imported: the checksum does not match"), std::string::npos)
       << NoticeText();
+  ExpectTheNoticeFitsItsMessage(UIManager::GetUI<PanelSaveNotice>());
   EXPECT_FALSE(list->GetObject("panelConfirm")->ActiveSelf());
   EXPECT_FALSE(SaveFiles::HasPending(save));
   ASSERT_EQ(Script("tap PanelSaveNotice/OK\nwait 0.3\n"), "");
@@ -130,6 +141,7 @@ TEST_F(SaveFilesWindow, TheExportNoticeShowsThePathLegibly) {
   const eng::Vec2 box = text->GetNode()->Size();
   const int size = eng::TextLayout::Layout(shown, text->Style(), 1.0f, box.x, box.y).fontPixels;
   EXPECT_GE(size, text->Style().fontSize * 5 / 6) << shown;
+  ExpectTheNoticeFitsItsMessage(notice);
   EXPECT_EQ(Script("tap PanelSaveNotice/OK\nwait 0.3\n"), "");
 }
 
