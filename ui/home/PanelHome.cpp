@@ -424,7 +424,9 @@ void PanelHome::LayoutSideButtons() {
 }
 
 void PanelHome::ShowBackyardButton() {
-  const bool show = PlayerInfo::Inst().ResidueSeedTime() >= kSeedButtonCharges;
+  // Full sowing charges call the player to the farm, once the farm is open (level 2).
+  const bool open = DataManager::HasModle<Restaurant>() && DataManager::GetModle<Restaurant>().Level() > 0;
+  const bool show = open && PlayerInfo::Inst().ResidueSeedTime() >= kSeedButtonCharges;
   eng::Node* seed = GetObject("seed");
   if (seed->ActiveSelf() == show) return;
   if (show)

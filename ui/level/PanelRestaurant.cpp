@@ -125,7 +125,10 @@ void PanelRestaurant::ShowRaise() {
   RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Level);
   if (next == 1 && RoomMgr::Inst)
     if (auto* backyard = dynamic_cast<Backyard*>(RoomMgr::Inst->GetRoom(Room::Backyard))) backyard->OnUnlock();
-  if (home) home->UpdateCaishen();
+  if (home) {
+    home->UpdateCaishen();
+    home->ShowBackyardButton();  // the farm's shortcut, now that it may be open
+  }
   SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Upgrade_Restaurant,
                                        {{"店铺等级", SDK_GA_Manager::Digits(next, 2)}});
 }

@@ -179,10 +179,14 @@ TEST_F(HomeGame, APrivilegeThatIsOverOrOfAnotherKindShowsNoCountdown) {
   }
 }
 
-TEST_F(HomeGame, SeedButtonShowsExactlyWhileTheChargesAreFull) {
+TEST_F(HomeGame, SeedButtonShowsExactlyWhileTheChargesAreFullOnceTheFarmOpens) {
   Start();
   PlayerInfo& player = PlayerInfo::Inst();
   EXPECT_EQ(player.ResidueSeedTime(), 20);
+  EXPECT_FALSE(Shown("seed")) << "the farm opens at level 2";
+  DataManager::GetModle<Restaurant>().SetLevel(1);
+  player.SetResidueSeedTime(19);
+  player.SetResidueSeedTime(20);
   EXPECT_TRUE(Shown("seed"));
   player.SetResidueSeedTime(19);
   EXPECT_FALSE(Shown("seed"));

@@ -180,6 +180,8 @@ TEST_F(LevelWindow, UpgradeRaisesOneLevelOnceTheSequenceEndsAndOpensTheBackyard)
   Start();
   auto* backyard = dynamic_cast<Backyard*>(RoomMgr::Inst->GetRoom(Room::Backyard));
   ASSERT_FALSE(backyard->isUnlock);
+  ASSERT_GE(PlayerInfo::Inst().ResidueSeedTime(), PanelHome::kSeedButtonCharges);
+  EXPECT_FALSE(home->GetObject("seed")->ActiveSelf()) << "no call to a farm still closed";
   ScoresOf(Levels().data[1]);  // exactly what level index 1 asks
   PanelRestaurant* w = Open();
   ASSERT_TRUE(Active(w, "Upgrade"));
@@ -197,6 +199,7 @@ TEST_F(LevelWindow, UpgradeRaisesOneLevelOnceTheSequenceEndsAndOpensTheBackyard)
   EXPECT_EQ(eng::Prefs::GetInt("Restaurant", -1), 1) << "stored at once";
   EXPECT_FALSE(w->dissolve.Get()->ActiveSelf());
   EXPECT_TRUE(backyard->isUnlock);
+  EXPECT_TRUE(home->GetObject("seed")->ActiveSelf()) << "full charges call to the farm now open";
   EXPECT_EQ(LitStars(*home->restaurantLevel.Get()), 2) << "the home screen's badge";
   EXPECT_EQ(LitStars(*w->level.Get()), 2);
   EXPECT_FALSE(Active(w, "Upgrade")) << "the next level asks more";
