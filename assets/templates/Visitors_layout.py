@@ -65,19 +65,19 @@ def panel_caishen():
 
 
 def panel_ticket():
-    h = 1000
+    h = 900
     top = h / 2
     children = [
         keyed("Title", "ui_ticket_title", (0, top - 80), (760, 80), size=54, color="#C8323C", bold=True, bestFit=True,
               minSize=30),
         node("Figure", pos=[-300, top - 280], size=[180, 280], comps=[image("visitor_checker", preserveAspect=True)]),
         keyed("Text", "ui_ticket_text", (90, top - 260), (560, 220), size=34, wrap=True, bestFit=True, minSize=20),
-        keyed("DateLabel", "ui_ticket_date", (-200, -20), (300, 60), size=34, color=COCOA, bold=True, align="middleLeft",
+        keyed("DateLabel", "ui_ticket_date", (-200, -70), (300, 60), size=34, color=COCOA, bold=True, align="middleLeft",
               bestFit=True, minSize=20),
-        value("Date", (170, -20), (440, 60), size=34, color=INK, align="middleRight"),
-        keyed("AmountLabel", "ui_ticket_amount", (-200, -120), (300, 70), size=38, color=COCOA, bold=True,
+        value("Date", (170, -70), (440, 60), size=34, color=INK, align="middleRight"),
+        keyed("AmountLabel", "ui_ticket_amount", (-200, -170), (300, 70), size=38, color=COCOA, bold=True,
               align="middleLeft", bestFit=True, minSize=22),
-        value("Amount", (170, -120), (440, 80), size=56, color="#C8323C", bold=True, align="middleRight"),
+        value("Amount", (170, -170), (440, 80), size=56, color="#C8323C", bold=True, align="middleRight"),
         button("Confirm", (0, -top + 120), (480, 140), "ui_ticket_confirm", sprite="ui/button_yellow", edge=BROWN),
     ]
     return modal("PanelTicket", {"type": "PanelTicket", "UIType": "PopUp", "collectChildren": True}, (900, h), children)

@@ -16,6 +16,7 @@
 #include "sim/visitors/PanelAdCaishen.h"
 #include "sim/visitors/PanelCaishen.h"
 #include "sim/visitors/PanelTicket.h"
+#include "tests/flows/kit/CardFit.h"
 #include "tests/progress/rewards/RewardFixture.h"
 
 namespace {
@@ -130,6 +131,8 @@ TEST_F(Visitors, TheFineNeverTakesMoreThanTheCoinsHeld) {
   ASSERT_TRUE(run->StepUntil([] { return UIManager::GetUI<PanelTicket>() != nullptr; }, 60 * 25)) << "a fine";
   auto* ticket = UIManager::GetUI<PanelTicket>();
   EXPECT_EQ(ticket->fine, DataManager::GetModle<Restaurant>().curLevel().rubishCost);
+  test::ExpectTheCardFitsWhatShows(ticket, {"Panel"},
+                                   {"Title", "Figure", "Text", "DateLabel", "AmountLabel", "Amount", "Confirm"});
   PlayerInfo::Inst().CoinDeal(40 - Coins(), Currency::Coin);
   EXPECT_EQ(RunScript("tap PanelTicket/Confirm\nwait 0.5\n"), "");
   EXPECT_EQ(Coins(), 0);

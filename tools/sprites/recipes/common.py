@@ -25,6 +25,18 @@ def _extra(d, kw):
     return d
 
 
+def canvas(fill, shape="rect"):
+    """A shape over the whole sprite (a layer without a box)."""
+    return {"shape": shape, "fill": fill}
+
+
+def whole(layer):
+    """Keeps a see-through shape with an outline as one layer (split_outlines leaves it alone):
+    the rasteriser paints the outline only on its band and shows what lies beneath the fill."""
+    layer["_whole"] = True
+    return layer
+
+
 def rect(x, y, w, h, fill=None, radius=None, **kw):
     d = {"shape": "rect", "rect": box(x, y, w, h)}
     # An outline-only shape has no fill: a "clear" fill would let the outline colour cover it.
@@ -124,7 +136,9 @@ def split_outlines(layers):
     fill would show the outline colour: draw such a shape as a fill layer, then an outline layer."""
     out = []
     for layer in layers:
-        if "shape" in layer and "outline" in layer and "fill" in layer and _translucent(layer["fill"]):
+        if layer.pop("_whole", False):
+            out.append(layer)
+        elif "shape" in layer and "outline" in layer and "fill" in layer and _translucent(layer["fill"]):
             body = {k: v for k, v in layer.items() if k not in ("outline", "outlineWidth")}
             edge = {k: v for k, v in layer.items() if k not in ("fill", "gradient", "shadow")}
             out += [body, edge]

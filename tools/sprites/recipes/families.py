@@ -1,7 +1,7 @@
 """Dishes, meals, staff portraits and outfits, guests and visitors, crops, currencies, game UI
 and side-game pieces."""
-from common import (rect, ellipse, circle, ring, bar, tri, star, poly, bubble, emoji, emoji_c, text, nested,
-                    load_table, fit_box)
+from common import (canvas, whole, rect, ellipse, circle, ring, bar, tri, star, poly, bubble, emoji, emoji_c, text, nested,
+                    load_table, fit_box, box)
 from figures import Look, figure_set, FW, FH
 
 
@@ -380,6 +380,32 @@ def ui():
 
 def sidegames():
     out = {}
+    # The dart board's sky, the dotted aiming line and the paper scraps of a burst balloon.
+    out["darts/back"] = {"size": [540, 960], "layers": [
+        canvas(["sky", "peach"]), ellipse(-80, 700, 700, 420, a("mint", 60)),
+        ellipse(30, 60, 120, 60, a("white", 70)), ellipse(360, 120, 140, 70, a("white", 60))]}
+    out["darts/aimline"] = {"size": [16, 64], "slice": [0, 8, 0, 8], "layers": [
+        rect(5, 4, 6, 24, a("white", 85), radius=3), rect(5, 36, 6, 24, a("white", 85), radius=3)]}
+    out["darts/scrap"] = {"size": 32, "layers": [star(2, 2, 28, 28, "butter", points=4, inner=0.35)]}
+    # The maze's meadow: a sun with rays, a cloud and a row of bushes, and the wooden frame the
+    # maze shows through.
+    out["maze/back"] = {"size": [540, 960], "layers": [
+        canvas(["sky", "mint"]), rect(0, 170, 540, 790, ["mint", "leaf"]),
+        {"shape": "star", "rect": box(-50, -50, 170, 170), "points": 12, "inner": 0.72, "fill": a("butter", 85)},
+        circle(35, 35, 59, ["butter", "honey"], gradient="radial", outline=a("orange", 60), outlineWidth=3),
+        ellipse(448, 104, 84, 26, a("white", 70)), ellipse(468, 92, 52, 30, a("white", 80)),
+        ] + [whole(ellipse(x, y, w, 90, a("teal", alpha), outline=a("leaf", 80), outlineWidth=4))
+             for x, y, w, alpha in ((-20, 900, 120, 45), (70, 915, 130, 35), (190, 905, 150, 45),
+                                    (330, 915, 130, 35), (440, 900, 120, 45))]}
+    out["maze/frame"] = {"size": 96, "slice": 34, "layers": [
+        rect(0, 0, 96, 96, radius=24, outline="brown", outlineWidth=28),
+        rect(4, 4, 88, 88, radius=20, outline="caramel", outlineWidth=6),
+        rect(25, 25, 46, 46, radius=6, outline="cocoa", outlineWidth=3)]}
+    # The round minus and plus buttons of the side games.
+    sign = [circle(55, 55, 50, ["butter", "honey"], outline="brown", outlineWidth=5, shadow=True),
+            rect(28, 49, 54, 12, "brown", radius=6)]
+    out["game/minus"] = {"size": 110, "layers": sign}
+    out["game/plus"] = {"size": 110, "layers": sign + [rect(49, 28, 12, 54, "brown", radius=6)]}
     for i, (c, d) in enumerate([("tomato", "cherry"), ("butter", "honey"), ("sky", "teal")]):
         out["ballon%d" % i] = {"size": [120, 170], "layers": [
             rect(58, 118, 4, 52, a("cocoa", 70), radius=2),
@@ -436,7 +462,7 @@ def sidegames():
         ellipse(280, 380, 80, 60, a("caramel", 70)),
         ring(220, 380, 200, 160, "cocoa", 14, start=110, sweep=140),
         circle(200, 110, 90, "white", outline="silver", outlineWidth=5),
-        circle(320, 80, 110, "white", outline="silver", outlineWidth=5),
+        circle(320, 105, 105, "white", outline="silver", outlineWidth=5),
         circle(440, 110, 90, "white", outline="silver", outlineWidth=5),
         rect(150, 120, 340, 90, "white", radius=20, outline="silver", outlineWidth=5)]}
     out["pluck/hair"] = {"size": [20, 110], "layers": [
