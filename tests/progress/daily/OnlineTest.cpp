@@ -238,7 +238,6 @@ TEST_F(OnlineGame, TheTipLeavesNoWordAloneOnItsLastLineInAnyLanguage) {
   ASSERT_NE(w, nullptr);
   const eng::Text* tip = w->GetText("Tip");
   ASSERT_NE(tip, nullptr);
-
   for (Language language : {Language::English, Language::Vietnamese, Language::Chinese}) {
     const std::string text = test::TextIn(language, "ui_online_tip");
     EXPECT_EQ(test::LoneLastWord(text, tip), "") << text;

@@ -158,7 +158,6 @@ TEST_F(SaveFilesWindow, AnEmptyFolderSaysHowToGetAFileThere) {
   const eng::Text* words = list->GetText("Text");
   ASSERT_NE(words, nullptr);
   ASSERT_EQ(words->GetText(), LanguageManager::GetText("save_import_none"));
-
   for (Language language : {Language::English, Language::Vietnamese, Language::Chinese}) {
     const std::string text = test::TextIn(language, "save_import_none");
     EXPECT_EQ(test::LoneLastWord(text, words), "") << text;
