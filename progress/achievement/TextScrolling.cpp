@@ -1,5 +1,6 @@
 #include "progress/achievement/TextScrolling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/profile/PlayerInfo.h"
@@ -48,14 +49,31 @@ void TextScrolling::Refresh() {
   if (!a || !b) return;
   if (a->GetText() != text) a->SetText(text);
   if (b->GetText() != text) b->SetText(text);
-  const float width = a->PreferredWidth() + margin;
+  // Each copy takes at least the strip's width, so a short text (the countdown) still has a
+  // copy in view at every moment: one comes in as the other goes.
+  const eng::Node* s = strip.Get();
+  const float width = std::max(a->PreferredWidth() + margin, s ? s->Size().x : 0.0f);
+  bool changed = false;
   for (eng::Text* t : {a, b}) {
     eng::Node* n = t->GetNode();
-    if (std::fabs(n->SizeDelta().x - width) > 0.5f) n->SetSizeDelta({width, n->SizeDelta().y});
+    if (std::fabs(n->SizeDelta().x - width) > 0.5f) {
+      n->SetSizeDelta({width, n->SizeDelta().y});
+      changed = true;
+    }
   }
+  eng::Node* na = a->GetNode();
+  eng::Node* nb = b->GetNode();
   if (!placed_) {
     placed_ = true;
-    b->GetNode()->SetAnchoredPosition({a->GetNode()->AnchoredPosition().x + width, b->GetNode()->AnchoredPosition().y});
+    nb->SetAnchoredPosition({na->AnchoredPosition().x + width, nb->AnchoredPosition().y});
+  } else if (changed) {
+    // A new width: the leading copy stays (within one width of the start) and the other
+    // follows it end to end, so no stretch of empty strip opens between them.
+    eng::Node* lead = na->AnchoredPosition().x <= nb->AnchoredPosition().x ? na : nb;
+    eng::Node* other = lead == na ? nb : na;
+    const float x = std::clamp(lead->AnchoredPosition().x, -width, 0.0f);
+    lead->SetAnchoredPosition({x, lead->AnchoredPosition().y});
+    other->SetAnchoredPosition({x + width, other->AnchoredPosition().y});
   }
 }
 

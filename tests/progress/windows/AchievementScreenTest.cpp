@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/models/Restaurant.h"
 #include "framework/language/LanguageManager.h"
@@ -99,6 +100,40 @@ TEST_F(AchievementScreen, TheEntryOpensAtLevelTwoAndShowsNoDotBefore) {
       EXPECT_EQ(LastTip(), LanguageManager::GetText("dpdjts1"));
     }
   }
+}
+
+// The home screen's marquee: some of its text is in view at every moment, with the long
+// invitation and, once the challenge window was opened, with the shorter countdown text (it
+// took the long text's spacing and left the strip empty for seconds).
+TEST_F(AchievementScreen, TheMarqueeAlwaysShowsSomeOfItsText) {
+  StartWith(DesktopAdMode::Watch);
+  eng::Node* marquee = home->GetNode()->FindDeep("AchievementMarquee");
+  ASSERT_NE(marquee, nullptr);
+  auto* scrolling = marquee->GetComponent<TextScrolling>();
+  ASSERT_NE(scrolling, nullptr);
+  const float strip = scrolling->strip.Get()->Size().x;
+  auto inView = [&] {
+    for (const eng::Weak<eng::Text>& t : {scrolling->text1, scrolling->text2}) {
+      const float x = t.Get()->GetNode()->AnchoredPosition().x;
+      if (x < strip && x + t.Get()->PreferredWidth() > 0) return true;
+    }
+    return false;
+  };
+  auto watch = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      RunScript("wait 0.25\n");
+      if (!inView()) {
+        ADD_FAILURE() << "nothing in view at " << t << " s: \"" << scrolling->text1.Get()->GetText() << "\"";
+        return;
+      }
+    }
+  };
+  watch(40);
+  const std::string before = scrolling->text1.Get()->GetText();
+  Open();
+  EXPECT_EQ(RunScript("tap PanelAchievement/Quit\n"), "");
+  watch(40);
+  EXPECT_NE(scrolling->text1.Get()->GetText(), before) << "the text changed";
 }
 
 // A row counted past its target reads as reached ("30/30", not "45/30"), and its amounts are
