@@ -154,7 +154,7 @@ def panel_online():
                      active=False, comps=[image("ui/panel", touch=True, imageType="sliced")])
     title = keyed("Title", "ui_online_title", (0, card_top - 85), (680, 84), size=58, color=COCOA, bold=True,
                   bestFit=True, minSize=30)
-    tip = keyed("Tip", "ui_online_tip", (0, card_top - 200), (820, 110), size=36, color=BROWN, wrap=True,
+    tip = keyed("Tip", "ui_online_tip", (0, card_top - 200), (650, 110), size=36, color=BROWN, wrap=True,
                 bestFit=True, minSize=22)
     return {"_": NOTE, "name": "PanelOnLine", "stretch": True,
             "components": [{"type": "PanelOnLine", "UIType": "Normal", "collectChildren": True},

@@ -54,11 +54,11 @@ def pay_award_item():
         # The daily ticket bag's "Taken today n/1" goes under its rewards.
         value("Taken", (-60, -72), (440, 44), size=30, color=BROWN, bold=True, richText=True, align="middleLeft",
               bestFit=True, minSize=18),
-        # The videos watched towards the pack: "Videos n/m".
+        # The videos watched towards the pack: "Videos n/m", over the button (whose play mark says
+        # that it asks for a video).
         node("Price", pos=[320, 56], size=[250, 52], children=[
-            node("AdMark", pos=[-100, 0], size=[48, 48], comps=[image("icon/video")]),
-            value("PriceText", (27, 0), (196, 48), size=32, color=COCOA, bold=True, richText=True,
-                  align="middleLeft", bestFit=True, minSize=18)]),
+            value("PriceText", (0, 0), (250, 48), size=32, color=COCOA, bold=True, richText=True, bestFit=True,
+                  minSize=18)]),
         claim_button(),
         node("Red", pos=[438, 40], size=[44, 44], active=False, comps=[image("ui/red_dot")]),
         node("Mask", stretch=True, active=False, comps=[image("ui/panel", imageType="sliced", color="#A89F91C8")],
@@ -126,7 +126,7 @@ def panel_privilege():
     top = 590
     offer_bottom = -440
     running_bottom = -280
-    time_row = node("TimeRow", pos=[0, -150], size=[700, 100], comps=[image("home/currency_pill", imageType="sliced")],
+    time_row = node("TimeRow", pos=[0, -165], size=[700, 100], comps=[image("home/currency_pill", imageType="sliced")],
                     children=[
                         node("TimeImage", pos=[-290, 0], size=[86, 86], comps=[image("mall/clock")]),
                         value("TimeLabel", (-90, 0), (300, 70), size=36, color=WHITE, bold=True, outline=INK,
@@ -142,10 +142,12 @@ def panel_privilege():
         keyed("Title", "ui_vip_title", (0, top - 85), (680, 84), size=56, color=COCOA, bold=True, bestFit=True,
               minSize=30),
         close_cross("close", pos=(400, top - 55)),
-        node("Art", pos=[0, top - 330], size=[300, 300], comps=[image("vip/crown")]),
-        value("TipLabel", (0, 20), (820, 170), size=38, wrap=True, bestFit=True, minSize=22),
+        # The tip has three lines at the large text size: room for them between the crown and the
+        # time row, and a width that leaves no word alone on a last line.
+        node("Art", pos=[0, top - 315], size=[260, 260], comps=[image("vip/crown")]),
+        value("TipLabel", (0, 45), (700, 170), size=38, wrap=True, bestFit=True, minSize=22),
         time_row,
-        video_button("Gain", (0, offer_bottom + 130), (560, 140), "ui_vip_gain"),
+        video_button("Gain", (0, offer_bottom + 120), (560, 140), "ui_vip_gain"),
     ]
     window = {"type": "PanelPrivilege", "UIType": "PopUp", "collectChildren": True, "adsTime": "TimeRow/AdsTime",
               "tipLabel": "TipLabel", "timeLabel": "TimeRow/TimeLabel", "timeImage": "TimeRow/TimeImage",

@@ -177,7 +177,7 @@ def panel_save_files():
         value("Folder", (0, top - 220), (820, 120), size=30, color=COCOA, wrap=True, bestFit=True, minSize=20),
         node("Empty", pos=[0, top - 500], size=[ROW_W, 400], active=False, children=[
             node("Icon", pos=[0, 110], size=[150, 150], comps=[image("settings/file")]),
-            keyed("Text", "save_import_none", (0, -90), (760, 200), size=36, color=COCOA, wrap=True, bestFit=True,
+            keyed("Text", "save_import_none", (0, -90), (850, 200), size=36, color=COCOA, wrap=True, bestFit=True,
                   minSize=22),
         ]),
         node("List", children=rows),

@@ -19,6 +19,7 @@
 #include "progress/online/ScollToDraw.h"
 #include "progress/rewards/PanelAdGet.h"
 #include "tests/flows/kit/CardFit.h"
+#include "tests/flows/kit/LastLine.h"
 #include "tests/progress/daily/DailyFixture.h"
 
 namespace test {
@@ -229,6 +230,18 @@ TEST_F(OnlineGame, TheWindowCountsDownUntilTheGiftIsReadyAndOffersNothingBefore)
   EXPECT_TRUE(w->GetObject("tiger")->ActiveInHierarchy());
   EXPECT_FALSE(w->GetObject("Time")->ActiveInHierarchy());
   ExpectTheCardFitsWhatShows(w);
+}
+
+TEST_F(OnlineGame, TheTipLeavesNoWordAloneOnItsLastLineInAnyLanguage) {
+  PlayDaily();
+  PanelOnLine* w = Open();
+  ASSERT_NE(w, nullptr);
+  const eng::Text* tip = w->GetText("Tip");
+  ASSERT_NE(tip, nullptr);
+  for (Language language : {Language::English, Language::Vietnamese, Language::Chinese}) {
+    const std::string text = test::TextIn(language, "ui_online_tip");
+    EXPECT_EQ(test::LoneLastWord(text, tip), "") << text;
+  }
 }
 
 TEST_F(OnlineGame, DoubleAfterAWatchedVideoPaysTheMultiplierOnTheLine) {

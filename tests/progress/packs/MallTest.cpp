@@ -9,6 +9,7 @@
 #include "engine/automation/TargetFinder.h"
 #include "engine/interact/Animator.h"
 #include "engine/interact/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
 #include "progress/redpoint/RedPointMgr.h"
@@ -125,6 +126,33 @@ TEST_F(Mall, CellsShowCountsCountdownsAndTheStarterGiftUntilTaken) {
   EXPECT_EQ(Tickets(), tickets + row(12).data.foodNum);
   EXPECT_FALSE(starter->GetNode()->ActiveSelf());
   EXPECT_EQ(Shelf(w).size(), 15u);
+}
+
+// A pack that asks for videos shows one play mark, on its button as every video button has it;
+// a free pack shows none.
+TEST_F(Mall, EachPackMarksAVideoOnceOnItsButtonAndAFreeOneNotAtAll) {
+  PlayPacks(DesktopAdMode::Watch);
+  PanelGetCoin* w = OpenMall();
+  ASSERT_NE(w, nullptr);
+  int videoPacks = 0, freePacks = 0;
+  for (int index : Shelf(w)) {
+    PayAwardItem* cell = w->Item(index);
+    ASSERT_NE(cell, nullptr);
+    if (!cell->claim.Get() || !cell->claim.Get()->GetNode()->ActiveInHierarchy()) continue;  // counting down
+    std::vector<eng::Image*> images;
+    cell->GetNode()->GetComponentsInChildren(images, false);
+    std::vector<eng::Node*> marks;
+    for (eng::Image* i : images)
+      if (i->Sprite() == "icon/video" && i->GetNode()->ActiveInHierarchy()) marks.push_back(i->GetNode());
+    const bool video = On(cell->watchLabel);
+    (video ? videoPacks : freePacks) += 1;
+    ASSERT_EQ(marks.size(), video ? 1u : 0u) << "pack " << index;
+    if (video) {
+      EXPECT_TRUE(marks[0]->IsChildOf(cell->claim.Get()->GetNode())) << "pack " << index;
+    }
+  }
+  EXPECT_GT(videoPacks, 0);
+  EXPECT_GT(freePacks, 0);
 }
 
 TEST_F(Mall, TheFlashDealOffersItsDiscountOnTheFirstPressOfTheDayThenCountsItsVideos) {

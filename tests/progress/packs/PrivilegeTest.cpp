@@ -6,11 +6,13 @@
 #include <string>
 
 #include "data/profile/PlayerInfo.h"
+#include "engine/render/TextLayout.h"
 #include "engine/widgets/Text.h"
 #include "framework/language/LanguageManager.h"
 #include "progress/packs/PanelPrivilege.h"
 #include "progress/rewards/RewardCalls.h"
 #include "tests/flows/kit/CardFit.h"
+#include "tests/flows/kit/LastLine.h"
 #include "tests/progress/packs/PackFixture.h"
 #include "ui/home/GainItem.h"
 
@@ -38,6 +40,32 @@ class Privilege : public PackGame {
               "");
   }
 };
+
+// Each of the window's tips, in each language and at both text sizes, leaves no word alone on its
+// last line and stands well clear of the time row under it (the text as it is set in its box).
+TEST_F(Privilege, TheTipsKeepClearOfTheTimeRowAndLeaveNoWordAloneInAnyLanguage) {
+  PlayPacks(DesktopAdMode::Watch);
+  ASSERT_EQ(RunScript("tap PanelHome/Vip\nwait 0.3\n"), "");
+  PanelPrivilege* w = Window();
+  ASSERT_NE(w, nullptr);
+  const eng::Text* tip = w->tipLabel.Get();
+  ASSERT_NE(tip, nullptr);
+  const eng::Rect box = tip->GetNode()->WorldRect();
+  const eng::Rect row = w->GetObject("TimeRow")->WorldRect();
+  for (const char* key : {"m_vipdes_11", "m_vipdes_1", "m_vipdes_8"})
+    for (Language language : {Language::English, Language::Vietnamese, Language::Chinese}) {
+      const std::string text = test::TextIn(language, key);
+      EXPECT_EQ(test::LoneLastWord(text, tip), "") << text;
+      for (float size : {1.0f, 1.25f}) {
+        eng::TextLayout::SetTextScale(size);
+        const float laid =
+            static_cast<float>(eng::TextLayout::Layout(text, tip->Style(), 1.0f, box.width, box.height).height);
+        eng::TextLayout::SetTextScale(1.0f);
+        const float bottom = box.y + (box.height - laid) * (1 - tip->Style().VerticalFactor());
+        EXPECT_GE(bottom - (row.y + row.height), 55) << text << (size > 1 ? " (large text)" : "");
+      }
+    }
+}
 
 TEST_F(Privilege, AVideoGivesThirtyMinutesWithBothBoostsAndTheHomeCountdownOverTheMovedBar) {
   PlayPacks(DesktopAdMode::Watch);

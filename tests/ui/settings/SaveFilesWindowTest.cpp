@@ -18,6 +18,7 @@
 #include "sim/stats/SaveTransfer.h"
 #include "tests/engine/store/TempDir.h"
 #include "tests/flows/kit/CardFit.h"
+#include "tests/flows/kit/LastLine.h"
 #include "tests/ui/home/HomeFixture.h"
 #include "ui/settings/PanelSaveFiles.h"
 #include "ui/settings/PanelSaveNotice.h"
@@ -154,6 +155,13 @@ TEST_F(SaveFilesWindow, AnEmptyFolderSaysHowToGetAFileThere) {
   EXPECT_FALSE(list->GetObject("File0")->ActiveSelf());
   EXPECT_NE(list->GetText("Folder")->GetText().find(docs), std::string::npos);
   ExpectTheCardFitsWhatShows(list);
+  const eng::Text* words = list->GetText("Text");
+  ASSERT_NE(words, nullptr);
+  ASSERT_EQ(words->GetText(), LanguageManager::GetText("save_import_none"));
+  for (Language language : {Language::English, Language::Vietnamese, Language::Chinese}) {
+    const std::string text = test::TextIn(language, "save_import_none");
+    EXPECT_EQ(test::LoneLastWord(text, words), "") << text;
+  }
 }
 
 }  // namespace save_files_window_test
