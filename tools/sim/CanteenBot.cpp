@@ -678,68 +678,75 @@ std::string RestaurantProfile() {
   return p.dump();
 }
 
-std::string TopRestaurantProfile() {
+namespace {
+
+// A profile worked out from the shipped tables: `fill` adds its keys to one with the tour done,
+// with the tables loaded in a fresh process state that is reset again afterwards.
+template <typename Fill>
+std::string ProfileFromTables(Fill fill) {
   eng::Prefs::ResetForTests();
   ResetProcess();
   DataManager::Init();
   nlohmann::json p = nlohmann::json::object();
   p["Guide_PassRubbish"] = 1;
   p["Guide_PassLevel"] = 1;
-  // Every decoration owned; each slot holds the last of its row in the table.
-  for (const DecorationHindle* d : DataManager::GetModle<Decoration>().data) {
-    p[std::string("Decoration") + RoomName(d->data.room) + d->data.part] = d->data.id;
-    p["DecorationIsOwn" + d->data.id] = 1;
-  }
-  for (const StaffHindle* s : DataManager::GetModle<Staff>().data)
-    if (s->data.getType == 0) p[s->LevelIndex] = kTopStaffLevel;
-  for (const DishHindle* d : DataManager::GetModle<Dish>().data) p[d->levelIndex] = kTopDishLevel;
-  p["Restaurant"] = static_cast<int>(DataManager::GetModle<Restaurant>().data.size()) - 1;
+  fill(p);
   ResetProcess();
   eng::Prefs::ResetForTests();
   return p.dump();
 }
 
-std::string CheapestFirstProfile(int levelNumber, int64_t below, int64_t tickets) {
-  eng::Prefs::ResetForTests();
-  ResetProcess();
-  DataManager::Init();
-  nlohmann::json p = nlohmann::json::object();
-  p["Guide_PassRubbish"] = 1;
-  p["Guide_PassLevel"] = 1;
-  // Each slot's grades in their order while each costs coins under `below` and the level allows it.
-  std::map<std::string, bool> slotStopped;
-  for (const DecorationHindle* d : DataManager::GetModle<Decoration>().data) {
-    const std::string slot = std::string("Decoration") + RoomName(d->data.room) + d->data.part;
-    if (slotStopped[slot]) continue;
-    const bool free = d->data.price == 0;
-    if (!free && (d->data.currency != Currency::Coin || d->data.price >= below ||
-                  d->data.roomLevelUnlock > levelNumber)) {
-      slotStopped[slot] = true;
-      continue;
+}  // namespace
+
+std::string TopRestaurantProfile() {
+  return ProfileFromTables([](nlohmann::json& p) {
+    // Every decoration owned; each slot holds the last of its row in the table.
+    for (const DecorationHindle* d : DataManager::GetModle<Decoration>().data) {
+      p[std::string("Decoration") + RoomName(d->data.room) + d->data.part] = d->data.id;
+      p["DecorationIsOwn" + d->data.id] = 1;
     }
-    p[slot] = d->data.id;
-    p["DecorationIsOwn" + d->data.id] = 1;
-  }
-  for (StaffHindle* s : DataManager::GetModle<Staff>().data) {
-    if (s->data.getType != 0) continue;
-    int level = -1;
-    while (level < kTopStaffLevel && (level < 0 ? s->data.price : s->data.upgradePrice + level * s->data.upgradeLevel) < below)
-      ++level;
-    if (level >= 0) p[s->LevelIndex] = level;
-  }
-  for (const DishHindle* d : DataManager::GetModle<Dish>().data) {
-    const bool coins = d->data.unlockCurrency == Currency::Coin;
-    int level = -1;
-    while (level < kTopDishLevel &&
-           (level < 0 ? coins && d->data.unlockPrice < below : d->data.upgradePrice[level + 1] < below))
-      ++level;
-    if (level >= 0) p[d->levelIndex] = level;
-  }
-  p["Restaurant"] = levelNumber - 1;
-  p["G_Money_Index"] = tickets;
-  ResetProcess();
-  eng::Prefs::ResetForTests();
-  return p.dump();
+    for (const StaffHindle* s : DataManager::GetModle<Staff>().data)
+      if (s->data.getType == 0) p[s->LevelIndex] = kTopStaffLevel;
+    for (const DishHindle* d : DataManager::GetModle<Dish>().data) p[d->levelIndex] = kTopDishLevel;
+    p["Restaurant"] = static_cast<int>(DataManager::GetModle<Restaurant>().data.size()) - 1;
+  });
+}
+
+std::string CheapestFirstProfile(int levelNumber, int64_t below, int64_t tickets) {
+  return ProfileFromTables([&](nlohmann::json& p) {
+    // Each slot's grades in their order while each costs coins under `below` and the level allows it.
+    std::map<std::string, bool> slotStopped;
+    for (const DecorationHindle* d : DataManager::GetModle<Decoration>().data) {
+      const std::string slot = std::string("Decoration") + RoomName(d->data.room) + d->data.part;
+      if (slotStopped[slot]) continue;
+      const bool free = d->data.price == 0;
+      if (!free && (d->data.currency != Currency::Coin || d->data.price >= below ||
+                    d->data.roomLevelUnlock > levelNumber)) {
+        slotStopped[slot] = true;
+        continue;
+      }
+      p[slot] = d->data.id;
+      p["DecorationIsOwn" + d->data.id] = 1;
+    }
+    for (StaffHindle* s : DataManager::GetModle<Staff>().data) {
+      if (s->data.getType != 0) continue;
+      int level = -1;
+      while (level < kTopStaffLevel &&
+             (level < 0 ? s->data.price : s->data.upgradePrice + level * s->data.upgradeLevel) < below)
+        ++level;
+      if (level >= 0) p[s->LevelIndex] = level;
+    }
+    for (const DishHindle* d : DataManager::GetModle<Dish>().data) {
+      const bool coins = d->data.unlockCurrency == Currency::Coin;
+      int level = -1;
+      while (level < kTopDishLevel &&
+             (level < 0 ? coins && d->data.unlockPrice < below : d->data.upgradePrice[level + 1] < below))
+        ++level;
+      if (level >= 0) p[d->levelIndex] = level;
+    }
+    p["Restaurant"] = levelNumber - 1;
+    p["G_Money_Index"] = tickets;
+  });
 }
 
 Result Play(const Options& options, std::string& error) {
