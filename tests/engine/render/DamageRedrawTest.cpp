@@ -148,10 +148,7 @@ const std::vector<Change>& Changes() {
 class DamageRedrawTest : public ::testing::TestWithParam<Change> {
  protected:
   void SetUp() override {
-    eng::SpriteCatalog::Reset(false);
-    std::vector<std::string> problems;
-    eng::SpriteCatalog::Inst().LoadText(kPictures, "test", problems);
-    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_NO_FATAL_FAILURE(rig::LoadArt(kPictures));
   }
   void TearDown() override { eng::SpriteCatalog::Reset(); }
 };

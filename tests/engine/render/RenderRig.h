@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/display/Screen.h"
 #include "engine/display/SurfaceDisplay.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/widgets/UiRenderer.h"
 
 namespace rig {
@@ -92,5 +94,14 @@ inline int Changed(const Frame& a, const Frame& b, Box box, int tolerance = 24) 
 }
 
 inline Box Whole(const Frame& f) { return {0, 0, f.w, f.h}; }
+
+// The sprite catalogue holding only the pictures of `recipes` (a recipe file's text); a fixture
+// calls it as ASSERT_NO_FATAL_FAILURE(rig::LoadArt(...)) and eng::SpriteCatalog::Reset() after.
+inline void LoadArt(std::string_view recipes) {
+  eng::SpriteCatalog::Reset(false);
+  std::vector<std::string> problems;
+  eng::SpriteCatalog::Inst().LoadText(recipes, "test", problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+}
 
 }  // namespace rig

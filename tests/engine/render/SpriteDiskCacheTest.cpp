@@ -34,12 +34,7 @@ std::string ArtText(const char* fill) {
     {"emoji": "🍲", "rect": [20, 60, 60, 60]}]}}})";
 }
 
-void LoadArt(const char* fill) {
-  eng::SpriteCatalog::Reset(false);
-  std::vector<std::string> problems;
-  eng::SpriteCatalog::Inst().LoadText(ArtText(fill), "test", problems);
-  ASSERT_TRUE(problems.empty()) << problems.front();
-}
+void LoadArt(const char* fill) { rig::LoadArt(ArtText(fill)); }
 
 int FilesIn(const std::string& dir) {
   int n = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/TextureCache.h"
+#include "tests/engine/render/SoftwareSide.h"
 
 namespace eng {
 namespace texture_cache_test {
@@ -25,20 +26,10 @@ SDL_Surface* Picture(int w, int h, int holeX, int holeY, Uint8 holeAlpha) {
   return s;
 }
 
-struct Frame {
+struct Frame : render_test::SoftwareSide {
   static constexpr int kW = 340, kH = 320;
-  SDL_Surface* target;
-  SDL_Renderer* renderer;
-  explicit Frame(Uint32 format) {
-    target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-    auto* px = static_cast<Uint32*>(target->pixels);
-    for (int i = 0; i < kW * kH; ++i) px[i] = 0xff000000u | static_cast<Uint32>((i * 2654435761u) >> 8);
-    renderer = SDL_CreateSoftwareRenderer(target);
-  }
-  ~Frame() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-  }
+  explicit Frame(Uint32 format) : SoftwareSide(kW, kH, format) {}
+  using SoftwareSide::At;
   Uint32 At(int i) const { return static_cast<const Uint32*>(target->pixels)[i]; }
 };
 

@@ -23,10 +23,7 @@ constexpr const char* kArt = R"({"sprites": {
 class FirstFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::SpriteCatalog::Reset(false);
-    std::vector<std::string> problems;
-    eng::SpriteCatalog::Inst().LoadText(kArt, "test", problems);
-    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_NO_FATAL_FAILURE(rig::LoadArt(kArt));
   }
   void TearDown() override { eng::SpriteCatalog::Reset(); }
 

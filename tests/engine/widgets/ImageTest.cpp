@@ -36,10 +36,7 @@ constexpr const char* kHalves = R"({"sprites": {
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::SpriteCatalog::Reset(false);
-    std::vector<std::string> problems;
-    eng::SpriteCatalog::Inst().LoadText(kHalves, "test", problems);
-    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_NO_FATAL_FAILURE(rig::LoadArt(kHalves));
   }
   void TearDown() override { eng::SpriteCatalog::Reset(); }
 
